@@ -1,0 +1,39 @@
+// The nestwick runner's command line: what to run, for how long, with which data and assets.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  int scene = 0;
+  std::string dataDir;    // empty: the default data directory
+  std::string assetsDir;  // empty: the repository's assets/ next to the build
+  std::optional<uint64_t> seed;
+  std::string logLevel = "info";
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line naming the bad option; empty when parsing succeeded
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+// The data directory: --data-dir, else $NESTWICK_DATA_DIR, else $XDG_DATA_HOME/nestwick2, else
+// ~/.local/share/nestwick2.
+std::string ResolveDataDir(const std::string& fromOption);
+// The assets directory: --assets, else $NESTWICK_ASSETS_DIR, else assets/ found by walking up from
+// the binary's folder, else the source tree's assets/ the build was configured from.
+std::string ResolveAssetsDir(const std::string& fromOption, const std::string& binaryPath);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// Cost of prefs writes: one Set as game code makes it, and a busy frame's 500 changes committed at once.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/PlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+// A file store in a fresh temp folder for the length of one benchmark.
+struct FileStore {
+  fs::path dir;
+  FileStore() {
+    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    PlayerPrefs::OpenFile(dir / "prefs.db");
+  }
+  ~FileStore() {
+    PlayerPrefs::Close();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+std::vector<std::string> MakeKeys(int count) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < count; ++i) keys.push_back("Level_" + std::to_string(i) + "_Stars");
+  return keys;
+}
+
+void BM_PrefsSetInt(benchmark::State& state) {
+  FileStore store;
+  const auto keys = MakeKeys(64);
+  int32_t i = 0;
+  for (auto _ : state) {
+    PlayerPrefs::SetInt(keys[static_cast<size_t>(i & 63)], i);
+    ++i;
+  }
+}
+BENCHMARK(BM_PrefsSetInt);
+
+void BM_PrefsCommit500Changes(benchmark::State& state) {
+  FileStore store;
+  const auto keys = MakeKeys(500);
+  int32_t frame = 0;
+  for (auto _ : state) {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      switch (k % 3) {
+        case 0: PlayerPrefs::SetInt(keys[k], frame); break;
+        case 1: PlayerPrefs::SetFloat(keys[k], static_cast<float>(frame) * 0.5f); break;
+        default: PlayerPrefs::SetString(keys[k], "value " + std::to_string(frame)); break;
+      }
+    }
+    benchmark::DoNotOptimize(PlayerPrefs::Commit());
+    ++frame;
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+BENCHMARK(BM_PrefsCommit500Changes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+// The runner's command line: accepted forms and the one-line errors for bad usage.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Options.h"
+
+using app::ParseOptions;
+
+TEST(OptionsTest, AcceptsEveryOptionInBothForms) {
+  auto r = ParseOptions({"--headless", "--frames", "120", "--seconds=2.5", "--scene", "2", "--data-dir", "/tmp/x",
+                         "--assets=/a", "--seed", "42", "--log-level", "warning"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(*r.options.frames, 120);
+  EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.scene, 2);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.assetsDir, "/a");
+  EXPECT_EQ(*r.options.seed, 42u);
+  EXPECT_EQ(r.options.logLevel, "warning");
+}
+
+TEST(OptionsTest, BadUsageNamesTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--frames"}, "--frames needs a number of frames"},
+      {{"--frames", "12x"}, "--frames: '12x' is not a whole number of frames"},
+      {{"--frames", "-3"}, "--frames: '-3' is not a whole number of frames"},
+      {{"--seconds", "nan"}, "--seconds: 'nan' is not a number of seconds"},
+      {{"--scene", "one"}, "--scene: 'one' is not a scene index"},
+      {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
+      {{"--log-level", "loud"}, "--log-level: 'loud' is not one of info, warning, error, none"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--data-dir="}, "--data-dir: the directory is empty"},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseOptions(c.args);
+    EXPECT_EQ(r.error, c.expected) << c.args[0];
+  }
+}
+
+TEST(OptionsTest, DataDirFallsBackThroughEnvironment) {
+  setenv("NESTWICK_DATA_DIR", "/env/data", 1);
+  EXPECT_EQ(app::ResolveDataDir("/opt"), "/opt");
+  EXPECT_EQ(app::ResolveDataDir(""), "/env/data");
+  unsetenv("NESTWICK_DATA_DIR");
+  setenv("XDG_DATA_HOME", "/xdg", 1);
+  EXPECT_EQ(app::ResolveDataDir(""), "/xdg/nestwick2");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(app::ResolveDataDir(""), "/home/p/.local/share/nestwick2");
+}
