@@ -6,10 +6,12 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
@@ -49,6 +51,7 @@ int Run(const app::Options& o, const std::string& binary) {
     ro.seed = *o.seed;
   }
   engine::Runtime runtime(ro);
+  engine::Application::SetPaths(dataDir, assetsDir);
   engine::PlayerPrefs::OpenFile(fs::path(dataDir) / "prefs.db");
   app::RegisterGame(runtime, assetsDir);
   if (runtime.SceneName(o.scene).empty()) {
@@ -87,6 +90,12 @@ int Run(const app::Options& o, const std::string& binary) {
       runtime.Frame(dt);
       window.Present();
       ++frames;
+      // Meet a frame-rate target the game set; vsync paces the window otherwise.
+      if (int fps = engine::Application::targetFrameRate(); fps > 0) {
+        auto budget = std::chrono::duration<double>(1.0 / fps);
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      }
     }
   }
   runtime.Quit();

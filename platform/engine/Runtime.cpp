@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -29,6 +30,7 @@ std::vector<std::function<void()>>& ResetHooks() {
 // The engine's own process-wide state, reset before any game-side hook.
 void ResetEngineStatics() {
   Layers::Reset();
+  Application::Reset();
   Random::InitState(static_cast<int32_t>(Environment::TickCount()));
   WallClock::Reset();
   Environment::SetTickSource(nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Action.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
@@ -94,6 +95,8 @@ class Runtime {
   SceneData* FindScene(uint64_t handle);
   // Called after each scene load with the new scene.
   std::vector<std::function<void(const Scene&)>> sceneLoaded;
+  // Raised when an object's layer changes (physics refilters its contacts).
+  Action<SceneObject*> layerChanged;
 
   // Timers: a one-shot call after a delay; with an owner it is dropped when the owner dies.
   uint64_t After(float seconds, std::function<void()> fn, TimeKind kind = TimeKind::Scaled,

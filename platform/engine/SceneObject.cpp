@@ -57,7 +57,9 @@ RectTransform* SceneObject::rectTransform() const { return dynamic_cast<RectTran
 
 void SceneObject::layer(int value) {
   if (value < 0 || value > 31) throw std::out_of_range("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+  if (layer_ == value) return;
   layer_ = value;
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->layerChanged(this);
 }
 
 void SceneObject::SetActive(bool value) {

@@ -42,7 +42,9 @@ TEST_F(DateTimeTest, CalendarRules) {
         EXPECT_EQ(last.Year(), c.year);
         EXPECT_EQ(last.Month(), c.month);
         EXPECT_EQ(last.Day(), c.days);
-        if (c.year < 9999) EXPECT_EQ(last.AddMilliseconds(1).Day(), 1);
+        if (c.year < 9999) {
+            EXPECT_EQ(last.AddMilliseconds(1).Day(), 1);
+        }
     }
     EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
     EXPECT_EQ(DateTime(2023, 12, 31).DayOfYear(), 365);
@@ -217,7 +219,7 @@ TEST_F(DateTimeTest, StandardAndCustomFormats) {
 
     WallClock::SetTimeZoneOffset(TimeSpan(-5, -30, 0));
     EXPECT_EQ(local.ToString("'GMT' zzz"), "GMT -05:30");
-    EXPECT_EQ(local.ToString("z"), "-5");
+    EXPECT_EQ(local.ToString("%z"), "-5");
 }
 
 TEST_F(DateTimeTest, BadFormatsThrow) {

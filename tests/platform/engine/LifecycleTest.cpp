@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
 using namespace engine;
@@ -228,6 +229,14 @@ TEST_F(LifecycleTest, ApplicationCallbacksReachLiveBehaviours) {
   EXPECT_EQ(r->seen, (std::vector<std::string>{"pause", "blur", "resume", "quit"}));
   EXPECT_EQ(commits, 2);  // on pause and on quit
   EXPECT_TRUE(runtime.quitRequested());
+}
+
+TEST_F(LifecycleTest, ApplicationQuitAsksTheRunnerToStop) {
+  Application::targetFrameRate(60);
+  EXPECT_EQ(Application::targetFrameRate(), 60);
+  Application::Quit(3);
+  EXPECT_TRUE(runtime.quitRequested());
+  EXPECT_EQ(runtime.exitCode(), 3);
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndFrameGoesOn) {
