@@ -1,6 +1,5 @@
-// Numbers as text the way the game's original runtime wrote and read them in the invariant culture:
-// composite formats ("{0,5:F2}"), standard and custom number formats, shortest round-trip floats,
-// and parsing. Built on to_chars/from_chars only, never on a locale.
+// Numbers as text the way the game's original runtime wrote and read them (invariant culture only):
+// composite and number formats, shortest round-trip floats, parsing; on to_chars/from_chars, no locale.
 #pragma once
 
 #include <concepts>
@@ -15,21 +14,21 @@ namespace engine {
 
 // What the parsers accept, combinable with |.
 enum class NumberStyles : uint32_t {
-    None = 0,
-    AllowLeadingWhite = 1,
-    AllowTrailingWhite = 2,
-    AllowLeadingSign = 4,
-    AllowDecimalPoint = 32,
-    AllowThousands = 64,
-    AllowExponent = 128,
-    Integer = 7,    // white space, sign, digits
-    Number = 103,   // Integer plus decimal point and group separators
-    Float = 167,    // Integer plus decimal point and exponent
-    Any = 231,      // Float plus group separators
+  None = 0,
+  AllowLeadingWhite = 1,
+  AllowTrailingWhite = 2,
+  AllowLeadingSign = 4,
+  AllowDecimalPoint = 32,
+  AllowThousands = 64,
+  AllowExponent = 128,
+  Integer = 7,   // white space, sign, digits
+  Number = 103,  // Integer plus decimal point and group separators
+  Float = 167,   // Integer plus decimal point and exponent
+  Any = 231,     // Float plus group separators
 };
 
 constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {
-    return static_cast<NumberStyles>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+  return static_cast<NumberStyles>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
 
 namespace detail {
@@ -45,35 +44,33 @@ std::string FormatSingle(float value, std::string_view format);
 // from zero on the exact value. An empty format is "G", which for floats is the shortest text that
 // reads back to the same value. A bad format throws std::invalid_argument.
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string ToString(T value, std::string_view format = {}) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return value ? "True" : "False";
-    } else if constexpr (std::is_same_v<T, char>) {
-        return std::string(1, value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return detail::FormatSingle(value, format);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return detail::FormatDouble(static_cast<double>(value), format);
-    } else if constexpr (std::is_signed_v<T>) {
-        uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-        return detail::FormatInteger(magnitude, value < 0, static_cast<int>(sizeof(T) * 8), format);
-    } else {
-        return detail::FormatInteger(static_cast<uint64_t>(value), false,
-                                     static_cast<int>(sizeof(T) * 8), format);
-    }
+requires std::is_arithmetic_v<T> std::string ToString(T value, std::string_view format = {}) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "True" : "False";
+  } else if constexpr (std::is_same_v<T, char>) {
+    return std::string(1, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return detail::FormatSingle(value, format);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return detail::FormatDouble(static_cast<double>(value), format);
+  } else if constexpr (std::is_signed_v<T>) {
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    return detail::FormatInteger(magnitude, value < 0, static_cast<int>(sizeof(T) * 8), format);
+  } else {
+    return detail::FormatInteger(static_cast<uint64_t>(value), false, static_cast<int>(sizeof(T) * 8), format);
+  }
 }
 
 namespace detail {
 
 template <class T>
 concept HasPlainToString = requires(const T& value) {
-    { value.ToString() } -> std::convertible_to<std::string>;
+  { value.ToString() } -> std::convertible_to<std::string>;
 };
 
 template <class T>
 concept HasFormatToString = requires(const T& value, std::string_view format) {
-    { value.ToString(format) } -> std::convertible_to<std::string>;
+  { value.ToString(format) } -> std::convertible_to<std::string>;
 };
 
 template <class>
@@ -82,28 +79,28 @@ inline constexpr bool AlwaysFalse = false;
 // Text of one composite-format argument; strings and bools ignore the format as in C#.
 template <class T>
 std::string FormatValue(const T& value, std::string_view format) {
-    if constexpr (std::is_array_v<T>) {
-        static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>,
-                      "Only char arrays can be formatted as text.");
-        return std::string(value, strnlen(value, std::extent_v<T>));
-    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-        return value != nullptr ? std::string(value) : std::string();
-    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
-        return std::string();
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string(std::string_view(value));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return engine::ToString(value, format);
-    } else if constexpr (HasFormatToString<T>) {
-        if constexpr (HasPlainToString<T>) {
-            if (format.empty()) return std::string(value.ToString());
-        }
-        return std::string(value.ToString(format));
-    } else if constexpr (HasPlainToString<T>) {
-        return std::string(value.ToString());
-    } else {
-        static_assert(AlwaysFalse<T>, "This type has no text form for Format.");
+  if constexpr (std::is_array_v<T>) {
+    static_assert(std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char>,
+                  "Only char arrays can be formatted as text.");
+    return std::string(value, strnlen(value, std::extent_v<T>));
+  } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    return value != nullptr ? std::string(value) : std::string();
+  } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+    return std::string();
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return std::string(std::string_view(value));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return engine::ToString(value, format);
+  } else if constexpr (HasFormatToString<T>) {
+    if constexpr (HasPlainToString<T>) {
+      if (format.empty()) return std::string(value.ToString());
     }
+    return std::string(value.ToString(format));
+  } else if constexpr (HasPlainToString<T>) {
+    return std::string(value.ToString());
+  } else {
+    static_assert(AlwaysFalse<T>, "This type has no text form for Format.");
+  }
 }
 
 }  // namespace detail
@@ -111,21 +108,21 @@ std::string FormatValue(const T& value, std::string_view format) {
 // A borrowed argument of a composite format; it must outlive the Format call (it always does when
 // built from Format's own parameters).
 class FormatArg {
-public:
-    template <class T>
-    FormatArg(const T& value)  // NOLINT: implicit on purpose, built from Format's arguments
-        : object(&value), formatter(&Thunk<T>) {}
+ public:
+  template <class T>
+  FormatArg(const T& value)  // NOLINT: implicit on purpose, built from Format's arguments
+      : object(&value), formatter(&Thunk<T>) {}
 
-    std::string ToString(std::string_view format) const { return formatter(object, format); }
+  std::string ToString(std::string_view format) const { return formatter(object, format); }
 
-private:
-    template <class T>
-    static std::string Thunk(const void* object, std::string_view format) {
-        return detail::FormatValue(*static_cast<const T*>(object), format);
-    }
+ private:
+  template <class T>
+  static std::string Thunk(const void* object, std::string_view format) {
+    return detail::FormatValue(*static_cast<const T*>(object), format);
+  }
 
-    const void* object;
-    std::string (*formatter)(const void*, std::string_view);
+  const void* object;
+  std::string (*formatter)(const void*, std::string_view);
 };
 
 // Composite formatting: "{index[,alignment][:format]}" items, "{{" and "}}" for braces. A positive
@@ -135,20 +132,19 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
-    if constexpr (sizeof...(Args) == 0) {
-        return FormatList(format, {});
-    } else {
-        const FormatArg list[] = {FormatArg(args)...};
-        return FormatList(format, std::span<const FormatArg>(list));
-    }
+  if constexpr (sizeof...(Args) == 0) {
+    return FormatList(format, {});
+  } else {
+    const FormatArg list[] = {FormatArg(args)...};
+    return FormatList(format, std::span<const FormatArg>(list));
+  }
 }
 
 // Parsing. The Try forms leave 0 (false) in the result on failure; overflow is a failure. The Parse
 // forms throw std::invalid_argument for bad text and std::overflow_error for out-of-range values.
 // "Infinity", "-Infinity" and "NaN" (any case) read as floats.
 bool TryParseInt(std::string_view text, int32_t& result, NumberStyles styles = NumberStyles::Integer);
-bool TryParseInt64(std::string_view text, int64_t& result,
-                   NumberStyles styles = NumberStyles::Integer);
+bool TryParseInt64(std::string_view text, int64_t& result, NumberStyles styles = NumberStyles::Integer);
 bool TryParseFloat(std::string_view text, float& result, NumberStyles styles = NumberStyles::Float);
 bool TryParseDouble(std::string_view text, double& result, NumberStyles styles = NumberStyles::Float);
 // "True" or "False" in any case, white space around allowed.
