@@ -255,14 +255,16 @@ void Runtime::RemoveHook(int id) {
 }
 
 void Runtime::RunHooks(FrameHook where) {
-  // Index loop: hooks added while running join from the next frame on.
+  // Index loop: hooks added while running join from the next pass on. Removed hooks are only
+  // cleared, and swept once no pass is under way (a hook may cause another pass, e.g. a pause).
+  ++hookDepth_;
   const std::size_t n = hooks_.size();
   for (std::size_t i = 0; i < n && i < hooks_.size(); ++i) {
     if (hooks_[i].where != where || !hooks_[i].fn) continue;
     auto fn = hooks_[i].fn;
     GuardedHook("frame hook", fn);
   }
-  std::erase_if(hooks_, [](const HookEntry& h) { return !h.fn; });
+  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const HookEntry& h) { return !h.fn; });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -587,12 +589,26 @@ void Runtime::ReplaceActiveScene(int buildIndex) {
 }
 
 void Runtime::DestroySceneContents(SceneData& scene) {
-  while (!scene.roots.empty()) {
+  // Callbacks may create objects while the scene goes; a few passes take those too.
+  for (int pass = 0; pass < 8 && !scene.roots.empty(); ++pass) {
     std::vector<Ref<SceneObject>> roots;
     for (auto& r : scene.roots) roots.emplace_back(r.get());
     for (auto& r : roots)
       if (SceneObject* o = r.get()) DestroyObjectNow(o);
   }
+  if (scene.roots.empty()) return;
+  // Whatever is still there (an object whose destruction is already under way further up the stack)
+  // leaves the scene without further callbacks.
+  Log::Warning("scene '" + scene.name + "' still had objects after teardown; they are dropped");
+  for (auto& r : scene.roots) {
+    r->MarkDestroyed();
+    for (auto& c : r->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) UnregisterLive(b);
+      c->MarkDestroyed();
+    }
+    graveyard_.push_back(std::move(r));
+  }
+  scene.roots.clear();
 }
 
 std::vector<SceneData*> Runtime::LoadedScenes() { return {active_.get(), survivors_.get()}; }

@@ -232,6 +232,7 @@ class Runtime {
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
+  int hookDepth_ = 0;
 };
 
 }  // namespace engine
