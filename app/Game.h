@@ -5,11 +5,15 @@
 
 namespace engine {
 class Runtime;
+class AssetDatabase;
 }
 
 namespace app {
 
 // Registers the four scenes (0 loading, 1 menu, 2 gameplay, 3 brain teasers).
+// Also opens the asset database on assetsDir for the rest of the process.
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir);
+// The asset database opened by RegisterGame.
+engine::AssetDatabase& Assets();
 
 }  // namespace app

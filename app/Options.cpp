@@ -28,6 +28,8 @@ std::string UsageText() {
          "  --assets DIR        the game's assets (default: the repository's assets/)\n"
          "  --seed N            seed the random generators for a repeatable run\n"
          "  --log-level LEVEL   info, warning, error or none (default info)\n"
+         "  --screenshot FILE   write the last frame as PNG\n"
+         "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
          "Headless runs step fixed 1/60 s frames as fast as they can; without --frames or --seconds\n"
          "they stop after 600 frames.\n";
@@ -62,6 +64,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (a == "--headless") {
       if (!flagOnly()) return r;
       o.headless = true;
+    } else if (a == "--check-assets") {
+      if (!flagOnly()) return r;
+      o.checkAssets = true;
     } else if (a == "--help" || a == "-h") {
       if (!flagOnly()) return r;
       o.help = true;
@@ -93,6 +98,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!needValue("a number")) return r;
       if (!ParseNumber(value, s)) return r.error = "--seed: '" + value + "' is not a whole number", r;
       o.seed = s;
+    } else if (a == "--screenshot") {
+      if (!needValue("a file")) return r;
+      if (value.empty()) return r.error = "--screenshot: the file name is empty", r;
+      o.screenshot = value;
     } else if (a == "--log-level") {
       if (!needValue("a level")) return r;
       if (value != "info" && value != "warning" && value != "error" && value != "none")

@@ -11,6 +11,7 @@ namespace app {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool checkAssets = false;  // load every asset, report the first error, and exit
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   int scene = 0;
@@ -18,6 +19,7 @@ struct Options {
   std::string assetsDir;  // empty: the repository's assets/ next to the build
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
+  std::string screenshot;  // write the last frame here as PNG
 };
 
 struct ParseResult {

@@ -9,11 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/Components.h"
 #include "app/Game.h"
+#include "platform/engine/AssetChecker.h"
 #include "app/Options.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/RenderSystem.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Window.h"
 
@@ -45,6 +48,8 @@ int Run(const app::Options& o, const std::string& binary) {
     return 1;
   }
 
+  if (o.checkAssets) return engine::RunAssetChecker(assetsDir, app::Components());
+
   engine::RuntimeOptions ro;
   if (o.seed) {
     ro.seeded = true;
@@ -70,17 +75,35 @@ int Run(const app::Options& o, const std::string& binary) {
   if (headless && frameLimit < 0) frameLimit = 600;
 
   int64_t frames = 0;
+  // The window outlives the renderer that draws into it (textures must not outlive either).
+  engine::Window window;
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  auto attach = [&](std::unique_ptr<engine::SdlRenderer> r) {
+    renderer = std::move(r);
+    if (renderer) runtime.AddHook(engine::FrameHook::Render, [&renderer] { renderer->Render(); });
+  };
+  bool shotOk = true;
+  auto takeScreenshot = [&] {
+    if (o.screenshot.empty()) return;
+    shotOk = renderer && renderer->SaveScreenshot(o.screenshot);
+    if (shotOk) std::fprintf(stderr, "nestwick: screenshot written to %s\n", o.screenshot.c_str());
+  };
   if (headless) {
+    // Headless runs draw only when a screenshot is asked for: offscreen, at the reference size.
+    if (!o.screenshot.empty())
+      attach(engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight));
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
       runtime.Frame(step);
       ++frames;
     }
+    takeScreenshot();
   } else {
-    engine::Window window;
     if (!window.Open("Nestwick 2")) {
       std::fprintf(stderr, "nestwick: error: %s\n", window.error().c_str());
       return 1;
     }
+    attach(engine::SdlRenderer::CreateForWindow(window.renderer(), engine::Window::kReferenceWidth,
+                                                engine::Window::kReferenceHeight));
     auto last = std::chrono::steady_clock::now();
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
       window.PollEvents(runtime);
@@ -97,11 +120,13 @@ int Run(const app::Options& o, const std::string& binary) {
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
       }
     }
+    takeScreenshot();
   }
   runtime.Quit();
   engine::PlayerPrefs::Close();
   std::fprintf(stderr, "nestwick: ran %lld frames (%.2f s of game time), scene %d\n", static_cast<long long>(frames),
                runtime.time().time, runtime.ActiveScene().buildIndex);
+  if (!shotOk) return 1;
   if (engine::Log::ErrorCount() > 0) {
     std::fprintf(stderr, "nestwick: %lld errors were logged\n", static_cast<long long>(engine::Log::ErrorCount()));
     return 1;

@@ -71,7 +71,7 @@ class Rigidbody2D : public Behaviour {
                         : constraints & ~RigidbodyConstraints2D::FreezeRotation;
   }
 
-  // Live state (meaningful while the body exists; otherwise reads zero and writes are kept for creation).
+  // Live state of the body; while there is none, velocities read zero and writes to them are dropped.
   Vector2 velocity() const;
   void velocity(Vector2 v);
   float angularVelocity() const;  // degrees per second

@@ -12,9 +12,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/Transform.h"
+#include "platform/rx/FrameRoutines.h"
 #include "platform/rx/MainThread.h"
 
 namespace engine {
@@ -30,12 +33,16 @@ std::vector<std::function<void()>>& ResetHooks() {
 // The engine's own process-wide state, reset before any game-side hook.
 void ResetEngineStatics() {
   Layers::Reset();
+  SortingLayers::Reset();
+  Screen::Reset();
   Application::Reset();
   Random::InitState(static_cast<int32_t>(Environment::TickCount()));
   WallClock::Reset();
   Environment::SetTickSource(nullptr);
   Guid::ResetSource();
   PlayerPrefs::ResetForTests();
+  rx::FrameRoutines::Reset();
+  rx::Schedulers::Reset();
   PlayerPrefs::SetLogHook([](int level, const std::string& message) {
     Log::Write(level >= 2 ? LogLevel::Error : level == 1 ? LogLevel::Warning : LogLevel::Info, message);
   });
@@ -99,6 +106,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
     Guid::Seed(options_.seed);
   }
   AddHook(FrameHook::Commit, [] { PlayerPrefs::Commit(); });
+  rx::Schedulers::SetMainThread(&scaledScheduler_);
+  rx::Schedulers::SetMainThreadIgnoreTimeScale(&unscaledScheduler_);
   active_ = std::make_unique<SceneData>();
   active_->handle = nextSceneHandle_++;
   active_->name = "Untitled";
@@ -158,6 +167,9 @@ void Runtime::Frame(float dt) {
   t.unscaledTime += clamped;
   t.realtimeSinceStartup += raw;
 
+  scaledScheduler_.AdvanceTo(t.time);
+  unscaledScheduler_.AdvanceTo(t.unscaledTime);
+
   // 1. Input.
   RunHooks(FrameHook::Input);
 
@@ -178,6 +190,7 @@ void Runtime::Frame(float dt) {
     t.fixedTime += step;
     t.fixedUnscaledTime += step;
     ForEachLive([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    rx::FrameRoutines::Step(rx::FramePhase::Fixed);
     RunHooks(FrameHook::FixedRoutines);
     RunHooks(FrameHook::PhysicsStep);
     ResumeWaits(fixedWaits_, false, false, false);
@@ -188,6 +201,7 @@ void Runtime::Frame(float dt) {
 
   // 3. Update, routines, coroutines and waits, tweens, LateUpdate.
   ForEachLive([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+  rx::FrameRoutines::Step(rx::FramePhase::Update);
   RunHooks(FrameHook::UpdateRoutines);
   rx::MainThread::Drain();
   RunTimers();
@@ -201,6 +215,7 @@ void Runtime::Frame(float dt) {
   // 4. Render, end of frame, scene loads, destruction, commit.
   RunHooks(FrameHook::Render);
   ResumeWaits(endOfFrameWaits_, false, false, false);
+  rx::FrameRoutines::Step(rx::FramePhase::EndOfFrame);
   RunHooks(FrameHook::EndOfFrame);
   PerformSceneLoads();
   FlushDestroyed();

@@ -14,6 +14,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/rx/Scheduler.h"
 
 namespace engine {
 
@@ -193,6 +194,9 @@ class Runtime {
 
   RuntimeOptions options_;
   TimeState time_;
+  // Time-based reactive operators run on these, advanced to the scaled and unscaled clocks.
+  rx::VirtualTimeScheduler scaledScheduler_;
+  rx::VirtualTimeScheduler unscaledScheduler_;
   bool inFrame_ = false;
   bool paused_ = false;
   bool focused_ = true;

@@ -60,10 +60,7 @@ void Window::PollEvents(Runtime& runtime) {
 }
 
 void Window::Present() {
-  if (!renderer_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class Window {
   // Platform events: closing the window asks the runtime to quit; focus and minimise become
   // application focus and pause.
   void PollEvents(Runtime& runtime);
-  // Shows the frame (clears to the background until a renderer draws).
+  // Shows what the renderer drew this frame.
   void Present();
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* handle() const { return window_; }

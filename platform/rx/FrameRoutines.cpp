@@ -99,8 +99,10 @@ void FrameRoutines::Reset() {
 Observable<int64_t> FrameRoutines::Every(FramePhase phase) {
   return Observable<int64_t>::Create([phase](const ObserverPtr<int64_t>& o) {
     auto count = std::make_shared<int64_t>(0);
-    return Add(phase, [o, count]() {
-      o->OnNext((*count)++);
+    // Reset drops the routine: its subscriber is orphaned rather than left in a cycle.
+    auto owner = std::make_shared<detail::OrphanOnDrop<int64_t>>(o);
+    return Add(phase, [owner, count]() {
+      owner->observer->OnNext((*count)++);
       return true;
     });
   });

@@ -1,0 +1,285 @@
+#include "platform/engine/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Screen.h"
+
+namespace engine {
+namespace {
+
+std::set<uint64_t>& LiveRenderers() {
+  static std::set<uint64_t> live;
+  return live;
+}
+
+uint64_t NextRendererId() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1);
+}
+
+// A texture's upload to one renderer. The SDL texture dies with its renderer, so it is only
+// destroyed here while that renderer lives.
+struct GpuTexture {
+  uint64_t rendererId = 0;
+  uint64_t version = 0;
+  SDL_Texture* texture = nullptr;
+  ~GpuTexture() {
+    if (texture && LiveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
+  }
+};
+
+// Renderers sorted by sorting layer, then order; equal keys keep the scene's pre-order.
+std::vector<Renderer*> SortedRenderers(int cullingMask) {
+  std::vector<Renderer*> out;
+  for (Renderer* r : FindObjectsOfType<Renderer>())
+    if (r->isVisible() && (cullingMask & (1 << r->gameObject()->layer()))) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(), [](Renderer* a, Renderer* b) {
+    int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+    if (la != lb) return la < lb;
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return out;
+}
+
+// Canvases that draw as a unit: roots, and nested canvases that override the sorting order.
+bool DrawsOnItsOwn(const Canvas* c) { return c->isRootCanvas() || c->overrideSorting; }
+
+std::vector<Canvas*> SortedCanvases(RenderMode mode) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : FindObjectsOfType<Canvas>())
+    if (c->isActiveAndEnabled() && DrawsOnItsOwn(c) && c->rootCanvas()->renderMode == mode) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+  return out;
+}
+
+struct Viewport {
+  float x, y, w, h;  // pixels, origin top-left
+};
+
+Viewport ViewportOf(const Camera& cam, int tw, int th) {
+  const Rect& r = cam.rect;
+  return {r.x() * tw, th - (r.y() + r.height()) * th, r.width() * tw, r.height() * th};
+}
+
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+  LiveRenderers().erase(id_);
+  if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->width_ = std::max(1, width);
+  r->height_ = std::max(1, height);
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, r->width_, r->height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!r->surface_) {
+    Log::Error(std::string("offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  if (!r->renderer_) {
+    Log::Error(std::string("software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->ownsRenderer_ = true;
+  r->id_ = NextRendererId();
+  LiveRenderers().insert(r->id_);
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(r->width_, r->height_);
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
+  if (!renderer) return nullptr;
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->renderer_ = renderer;
+  r->width_ = logicalWidth;
+  r->height_ = logicalHeight;
+  r->id_ = NextRendererId();
+  LiveRenderers().insert(r->id_);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(logicalWidth, logicalHeight);
+  return r;
+}
+
+Rect SdlRenderer::bounds() const { return Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
+
+void* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+  auto cache = std::static_pointer_cast<GpuTexture>(texture->gpuCache);
+  if (!cache || cache->rendererId != id_) {
+    auto fresh = std::make_shared<GpuTexture>();
+    fresh->rendererId = id_;
+    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                       texture->height());
+    if (!fresh->texture) return nullptr;
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    texture->gpuCache = fresh;
+    cache = fresh;
+  }
+  const Texture& ro = *texture;
+  if (cache->version != ro.version()) {
+    SDL_UpdateTexture(cache->texture, nullptr, ro.pixels().data(), ro.width() * 4);
+    cache->version = ro.version();
+  }
+  return cache->texture;
+}
+
+void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Rect& clip) {
+  if (mesh.Empty()) return;
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(mesh.vertices.size());
+  for (const Vertex2D& v : mesh.vertices) {
+    SDL_Vertex s;
+    s.position = {v.position.x, v.position.y};
+    s.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    s.tex_coord = {v.uv.x, v.uv.y};
+    verts.push_back(s);
+  }
+  if (clip.width() > 0 && clip.height() > 0) {
+    SDL_Rect r{static_cast<int>(clip.x()), static_cast<int>(clip.y()), static_cast<int>(clip.width()),
+               static_cast<int>(clip.height())};
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  auto* tex = static_cast<SDL_Texture*>(TextureFor(mesh.texture));
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+  if (clip.width() > 0 && clip.height() > 0) SDL_RenderSetClipRect(renderer_, nullptr);
+  ++drawCalls_;
+}
+
+void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
+  Viewport vp = ViewportOf(cam, tw, th);
+  Rect clip(vp.x, vp.y, vp.w, vp.h);
+  if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+    Color32 bg(cam.backgroundColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  std::vector<Mesh2D> meshes;
+  for (Renderer* r : SortedRenderers(cam.cullingMask)) {
+    meshes.clear();
+    r->BuildMesh(meshes);
+    for (Mesh2D& m : meshes) {
+      for (Vertex2D& v : m.vertices) {
+        Vector3 p = cam.WorldToViewportPoint(Vector3(v.position.x, v.position.y, 0));
+        v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+      }
+      DrawMesh(m, clip);
+    }
+  }
+  // Canvases in front of this camera, and world-space canvases it sees.
+  for (Canvas* c : SortedCanvases(RenderMode::ScreenSpaceCamera))
+    if (c->EventCamera() == &cam) DrawCanvas(*c, &cam, tw, th);
+  for (Canvas* c : SortedCanvases(RenderMode::WorldSpace))
+    if (cam.cullingMask & (1 << c->gameObject()->layer())) DrawCanvas(*c, &cam, tw, th);
+}
+
+void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
+  Viewport vp = cam ? ViewportOf(*cam, tw, th) : Viewport{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+  Mesh2D mesh;
+  for (Graphic* g : canvas.gameObject()->GetComponentsInChildren<Graphic>()) {
+    if (!g->isActiveAndEnabled()) continue;
+    Canvas* owner = g->canvas();
+    if (owner != &canvas && owner && DrawsOnItsOwn(owner)) continue;  // drawn with its own canvas
+    mesh.Clear();
+    mesh.texture = nullptr;
+    g->PopulateMesh(mesh);
+    if (mesh.Empty()) continue;
+    Matrix4x4 m = g->rectTransform()->localToWorldMatrix();
+    for (Vertex2D& v : mesh.vertices) {
+      Vector3 w = m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0));
+      if (cam) {
+        Vector3 p = cam->WorldToViewportPoint(w);
+        v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+      } else {
+        v.position = Vector2(w.x, static_cast<float>(th) - w.y);  // overlay: canvas space is screen pixels
+      }
+    }
+    DrawMesh(mesh);
+  }
+}
+
+void SdlRenderer::DrawOverlayCanvases(const std::vector<Canvas*>& canvases) {
+  for (Canvas* c : canvases) DrawCanvas(*c, nullptr, width_, height_);
+}
+
+void SdlRenderer::Render() {
+  drawCalls_ = 0;
+  Screen::SetSize(width_, height_);
+  Canvas::ForceUpdateCanvases();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (Camera* cam : Camera::allCameras()) {
+    if (cam->targetTexture) continue;  // drawn on request into its texture
+    DrawCamera(*cam, width_, height_);
+  }
+  DrawOverlayCanvases(SortedCanvases(RenderMode::ScreenSpaceOverlay));
+}
+
+bool SdlRenderer::ReadPixels(Texture& out) {
+  out.Resize(width_, height_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(), width_ * 4) != 0) {
+    Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  Texture frame;
+  if (!ReadPixels(frame)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels().data(), frame.width(), frame.height(), 32,
+                                                      frame.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    Log::Error(std::string("screenshot surface: ") + SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    Log::Error("could not write screenshot '" + path + "': " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::RenderCameraTo(Camera& camera, Texture& target) {
+  int w = target.width() > 0 ? target.width() : width_;
+  int h = target.height() > 0 ? target.height() : height_;
+  SDL_Texture* rt = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!rt) {
+    Log::Error(std::string("render target: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, rt);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // The camera sees the target's shape while it draws into it.
+  auto savedTarget = camera.targetTexture;
+  camera.targetTexture.reset();
+  camera.aspect(static_cast<float>(w) / static_cast<float>(h));
+  DrawCamera(camera, w, h);
+  camera.ResetAspect();
+  camera.targetTexture = savedTarget;
+  target.Resize(w, h);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, target.pixels().data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(rt);
+  return ok;
+}
+
+}  // namespace engine
