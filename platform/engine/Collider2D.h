@@ -16,6 +16,9 @@ class b2Shape;
 
 namespace engine {
 
+template <class R>
+class FieldTable;
+
 class Rigidbody2D;
 namespace detail {
 class PhysicsWorld;
@@ -24,6 +27,8 @@ class ShapeBuilder;
 
 class Collider2D : public Behaviour {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<Collider2D>& t);
   // Authored settings.
   Vector2 offset;
   bool isTrigger = false;
@@ -75,6 +80,8 @@ class Collider2D : public Behaviour {
 
 class CircleCollider2D : public Collider2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<CircleCollider2D>& t);
   float radius = 0.5f;
 
  protected:
@@ -84,6 +91,8 @@ class CircleCollider2D : public Collider2D {
 
 class BoxCollider2D : public Collider2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<BoxCollider2D>& t);
   Vector2 size = Vector2(1.0f, 1.0f);
   float edgeRadius = 0.0f;  // rounds the corners and grows the box by this much
 
@@ -95,6 +104,8 @@ class BoxCollider2D : public Collider2D {
 // One or more closed outlines; concave ones are cut into convex pieces of at most 8 vertices.
 class PolygonCollider2D : public Collider2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<PolygonCollider2D>& t);
   std::vector<std::vector<Vector2>> paths = {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 
   // Path 0.
@@ -120,6 +131,8 @@ class PolygonCollider2D : public Collider2D {
 // An open chain of segments; with edgeRadius > 0 each segment becomes a rounded strip.
 class EdgeCollider2D : public Collider2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<EdgeCollider2D>& t);
   std::vector<Vector2> points = {{-0.5f, 0.0f}, {0.5f, 0.0f}};
   float edgeRadius = 0.0f;
 
@@ -137,6 +150,8 @@ enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 // A box with a half circle at each end along `direction`.
 class CapsuleCollider2D : public Collider2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<CapsuleCollider2D>& t);
   Vector2 size = Vector2(0.5f, 1.0f);
   CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
 

@@ -1,5 +1,7 @@
 #include "platform/engine/ComponentRegistry.h"
 
+#include "platform/engine/Physics2D.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -64,6 +66,7 @@ std::vector<std::string> ComponentRegistry::EnumNames(std::type_index e) const {
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  RegisterPhysicsComponents(registry);
   // Wrap modes are read by name wherever a field holds one.
   registry.Enum<WrapMode>({{"Default", WrapMode::Default},
                            {"Once", WrapMode::Once},

@@ -13,16 +13,23 @@ struct b2JointDef;
 
 namespace engine {
 
+template <class R>
+class FieldTable;
+
 namespace detail {
 class PhysicsWorld;
 }
 
 struct JointAngleLimits2D {
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<JointAngleLimits2D>& t);
   float min = 0.0f;  // degrees
   float max = 0.0f;
 };
 
 struct JointMotor2D {
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<JointMotor2D>& t);
   float motorSpeed = 0.0f;  // degrees per second
   float maxMotorTorque = 10000.0f;
 };
@@ -31,6 +38,8 @@ enum class JointLimitState2D { Inactive = 0, LowerLimit = 1, UpperLimit = 2, Equ
 
 class Joint2D : public Behaviour {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<Joint2D>& t);
   // Authored settings. Anchors are in the local space of this object and of the connected body's object
   // (world space when there is no connected body).
   Ref<Rigidbody2D> connectedBody;
@@ -76,6 +85,8 @@ class Joint2D : public Behaviour {
 
 class HingeJoint2D : public Joint2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<HingeJoint2D>& t);
   bool useMotor = false;
   JointMotor2D motor;
   bool useLimits = false;
@@ -95,6 +106,8 @@ class HingeJoint2D : public Joint2D {
 // Keeps the anchors `distance` apart; with maxDistanceOnly it is a rope that only stops stretching.
 class DistanceJoint2D : public Joint2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<DistanceJoint2D>& t);
   float distance = 1.0f;
   bool autoConfigureDistance = true;
   bool maxDistanceOnly = false;
@@ -107,6 +120,8 @@ class DistanceJoint2D : public Joint2D {
 // A springy distance: pulls the anchors towards `distance` at the given frequency (Hz) and damping.
 class SpringJoint2D : public Joint2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<SpringJoint2D>& t);
   float distance = 1.0f;
   bool autoConfigureDistance = true;
   float frequency = 1.0f;
@@ -120,6 +135,8 @@ class SpringJoint2D : public Joint2D {
 // Welds the two bodies together (softened by a frequency above 0).
 class FixedJoint2D : public Joint2D {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<FixedJoint2D>& t);
   float frequency = 0.0f;
   float dampingRatio = 0.0f;
 

@@ -94,4 +94,8 @@ class Physics2D {
   static void PointerUp(Vector2 worldPoint);
 };
 
+class ComponentRegistry;
+// Registers the bodies, colliders and joints with their field tables.
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
 }  // namespace engine

@@ -11,6 +11,9 @@ class b2Body;
 
 namespace engine {
 
+template <class R>
+class FieldTable;
+
 namespace detail {
 class PhysicsWorld;
 }
@@ -41,6 +44,8 @@ constexpr RigidbodyConstraints2D operator~(RigidbodyConstraints2D a) {
 
 class Rigidbody2D : public Behaviour {
  public:
+  // Field table for templates and cloning.
+  static void Fields(FieldTable<Rigidbody2D>& t);
   // The smallest mass a body may have; 0 or less reads as this.
   static constexpr float kMinMass = 0.0001f;
 

@@ -1,0 +1,9 @@
+#include "home/HomeCardDataResources.h"
+
+#include "data/Catalogue.h"
+
+namespace Pellar_Tavlin::Data {
+
+HomeCardDataResources& HomeCardDataResources::Instance() { return Catalogue<HomeCardDataResources>::Get(path); }
+
+}  // namespace Pellar_Tavlin::Data

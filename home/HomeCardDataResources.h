@@ -1,0 +1,26 @@
+// The home-card table, loaded once by path "HomeCardDataResources": how many card tokens make one
+// home card.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Pellar_Tavlin::Data {
+
+class HomeCardDataResources {
+ public:
+  static constexpr const char* path = "HomeCardDataResources";
+
+  int32_t cardTokenExchangeCount = 250;
+
+  static HomeCardDataResources& Instance();
+
+  int32_t CardTokenExchangeCount() const { return cardTokenExchangeCount; }
+
+  static void Fields(engine::FieldTable<HomeCardDataResources>& t) {
+    t.Field("cardTokenExchangeCount", &HomeCardDataResources::cardTokenExchangeCount, 250);
+  }
+};
+
+}  // namespace Pellar_Tavlin::Data

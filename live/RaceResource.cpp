@@ -1,0 +1,9 @@
+#include "live/RaceResource.h"
+
+#include "data/Catalogue.h"
+
+namespace Pellar_Tavlin::Data {
+
+RaceResource& RaceResource::Instance() { return Catalogue<RaceResource>::Get(path); }
+
+}  // namespace Pellar_Tavlin::Data

@@ -1,0 +1,24 @@
+// The daily race catalogue, loaded once by path "RaceResource". Only the goal is here so far: the
+// number of won levels that finishes the player's race.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Pellar_Tavlin::Data {
+
+class RaceResource {
+ public:
+  static constexpr const char* path = "RaceResource";
+
+  int32_t _goalLevel = 0;
+
+  static RaceResource& Instance();
+
+  int32_t GoalLevel() const { return _goalLevel; }
+
+  static void Fields(engine::FieldTable<RaceResource>& t) { t.Field("_goalLevel", &RaceResource::_goalLevel); }
+};
+
+}  // namespace Pellar_Tavlin::Data

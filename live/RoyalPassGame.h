@@ -1,0 +1,34 @@
+// The season pass's progress reports: game actions call these, and while a season runs for the
+// player each report advances the pass tasks of its type; otherwise it does nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "live/ETaskType.h"
+
+namespace Pellar_Tavlin::Data {
+
+class RoyalPassGame {
+ public:
+  RoyalPassGame() = delete;
+
+  static void UpdateFinishARaceEvent(int32_t count);
+  static void UpdateCompleteAWinStreak(int32_t count);
+  static void UpdateChangeProfile(int32_t count);
+
+  // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
+  // from the installed season test, and with none there is no season.
+  static bool IsHaveEvent();
+
+  // The season test (season started, not ended, shown from the player's level) and where a report
+  // goes while it holds (the task catalogue's count by type). Empty functions restore the defaults:
+  // no season, and reports that go nowhere. Both reset with the runtime.
+  static void SetSeasonTest(std::function<bool()> isHaveEvent);
+  static void SetTaskCounter(std::function<void(ETaskType, int32_t)> updateTaskCountByType);
+
+ private:
+  static void UpdateTaskCount(ETaskType type, int32_t count);
+};
+
+}  // namespace Pellar_Tavlin::Data

@@ -1,0 +1,27 @@
+#include "live/WinStreakResource.h"
+
+#include "data/Catalogue.h"
+
+namespace Pellar_Tavlin::Data {
+
+WinStreakResource& WinStreakResource::Instance() { return Catalogue<WinStreakResource>::Get(path); }
+
+bool WinStreakResource::CanCollect() const {
+  for (const WinStreakItemData& d : datas)
+    if (!d.IsCollect()) return true;
+  return false;
+}
+
+void WinStreakResource::Reset() {
+  for (WinStreakItemData& d : datas) d.Reset();
+}
+
+void WinStreakResource::MakeupData() {
+  for (WinStreakItemData& d : datas) d.Makeup();
+}
+
+void WinStreakResource::Restore() {
+  for (WinStreakItemData& d : datas) d.Restore();
+}
+
+}  // namespace Pellar_Tavlin::Data

@@ -1,0 +1,30 @@
+// The win-streak ladder, loaded once by path "WinStreakResource": its length is the streak goal.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "live/WinStreakItemData.h"
+
+namespace Pellar_Tavlin::Data {
+
+class WinStreakResource {
+ public:
+  static constexpr const char* path = "WinStreakResource";
+
+  std::vector<WinStreakItemData> datas;  // rung k is reached by the (k + 1)-th win
+
+  static WinStreakResource& Instance();
+
+  int32_t Count() const { return static_cast<int32_t>(datas.size()); }
+  // True while some rung is not collected.
+  bool CanCollect() const;
+  // Every rung's collected flag becomes false.
+  void Reset();
+  void MakeupData();
+  void Restore();
+
+  static void Fields(engine::FieldTable<WinStreakResource>& t) { t.Field("datas", &WinStreakResource::datas); }
+};
+
+}  // namespace Pellar_Tavlin::Data
