@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 
@@ -25,6 +26,13 @@ void Screen::SetSize(int width, int height) {
   Size().height = std::max(1, height);
 }
 void Screen::Reset() { Size() = ScreenSize(); }
+
+void Camera::Fields(FieldTable<Camera>& t) {
+  t.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
+  t.Field("backgroundColor", &Camera::backgroundColor).Field("clearFlags", &Camera::clearFlags);
+  t.Field("depth", &Camera::depth).Field("cullingMask", &Camera::cullingMask).Field("rect", &Camera::rect);
+  t.Field("nearClipPlane", &Camera::nearClipPlane).Field("farClipPlane", &Camera::farClipPlane);
+}
 
 Camera* Camera::main() {
   for (Camera* c : FindObjectsOfType<Camera>())

@@ -14,10 +14,15 @@
 
 namespace engine {
 
+template <class R>
+class FieldTable;
+
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
  public:
+  static void Fields(FieldTable<Camera>& t);
+
   bool orthographic = true;
   float orthographicSize = 5.0f;  // half the view height in world units
   Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 1.0f);

@@ -1,5 +1,6 @@
 #include "platform/engine/ComponentRegistry.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Physics2D.h"
 
 #include <cmath>
@@ -66,6 +67,11 @@ std::vector<std::string> ComponentRegistry::EnumNames(std::type_index e) const {
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Enum<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                   {"SolidColor", CameraClearFlags::SolidColor},
+                                   {"Depth", CameraClearFlags::Depth},
+                                   {"Nothing", CameraClearFlags::Nothing}});
+  registry.Register<Camera>("Camera");
   RegisterPhysicsComponents(registry);
   // Wrap modes are read by name wherever a field holds one.
   registry.Enum<WrapMode>({{"Default", WrapMode::Default},
