@@ -1,6 +1,9 @@
 #include "app/Components.h"
 
 #include "app/Sandbox.h"
+#include "platform/gesture/FingerGestures.h"
+#include "platform/l10n/Localize.h"
+#include "platform/skeleton/SkeletonPlayer.h"
 
 namespace app {
 
@@ -8,6 +11,9 @@ engine::ComponentRegistry& Components() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   static const bool registered = [&registry] {
     engine::RegisterEngineComponents(registry);
+    skeleton::RegisterSkeletonComponents(registry);
+    l10n::RegisterL10nComponents(registry);
+    gesture::RegisterGestureComponents(registry);
     RegisterSandboxComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;

@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "app/Components.h"
+#include "platform/engine/AssetChecker.h"
 #include "platform/engine/AssetDatabase.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MaterialAssets.h"
+#include "platform/engine/SpriteAssets.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/l10n/Localization.h"
+#include "platform/skeleton/SkeletonData.h"
 
 namespace app {
 namespace {
@@ -20,8 +26,33 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
     std::string name = names[i];
     runtime.RegisterScene(i, name, [name](engine::SceneData&) { engine::SceneObject::Create(name); });
   }
+  SetAssetRoots(assetsDir);
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
   database->InstallSceneSource(runtime);
+}
+
+void SetAssetRoots(const std::string& assetsDir) {
+  engine::Sprites::SetRoot(assetsDir);
+  skeleton::SkeletonDataAssets::SetRoot(assetsDir);
+  l10n::LocalizationManager::SourceFolder(assetsDir + "/i18n");
+}
+
+int CheckAllAssets(const std::string& assetsDir) {
+  SetAssetRoots(assetsDir);
+  int rc = engine::RunAssetChecker(assetsDir, Components());
+  if (rc != 0) return rc;
+  std::string error;
+  if (!engine::Sprites::LoadAll(error) || !engine::Materials::LoadAll(error) ||
+      !skeleton::SkeletonDataAssets::LoadAll(error)) {
+    engine::Log::Error(error);
+    return 1;
+  }
+  auto termErrors = l10n::LocalizationManager::LoadFolder(assetsDir + "/i18n");
+  if (!termErrors.empty()) {
+    engine::Log::Error(termErrors.front());
+    return 1;
+  }
+  return 0;
 }
 
 engine::AssetDatabase& Assets() { return *database; }

@@ -15,5 +15,10 @@ namespace app {
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir);
 // The asset database opened by RegisterGame.
 engine::AssetDatabase& Assets();
+// Points the asset libraries that read their own folders (skeletons, ...) at assetsDir.
+void SetAssetRoots(const std::string& assetsDir);
+// Loads every asset under assetsDir (templates, scenes, levels, resources, skeletons); prints the first
+// error and returns 1 on it, 0 when everything loads.
+int CheckAllAssets(const std::string& assetsDir);
 
 }  // namespace app

@@ -29,10 +29,12 @@ std::string UsageText() {
          "  --seed N            seed the random generators for a repeatable run\n"
          "  --log-level LEVEL   info, warning, error or none (default info)\n"
          "  --screenshot FILE   write the last frame as PNG\n"
+         "  --input FILE        drive the run with an input script (taps, drags, keys, text, screenshots)\n"
+         "  --template NAME     instantiate assets/templates/NAME.json into the start scene\n"
          "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
          "Headless runs step fixed 1/60 s frames as fast as they can; without --frames or --seconds\n"
-         "they stop after 600 frames.\n";
+         "they stop after 600 frames, or with --input once the script is done.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -102,6 +104,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!needValue("a file")) return r;
       if (value.empty()) return r.error = "--screenshot: the file name is empty", r;
       o.screenshot = value;
+    } else if (a == "--input") {
+      if (!needValue("a file")) return r;
+      if (value.empty()) return r.error = "--input: the file name is empty", r;
+      o.input = value;
+    } else if (a == "--template") {
+      if (!needValue("a template name")) return r;
+      if (value.empty()) return r.error = "--template: the template name is empty", r;
+      o.templateName = value;
     } else if (a == "--log-level") {
       if (!needValue("a level")) return r;
       if (value != "info" && value != "warning" && value != "error" && value != "none")

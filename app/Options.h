@@ -20,6 +20,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string logLevel = "info";
   std::string screenshot;  // write the last frame here as PNG
+  std::string input;       // headless input script
+  std::string templateName;  // instantiate assets/templates/<name>.json into the start scene
 };
 
 struct ParseResult {

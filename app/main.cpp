@@ -11,9 +11,12 @@
 
 #include "app/Components.h"
 #include "app/Game.h"
-#include "platform/engine/AssetChecker.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
+#include "platform/engine/AssetChecker.h"
+#include "platform/engine/AssetDatabase.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/RenderSystem.h"
@@ -48,7 +51,18 @@ int Run(const app::Options& o, const std::string& binary) {
     return 1;
   }
 
-  if (o.checkAssets) return engine::RunAssetChecker(assetsDir, app::Components());
+  if (o.checkAssets) return app::CheckAllAssets(assetsDir);
+
+  // A malformed script stops the run before it starts, naming the line.
+  app::InputScript script;
+  const bool scripted = !o.input.empty();
+  if (scripted) {
+    std::string error;
+    if (!app::InputScript::Load(o.input, script, error)) {
+      std::fprintf(stderr, "nestwick: --input %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   engine::RuntimeOptions ro;
   if (o.seed) {
@@ -58,12 +72,32 @@ int Run(const app::Options& o, const std::string& binary) {
   engine::Runtime runtime(ro);
   engine::Application::SetPaths(dataDir, assetsDir);
   engine::PlayerPrefs::OpenFile(fs::path(dataDir) / "prefs.db");
+  // Sound goes to the device in a window; headless runs record it silently.
+  if (headless) engine::Audio::UseNullOutput();
+  else engine::Audio::OpenDevice();
   app::RegisterGame(runtime, assetsDir);
   if (runtime.SceneName(o.scene).empty()) {
     std::fprintf(stderr, "nestwick: --scene: no scene with index %d (0 to %d)\n", o.scene, runtime.SceneCount() - 1);
     return 2;
   }
   runtime.LoadScene(o.scene);
+  if (!o.templateName.empty()) {
+    auto t = app::Assets().LoadTemplate(o.templateName);
+    if (!t) {
+      if (t.error.empty()) {
+        std::fprintf(stderr, "nestwick: --template: no template '%s' in %s/templates\n", o.templateName.c_str(),
+                     assetsDir.c_str());
+        return 2;
+      }
+      std::fprintf(stderr, "nestwick: error: %s\n", t.error.c_str());
+      return 1;
+    }
+    std::string error;
+    if (!t.value->Instantiate(nullptr, &error)) {
+      std::fprintf(stderr, "nestwick: error: template '%s': %s\n", o.templateName.c_str(), error.c_str());
+      return 1;
+    }
+  }
 
   const float step = 1.0f / 60.0f;
   int64_t frameLimit = -1;
@@ -72,6 +106,9 @@ int Run(const app::Options& o, const std::string& binary) {
     int64_t bySeconds = static_cast<int64_t>(std::ceil(*o.seconds / step - 1e-6));
     frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
   }
+  // A scripted headless run lasts until its last command is done (and the frame after it).
+  if (headless && frameLimit < 0 && scripted)
+    frameLimit = static_cast<int64_t>(std::ceil(script.EndTime() / step - 1e-6)) + 3;
   if (headless && frameLimit < 0) frameLimit = 600;
 
   int64_t frames = 0;
@@ -88,12 +125,24 @@ int Run(const app::Options& o, const std::string& binary) {
     shotOk = renderer && renderer->SaveScreenshot(o.screenshot);
     if (shotOk) std::fprintf(stderr, "nestwick: screenshot written to %s\n", o.screenshot.c_str());
   };
+  auto scriptShot = [&](const std::string& path) {
+    bool ok = renderer && renderer->SaveScreenshot(path);
+    if (ok) std::fprintf(stderr, "nestwick: screenshot written to %s\n", path.c_str());
+    return ok;
+  };
+  // The script feeds input before each frame and takes its screenshots after the frame is drawn.
+  auto frame = [&](float dt) {
+    const double now = runtime.time().unscaledTime;
+    if (scripted) script.BeforeFrame(runtime, now);
+    runtime.Frame(dt);
+    if (scripted) script.AfterFrame(now, scriptShot);
+  };
   if (headless) {
     // Headless runs draw only when a screenshot is asked for: offscreen, at the reference size.
-    if (!o.screenshot.empty())
+    if (!o.screenshot.empty() || script.TakesScreenshots())
       attach(engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight));
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
-      runtime.Frame(step);
+      frame(step);
       ++frames;
     }
     takeScreenshot();
@@ -110,7 +159,7 @@ int Run(const app::Options& o, const std::string& binary) {
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      runtime.Frame(dt);
+      frame(dt);
       window.Present();
       ++frames;
       // Meet a frame-rate target the game set; vsync paces the window otherwise.

@@ -1,7 +1,10 @@
 #include "platform/engine/ComponentRegistry.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/SpriteAssets.h"
+#include "platform/engine/UI.h"
 
 #include <cmath>
 #include <limits>
@@ -73,6 +76,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                    {"Nothing", CameraClearFlags::Nothing}});
   registry.Register<Camera>("Camera");
   RegisterPhysicsComponents(registry);
+  RegisterTextComponents(registry);
+  RegisterMediaComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterUIComponents(registry);
   // Wrap modes are read by name wherever a field holds one.
   registry.Enum<WrapMode>({{"Default", WrapMode::Default},
                            {"Once", WrapMode::Once},

@@ -141,6 +141,26 @@ class FieldTable {
     entries_.back().setDefault = [member, value](R& r) { r.*member = value; };
     return *this;
   }
+  // A value reached through a getter and a setter (a property whose setter has effects, such as an
+  // audio source's clip). Read and copied like a field of type M.
+  template <class M>
+    requires FieldType<M>
+  FieldTable& Property(std::string name, std::function<M(const R&)> get, std::function<void(R&, M)> set) {
+    Entry e;
+    e.name = std::move(name);
+    e.read = [set](const json::Document& d, R& r, ReadContext& ctx) {
+      M value{};
+      FieldKind<M>::Read(d, value, ctx);
+      set(r, std::move(value));
+    };
+    e.copy = [get, set](const R& s, R& d, const CopyContext& ctx) {
+      M value{};
+      FieldKind<M>::Copy(get(s), value, ctx);
+      set(d, std::move(value));
+    };
+    entries_.push_back(std::move(e));
+    return *this;
+  }
   // Same as Field; reads better in tables of references.
   template <class T, class B>
     requires std::is_base_of_v<B, R>
@@ -385,6 +405,9 @@ class ComponentRegistry {
 
 // The engine's own component types (Transform and RectTransform are read by the template loader).
 void RegisterEngineComponents(ComponentRegistry& registry);
+// The animator, audio source and listener with their field tables, and the sound and animator
+// controller asset kinds (loaded by name from the application's assets folder).
+void RegisterMediaComponents(ComponentRegistry& registry);
 
 // Reads a whole record (settings asset, catalogue) through its table; throws FieldError.
 template <class R>

@@ -168,8 +168,19 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
     SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
     SDL_RenderFillRect(renderer_, &r);
   }
+  // Renderers whose bounds lie wholly outside the view are skipped; a renderer that reports no
+  // extent (the base class's answer) is always drawn.
+  const Vector3 c0 = cam.ViewportToWorldPoint(Vector3(0, 0, 0)), c1 = cam.ViewportToWorldPoint(Vector3(1, 1, 0));
+  Bounds view;
+  view.SetMinMax(Vector3(std::min(c0.x, c1.x), std::min(c0.y, c1.y), -1e9f),
+                 Vector3(std::max(c0.x, c1.x), std::max(c0.y, c1.y), 1e9f));
   std::vector<Mesh2D> meshes;
   for (Renderer* r : SortedRenderers(cam.cullingMask)) {
+    if (cam.orthographic) {
+      const Bounds b = r->bounds();
+      const Vector3 e = b.extents();
+      if ((e.x > 0.0f || e.y > 0.0f) && !view.Intersects(b)) continue;
+    }
     meshes.clear();
     r->BuildMesh(meshes);
     for (Mesh2D& m : meshes) {
@@ -189,26 +200,56 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
 
 void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
   Viewport vp = cam ? ViewportOf(*cam, tw, th) : Viewport{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+  auto toTarget = [&](const Vector3& w) {
+    if (cam) {
+      Vector3 p = cam->WorldToViewportPoint(w);
+      return Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+    }
+    return Vector2(w.x, static_cast<float>(th) - w.y);  // overlay: canvas space is screen pixels
+  };
   Mesh2D mesh;
-  for (Graphic* g : canvas.gameObject()->GetComponentsInChildren<Graphic>()) {
-    if (!g->isActiveAndEnabled()) continue;
-    Canvas* owner = g->canvas();
-    if (owner != &canvas && owner && DrawsOnItsOwn(owner)) continue;  // drawn with its own canvas
+  for (Graphic* g : canvas.DrawnGraphics()) {
+    if (!g->IsShownByMask()) continue;
+    // Masks above clip to the intersection of their on-screen boxes; nothing left, nothing drawn.
+    Rect clip;
+    bool clipped = false;
+    for (const auto& quad : g->ClipQuads()) {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (const Vector3& corner : quad) {
+        Vector2 p = toTarget(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      if (clipped) {
+        x0 = std::max(x0, clip.xMin());
+        y0 = std::max(y0, clip.yMin());
+        x1 = std::min(x1, clip.xMax());
+        y1 = std::min(y1, clip.yMax());
+      }
+      clip = Rect::MinMaxRect(Mathf::Round(x0), Mathf::Round(y0), Mathf::Round(x1), Mathf::Round(y1));
+      clipped = true;
+    }
+    if (clipped && (clip.width() <= 0 || clip.height() <= 0)) continue;
+    const float alpha = g->InheritedAlpha();
+    if (alpha <= 0.0f) continue;
     mesh.Clear();
     mesh.texture = nullptr;
     g->PopulateMesh(mesh);
     if (mesh.Empty()) continue;
+    const Color tint = g->tintColor;
+    const bool tinted = alpha < 1.0f || tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f || tint.a != 1.0f;
     Matrix4x4 m = g->rectTransform()->localToWorldMatrix();
     for (Vertex2D& v : mesh.vertices) {
-      Vector3 w = m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0));
-      if (cam) {
-        Vector3 p = cam->WorldToViewportPoint(w);
-        v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
-      } else {
-        v.position = Vector2(w.x, static_cast<float>(th) - w.y);  // overlay: canvas space is screen pixels
+      v.position = toTarget(m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0)));
+      if (tinted) {
+        auto scale = [](uint8_t c, float k) { return static_cast<uint8_t>(std::clamp(c * k, 0.0f, 255.0f) + 0.5f); };
+        v.color = Color32(scale(v.color.r, tint.r), scale(v.color.g, tint.g), scale(v.color.b, tint.b),
+                          scale(v.color.a, tint.a * alpha));
       }
     }
-    DrawMesh(mesh);
+    DrawMesh(mesh, clip);
   }
 }
 

@@ -1,5 +1,6 @@
 // The desktop window on SDL2: opened at half the 1080x1920 reference screen, resizable, feeding quit,
-// focus and minimise events to the runtime. Drawing into it is the renderer's job.
+// focus, minimise, pointer, touch, key and text events to the runtime and Input. Drawing into it is
+// the renderer's job.
 #pragma once
 
 #include <string>

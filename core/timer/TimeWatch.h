@@ -1,0 +1,77 @@
+// Frame-driven stopwatch: adds up frame durations while it runs and publishes its running flag and
+// its time. Its clock is a scheduler that tells how long the last frame took (scaled or real time).
+#pragma once
+
+#include "core/reactive/SubjectProperty.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Observable.h"
+
+namespace Skyloom::Timer {
+
+// How long the last frame took, in seconds.
+class IScheduler {
+ public:
+  virtual ~IScheduler() = default;
+  virtual float Delta() const = 0;
+};
+
+// The game's scaled frame time: frozen while the time scale is 0.
+class TimeScheduler : public IScheduler {
+ public:
+  float Delta() const override;
+};
+
+// The real frame time, whatever the time scale.
+class UnscaledTimeScheduler : public IScheduler {
+ public:
+  float Delta() const override;
+};
+
+class ITimeWatch {
+ public:
+  virtual ~ITimeWatch() = default;
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+  virtual void Resume() = 0;
+  virtual void Pause() = 0;
+  virtual bool IsPlaying() const = 0;
+  virtual float Time() const = 0;
+  virtual rx::Observable<float> TimeAsObservable() const = 0;
+  virtual rx::Observable<bool> IsPlayingAsObservable() const = 0;
+};
+
+// Stopped (time 0) -> running (Start) <-> paused (Pause/Resume) -> stopped (Stop keeps the time).
+// Resume on a stopped watch only sets the flag; the time stays frozen until the next Start.
+class TimeWatch : public ITimeWatch {
+ public:
+  // Driven by the scaled frame time, once per frame in the update phase.
+  TimeWatch();
+  // Driven by scheduler.Delta(), read once per frame in the update phase. The scheduler must outlive
+  // the watch.
+  explicit TimeWatch(const IScheduler& scheduler);
+  // Driven by any stream of time increments.
+  explicit TimeWatch(rx::Observable<float> oscillatorObservable);
+  ~TimeWatch() override;
+  TimeWatch(const TimeWatch&) = delete;
+  TimeWatch& operator=(const TimeWatch&) = delete;
+
+  // Restarts from 0 (stopping first when running).
+  void Start() override;
+  void Stop() override;
+  void Resume() override;
+  void Pause() override;
+  bool IsPlaying() const override { return _isPlayingProperty.Value(); }
+  float Time() const override { return TimeProperty.Value(); }
+  rx::Observable<float> TimeAsObservable() const override { return TimeProperty; }
+  rx::Observable<bool> IsPlayingAsObservable() const override { return _isPlayingProperty; }
+
+ private:
+  rx::SubjectProperty<bool> _isPlayingProperty;
+
+ public:
+  const rx::SubjectProperty<float> TimeProperty;
+  const rx::Observable<float> OscillatorObservable;
+  rx::DisposablePtr Subscription;
+};
+
+}  // namespace Skyloom::Timer

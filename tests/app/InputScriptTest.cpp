@@ -1,0 +1,134 @@
+// The headless input script: the lines it accepts, the line named for a malformed one, and the input a
+// tap, a drag and a key turn into over frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Screen.h"
+
+using app::ParseInputScript;
+using app::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+TEST(InputScriptTest, ReadsEveryCommandWithItsTime) {
+  const char* script =
+      "# a comment, then a blank line\n"
+      "\n"
+      "at 0.5 tap 540 960\n"
+      "at 1\n"
+      "down 10 20\n"
+      "move 30 40\n"
+      "up\n"
+      "at 1.25 drag 100 200 300 400 0.5\n"
+      "at 2 tap-object Canvas/Panel/Play Button\n"
+      "key escape\n"
+      "type  two  spaces\n"
+      "at 3 pause\n"
+      "resume\n"
+      "screenshot out/shot one.png\r\n";
+  auto r = ParseInputScript(script);
+  ASSERT_TRUE(r.ok()) << r.error;
+  struct Expect {
+    Kind kind;
+    double at;
+    std::string text;
+  };
+  const Expect expected[] = {
+      {Kind::Tap, 0.5, ""},       {Kind::Down, 1, ""},   {Kind::Move, 1, ""},
+      {Kind::Up, 1, ""},          {Kind::Drag, 1.25, ""}, {Kind::TapObject, 2, "Canvas/Panel/Play Button"},
+      {Kind::Key, 2, "escape"},   {Kind::Type, 2, " two  spaces"}, {Kind::Pause, 3, ""},
+      {Kind::Resume, 3, ""},      {Kind::Screenshot, 3, "out/shot one.png"},
+  };
+  ASSERT_EQ(r.commands.size(), std::size(expected));
+  for (std::size_t i = 0; i < r.commands.size(); ++i) {
+    EXPECT_EQ(r.commands[i].kind, expected[i].kind) << i;
+    EXPECT_DOUBLE_EQ(r.commands[i].at, expected[i].at) << i;
+    if (!expected[i].text.empty()) {
+      EXPECT_EQ(r.commands[i].text, expected[i].text) << i;
+    }
+  }
+  const ScriptCommand& drag = r.commands[4];
+  EXPECT_EQ(drag.from, engine::Vector2(100, 200));
+  EXPECT_EQ(drag.to, engine::Vector2(300, 400));
+  EXPECT_DOUBLE_EQ(drag.duration, 0.5);
+  EXPECT_EQ(drag.line, 8);
+}
+
+TEST(InputScriptTest, MalformedLinesNameTheLineAndTheText) {
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"tap 1\n", "line 1: tap needs X and Y: tap 1"},
+      {"at 1 tap 1 2\nat x tap 1 2\n", "line 2: 'x' is not a time in seconds: at x tap 1 2"},
+      {"at 2 up\nat 1 up\n", "line 2: the time goes backwards: at 1 up"},
+      {"\n\njump 1 2\n", "line 3: unknown command 'jump': jump 1 2"},
+      {"drag 1 2 3 4\n", "line 1: drag needs X1 Y1 X2 Y2 and seconds: drag 1 2 3 4"},
+      {"drag 1 2 3 4 -1\n", "line 1: the drag's seconds must not be negative: drag 1 2 3 4 -1"},
+      {"up now\n", "line 1: up takes nothing after it: up now"},
+      {"key hyperspace\n", "line 1: 'hyperspace' is not a key name: key hyperspace"},
+      {"type\n", "line 1: type needs text: type"},
+      {"tap 1 2e\n", "line 1: '2e' is not a number: tap 1 2e"},
+      {"at\n", "line 1: at needs a time in seconds: at"},
+      {"screenshot\n", "line 1: screenshot needs a file: screenshot"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseInputScript(c.script);
+    EXPECT_EQ(r.error, c.error) << c.script;
+    EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+class InputScriptRunTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime;
+  app::InputScript script;
+  double now = 0;
+  void SetUp() override { engine::Screen::SetSize(540, 960); }  // half the reference screen
+  void Load(const char* text) {
+    auto r = ParseInputScript(text);
+    ASSERT_TRUE(r.ok()) << r.error;
+    script = app::InputScript(r.commands);
+  }
+  void Step() {
+    script.BeforeFrame(runtime, now);
+    runtime.Frame(0.25f);
+    script.AfterFrame(now, nullptr);
+    now += 0.25;
+  }
+};
+
+TEST_F(InputScriptRunTest, ATapPressesThenReleasesInTheNextFrameInScreenPixels) {
+  Load("at 0.5 tap 1080 0\nat 0.5 key escape\n");
+  Step();
+  Step();
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+  Step();  // 0.5: pressed
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(engine::Input::GetKeyDown("back"));
+  // Reference (1080, 0), top right, is (540, 960) on this half-size screen.
+  EXPECT_EQ(engine::Input::mousePosition(), engine::Vector3(540, 960, 0));
+  Step();
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Escape));
+  EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(InputScriptRunTest, ADragMovesEachFrameAndReleasesAtTheEnd) {
+  Load("drag 0 1920 1080 1920 1\n");
+  std::vector<float> xs;
+  bool released = false;
+  for (int i = 0; i < 6 && !released; ++i) {
+    Step();
+    xs.push_back(engine::Input::mousePosition().x);
+    released = engine::Input::GetMouseButtonUp(0);
+  }
+  EXPECT_TRUE(released);
+  EXPECT_EQ(xs, (std::vector<float>{0, 135, 270, 405, 540}));
+  EXPECT_TRUE(script.Finished());
+}
