@@ -125,7 +125,9 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 Bounds Collider2D::bounds() const {
   if (auto* w = detail::PhysicsWorld::Current()) w->Sync();
   bool any = false;
-  b2AABB all;
+  b2AABB all;  // b2Vec2's constructor leaves it unset; every use below follows the first assignment
+  all.lowerBound.SetZero();
+  all.upperBound.SetZero();
   for (b2Fixture* f : fixtures_)
     for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
       b2AABB box;

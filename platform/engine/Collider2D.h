@@ -70,12 +70,35 @@ class Collider2D : public Behaviour {
   b2Body* ownBody_ = nullptr;      // static body when no Rigidbody2D carries this collider
   Rigidbody2D* attached_ = nullptr;
   int slot_ = -1;
-  std::vector<float> builtKey_;
-  uint64_t poseStamp_ = 0;
-  uint64_t ownBodyStamp_ = 0;
-  // Cached answer to "does anything on these objects listen to physics callbacks".
-  std::size_t receiverCheck_ = SIZE_MAX;
-  bool hasReceivers_ = false;
+  std::vector<float> builtKey_;  // ShapeKey as built
+  // The common settings as built.
+  Vector2 builtOffset_;
+  bool builtTrigger_ = false;
+  float builtFriction_ = 0.0f, builtBounciness_ = 0.0f, builtDensity_ = 0.0f;
+  uint64_t poseStamp_ = 0;     // relative chain to the body and lossy scale, as built
+  uint64_t ownBodyStamp_ = 0;  // whole transform chain, as last checked
+  uint64_t parentStamp_ = 0;   // parents along the chain, as last checked
+  uint64_t attachEpoch_ = 0;   // the world's body epoch when the body was last looked up
+  uint64_t id_ = 0;            // instance id, kept at hand for the contact bookkeeping
+  // The live contact pairs of this collider (indices into the world's pool).
+  struct PairLink {
+    Collider2D* other;
+    uint32_t pair;
+  };
+  std::vector<PairLink> links_;
+  // Cached answer to "does anything on this object listen to physics callbacks", keyed by the object
+  // and its component list, and trusted without a look while no callback ran since the last one.
+  struct ReceiverCache {
+    uint64_t epoch = 0;
+    const SceneObject* object = nullptr;  // trusted only within one epoch
+    uint64_t objectId = 0;
+    uint64_t signature = 0;
+    bool receives = true;
+  };
+  ReceiverCache objectReceivers_;  // the collider's own object
+  ReceiverCache bodyReceivers_;    // the object of its body, when that is an ancestor
+  uint64_t listensEpoch_ = 0;      // when `listens_` (either of the two) was worked out
+  bool listens_ = true;
 };
 
 class CircleCollider2D : public Collider2D {

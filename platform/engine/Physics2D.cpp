@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PhysicsWorld.h"
@@ -52,6 +53,14 @@ Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
+// Transform::parent() and Component::transform() without the calls, for the per-step loops (physics
+// components always sit on an object).
+const Transform* ParentOf(const Transform* t) {
+  const SceneObject* up = t->gameObject()->parent();
+  return up ? up->transform() : nullptr;
+}
+Transform* TransformOf(const Component* c) { return c->gameObject()->transform(); }
+
 // Calls fn on every behaviour of the object, on a snapshot so callbacks may add or remove components.
 template <class F>
 void ForBehaviours(SceneObject* obj, bool onlyEnabled, F&& fn) {
@@ -70,9 +79,26 @@ void ForBehaviours(SceneObject* obj, bool onlyEnabled, F&& fn) {
   }
 }
 
-bool IsPhysicsComponent(const Component* c) {
-  return dynamic_cast<const Collider2D*>(c) || dynamic_cast<const Rigidbody2D*>(c) ||
-         dynamic_cast<const Joint2D*>(c);
+// Our own physics components leave every physics callback empty; any other behaviour may listen.
+bool IsQuietPhysicsComponent(const Component* c) {
+  const std::type_info& t = typeid(*c);
+  return t == typeid(Rigidbody2D) || t == typeid(CircleCollider2D) || t == typeid(BoxCollider2D) ||
+         t == typeid(PolygonCollider2D) || t == typeid(EdgeCollider2D) || t == typeid(CapsuleCollider2D) ||
+         t == typeid(HingeJoint2D) || t == typeid(DistanceJoint2D) || t == typeid(SpringJoint2D) ||
+         t == typeid(FixedJoint2D);
+}
+
+bool HasListeners(const SceneObject* o) {
+  for (auto& c : o->components())
+    if (dynamic_cast<const Behaviour*>(c.get()) && !IsQuietPhysicsComponent(c.get())) return true;
+  return false;
+}
+
+// Changes whenever a component is added to or removed from the object (instance ids are never reused).
+uint64_t ComponentSignature(const SceneObject* o) {
+  uint64_t h = Mix(1469598103934665603ull, o->components().size());
+  for (auto& c : o->components()) h = Mix(h, c->GetInstanceID());
+  return h;
 }
 
 bool PassesQuery(const Collider2D* c, int32_t mask) {
@@ -142,6 +168,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->ownBody_ = nullptr;
     c->attached_ = nullptr;
     c->slot_ = -1;
+    c->links_.clear();
   }
   for (auto* j : joints_) {
     j->joint_ = nullptr;
@@ -174,11 +201,6 @@ PairKey PhysicsWorld::KeyOf(const Collider2D* a, const Collider2D* b) {
   return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
-PairKey PhysicsWorld::KeyOfPair(const Pair& p) {
-  // Sides are stored in id order.
-  return PairKey{p.a.collider.id(), p.b.collider.id()};
-}
-
 b2Transform PhysicsWorld::PoseOf(const Transform* t) {
   const Vector3 p = t->position();
   return b2Transform(b2Vec2(p.x, p.y), b2Rot(t->rotation().eulerAngles().z * kDegToRad));
@@ -186,11 +208,25 @@ b2Transform PhysicsWorld::PoseOf(const Transform* t) {
 
 uint64_t PhysicsWorld::ChainStamp(const Transform* t, const Transform* stopAt) {
   uint64_t h = 1469598103934665603ull;
-  for (const Transform* x = t; x && x != stopAt; x = x->parent()) {
+  for (const Transform* x = t; x && x != stopAt;) {
+    const Transform* up = ParentOf(x);
     h = Mix(h, x->version());
-    h = Mix(h, reinterpret_cast<uintptr_t>(x->parent()));
+    h = Mix(h, reinterpret_cast<uintptr_t>(up));
+    x = up;
   }
   return h;
+}
+
+void PhysicsWorld::ChainStamps(const Transform* t, uint64_t& full, uint64_t& parents) {
+  uint64_t h = 1469598103934665603ull, hp = h;
+  for (const Transform* x = t; x;) {
+    const Transform* up = ParentOf(x);
+    h = Mix(Mix(h, x->version()), reinterpret_cast<uintptr_t>(up));
+    hp = Mix(hp, reinterpret_cast<uintptr_t>(up));
+    x = up;
+  }
+  full = h;
+  parents = hp;
 }
 
 void PhysicsWorld::Defer(std::function<void()> fn) {
@@ -204,8 +240,10 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   if (rb->slot_ >= 0) return;
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
+  ++bodiesEpoch_;
   Defer([this, rb] {
     if (rb->slot_ < 0 || rb->body_) return;
+    ++bodiesEpoch_;
     b2BodyDef def;
     const b2Transform pose = PoseOf(rb->transform());
     def.position = pose.p;
@@ -225,6 +263,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     rb->appliedDetection_ = CollisionDetectionMode2D::Discrete;
     rb->appliedSleepAllowed_ = true;
     rb->poseStamp_ = ChainStamp(rb->transform(), nullptr);
+    rb->writtenStamp_ = 0;
     ReattachSubtree(rb->gameObject());
     ApplySettings(rb);
   });
@@ -236,8 +275,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_[static_cast<std::size_t>(rb->slot_)]->slot_ = rb->slot_;
   bodies_.pop_back();
   rb->slot_ = -1;
+  ++bodiesEpoch_;
   Defer([this, rb] {
     if (rb->slot_ >= 0 || !rb->body_) return;
+    ++bodiesEpoch_;
     for (auto* c : colliders_)
       if (c->attached_ == rb) DestroyFixtures(c);
     world_.DestroyBody(rb->body_);  // joints on it say goodbye
@@ -327,6 +368,7 @@ void PhysicsWorld::ApplySettings(Rigidbody2D* rb) {
 void PhysicsWorld::AddCollider(Collider2D* c) {
   if (c->slot_ >= 0) return;
   c->slot_ = static_cast<int>(colliders_.size());
+  c->id_ = c->GetInstanceID();
   colliders_.push_back(c);
   Defer([this, c] {
     if (c->slot_ >= 0 && c->fixtures_.empty()) BuildFixtures(c);
@@ -340,26 +382,34 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   colliders_.pop_back();
   c->slot_ = -1;
   if (pressed.get() == c) pressed = nullptr;
-  // Its live pairs end now; the exit events go out with the next step.
-  const uint64_t id = c->GetInstanceID();
-  std::vector<Pair> kept;
-  for (auto& p : live_) {
-    if (p.a.collider.id() == id || p.b.collider.id() == id) {
-      p.points.clear();
-      pendingExits_.push_back({EventKind::Exit, std::move(p)});
-    } else {
-      kept.push_back(std::move(p));
+  // Its live pairs end now; the exit events go out with the next step, in the order they were found.
+  if (!c->links_.empty()) {
+    std::vector<uint32_t> ended;
+    for (const auto& link : c->links_) ended.push_back(link.pair);
+    std::sort(ended.begin(), ended.end(),
+              [this](uint32_t x, uint32_t y) { return pairs_[x].liveSlot < pairs_[y].liveSlot; });
+    for (uint32_t index : ended) {
+      Unlink(index);
+      pendingExits_.push_back({EventKind::Exit, index});
     }
-  }
-  if (kept.size() != live_.size()) {
-    live_ = std::move(kept);
-    liveIndex_.clear();
-    for (std::size_t i = 0; i < live_.size(); ++i)
-      liveIndex_[KeyOfPair(live_[i])] = i;
   }
   Defer([this, c] {
     if (c->slot_ < 0) DestroyFixtures(c);
   });
+}
+
+bool PhysicsWorld::SameSettings(const Collider2D* c) {
+  return c->offset.x == c->builtOffset_.x && c->offset.y == c->builtOffset_.y && c->isTrigger == c->builtTrigger_ &&
+         c->friction == c->builtFriction_ && c->bounciness == c->builtBounciness_ && c->density == c->builtDensity_;
+}
+
+uint64_t PhysicsWorld::ShapeStamp(const Transform* t, const Rigidbody2D* rb) {
+  const Vector3 s = t->lossyScale();
+  uint64_t stamp = ChainStamp(t, rb ? rb->transform() : t);
+  uint32_t bits[3];
+  std::memcpy(bits, &s, sizeof bits);
+  for (uint32_t b : bits) stamp = Mix(stamp, b);
+  return stamp;
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D* c) {
@@ -372,6 +422,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     if (Rigidbody2D* rb = RigidbodyOf(body)) rb->massDirty_ = true;
   }
   c->fixtures_.clear();
+  if (c->attached_) ++attachmentEpoch_;
   c->attached_ = nullptr;
 }
 
@@ -389,6 +440,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c) {
   } else {
     pose = PoseOf(rb->transform());
   }
+  if (c->attached_ != rb) ++attachmentEpoch_;
   c->attached_ = rb;
   ShapeBuilder builder(c->transform(), pose, c->offset);
   c->BuildShapes(builder);
@@ -404,15 +456,14 @@ void PhysicsWorld::BuildFixtures(Collider2D* c) {
   }
   c->builtKey_.clear();
   c->ShapeKey(c->builtKey_);
-  c->builtKey_.insert(c->builtKey_.end(), {c->offset.x, c->offset.y, c->isTrigger ? 1.0f : 0.0f, c->friction,
-                                           c->bounciness, c->density});
-  const Vector3 s = c->transform()->lossyScale();
-  uint64_t stamp = ChainStamp(c->transform(), rb ? rb->transform() : c->transform());
-  uint32_t bits[3];
-  std::memcpy(bits, &s, sizeof bits);
-  for (uint32_t b : bits) stamp = Mix(stamp, b);
-  c->poseStamp_ = stamp;
-  c->ownBodyStamp_ = ChainStamp(c->transform(), nullptr);
+  c->builtOffset_ = c->offset;
+  c->builtTrigger_ = c->isTrigger;
+  c->builtFriction_ = c->friction;
+  c->builtBounciness_ = c->bounciness;
+  c->builtDensity_ = c->density;
+  c->poseStamp_ = ShapeStamp(c->transform(), rb);
+  ChainStamps(c->transform(), c->ownBodyStamp_, c->parentStamp_);
+  c->attachEpoch_ = bodiesEpoch_;
   if (rb) {
     rb->massDirty_ = true;
     ApplySettings(rb);
@@ -477,10 +528,13 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 void PhysicsWorld::Sync() {
   if (dispatching_) return;
+  ++syncCount_;
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->body_) continue;
     ApplySettings(rb);
-    const uint64_t stamp = ChainStamp(rb->transform(), nullptr);
+    ChainStamps(TransformOf(rb), rb->syncedChain_, rb->syncedParents_);
+    rb->syncedIn_ = syncCount_;
+    const uint64_t stamp = rb->syncedChain_;
     if (stamp != rb->poseStamp_) {
       const b2Transform pose = PoseOf(rb->transform());
       rb->body_->SetTransform(pose.p, pose.q.GetAngle());
@@ -488,37 +542,46 @@ void PhysicsWorld::Sync() {
       rb->poseStamp_ = stamp;
     }
   }
-  std::vector<float> key;
+  std::vector<float>& key = keyScratch_;
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
-    Rigidbody2D* rb = nullptr;
-    BodyFor(c, rb);
+    const Transform* t = TransformOf(c);
+    Rigidbody2D* rb = c->attached_;
+    uint64_t chain = 0, parents = 0;
+    if (rb && rb->syncedIn_ == syncCount_ && rb->gameObject() == c->gameObject()) {
+      chain = rb->syncedChain_;  // the same transform, stamped a moment ago
+      parents = rb->syncedParents_;
+    } else {
+      ChainStamps(t, chain, parents);
+    }
+    // The body a collider joins changes only with the hierarchy above it or with the set of bodies.
+    if (c->attachEpoch_ != bodiesEpoch_ || c->parentStamp_ != parents) {
+      BodyFor(c, rb);
+      c->attachEpoch_ = bodiesEpoch_;
+      c->parentStamp_ = parents;
+    }
     bool rebuild = rb != c->attached_ || (c->fixtures_.empty() && !c->ownBody_);
+    if (!rebuild) rebuild = !SameSettings(c);
     if (!rebuild) {
       key.clear();
       c->ShapeKey(key);
-      key.insert(key.end(), {c->offset.x, c->offset.y, c->isTrigger ? 1.0f : 0.0f, c->friction, c->bounciness,
-                             c->density});
       rebuild = key != c->builtKey_;
     }
-    if (!rebuild) {
-      const Vector3 s = c->transform()->lossyScale();
-      uint64_t stamp = ChainStamp(c->transform(), rb ? rb->transform() : c->transform());
-      uint32_t bits[3];
-      std::memcpy(bits, &s, sizeof bits);
-      for (uint32_t b : bits) stamp = Mix(stamp, b);
-      rebuild = stamp != c->poseStamp_;
-    }
-    if (rebuild) {
-      BuildFixtures(c);
-    } else if (c->ownBody_) {
-      const uint64_t stamp = ChainStamp(c->transform(), nullptr);
-      if (stamp != c->ownBodyStamp_) {
-        const b2Transform pose = PoseOf(c->transform());
-        c->ownBody_->SetTransform(pose.p, pose.q.GetAngle());
-        c->ownBodyStamp_ = stamp;
+    // An unchanged chain leaves both the shape in body space and the pose of an own body as they are;
+    // so does a chain whose only change was the last pose write-back onto the body's own object.
+    if (!rebuild && chain != c->ownBodyStamp_) {
+      const bool ownWriteOnly = rb && rb->gameObject() == c->gameObject() && chain == rb->writtenStamp_ &&
+                                c->ownBodyStamp_ == rb->writtenFrom_;
+      rebuild = !ownWriteOnly && ShapeStamp(t, rb) != c->poseStamp_;
+      if (!rebuild) {
+        if (c->ownBody_) {
+          const b2Transform pose = PoseOf(t);
+          c->ownBody_->SetTransform(pose.p, pose.q.GetAngle());
+        }
+        c->ownBodyStamp_ = chain;
       }
     }
+    if (rebuild) BuildFixtures(c);
   }
   for (Joint2D* j : joints_) {
     if (j->broken_) continue;
@@ -545,9 +608,14 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Step(float dt) {
   lastDt_ = dt;
   if (!pendingExits_.empty()) {
-    auto exits = std::move(pendingExits_);
+    std::vector<PairEvent> exits = std::move(pendingExits_);
     pendingExits_.clear();
     Dispatch(exits);
+    for (const PairEvent& e : exits) FreePair(e.pair);
+    // Pairs ended between steps leave the live list, so that their freed slots cannot be met there.
+    live_.erase(std::remove_if(live_.begin(), live_.end(), [this](uint32_t i) { return pairs_[i].ended; }),
+                live_.end());
+    for (std::size_t k = 0; k < live_.size(); ++k) pairs_[live_[k]].liveSlot = static_cast<uint32_t>(k);
   }
   Sync();
   world_.SetGravity(ToB2(settings().gravity));
@@ -603,41 +671,71 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   WritePoses();
+  ++stepCount_;
+  ++receiverEpoch_;
+  found_.clear();
+  found_.reserve(live_.size() + 16);
   CollectPairs();
   KinematicPass();
-  std::vector<PairEvent> events;
-  events.reserve(current_.size());
-  for (auto& p : current_) {
-    const PairKey k = KeyOfPair(p);
-    events.push_back({liveIndex_.count(k) ? EventKind::Stay : EventKind::Enter, p});
+  // Found pairs enter or stay, in the order found; live pairs not found again exit, in their order.
+  std::vector<PairEvent> events = std::move(eventBuffer_);
+  std::vector<uint32_t> exits = std::move(exitBuffer_);
+  events.clear();
+  exits.clear();
+  for (uint32_t index : found_) {
+    Pair& p = pairs_[index];
+    events.push_back({p.live ? EventKind::Stay : EventKind::Enter, index});
+    p.live = true;
   }
-  for (auto& p : live_) {
-    const PairKey k = KeyOfPair(p);
-    if (!currentIndex_.count(k)) {
-      p.points.clear();
-      events.push_back({EventKind::Exit, std::move(p)});
-    }
+  for (uint32_t index : live_) {
+    const Pair& p = pairs_[index];
+    if (p.ended || p.seen == stepCount_) continue;
+    events.push_back({EventKind::Exit, index});
+    Unlink(index);
+    exits.push_back(index);
   }
-  live_ = std::move(current_);
-  liveIndex_ = std::move(currentIndex_);
-  current_.clear();
-  currentIndex_.clear();
+  live_.swap(found_);
+  for (std::size_t k = 0; k < live_.size(); ++k) pairs_[live_[k]].liveSlot = static_cast<uint32_t>(k);
   BreakJoints(dt);
   Dispatch(events);
+  for (uint32_t index : exits) FreePair(index);
+  eventBuffer_ = std::move(events);
+  exitBuffer_ = std::move(exits);
 }
 
 void PhysicsWorld::WritePoses() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
     if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
-    Transform* t = rb->transform();
+    Transform* t = TransformOf(rb);
     const b2Vec2 p = b->GetPosition();
-    const Vector3 old = t->position();
-    if (old.x != p.x || old.y != p.y) t->position(Vector3(p.x, p.y, old.z));
     const float deg = b->GetAngle() * kRadToDeg;
-    const Vector3 e = t->eulerAngles();
-    if (std::fabs(Mathf::DeltaAngle(e.z, deg)) > 1e-5f) t->eulerAngles(Vector3(e.x, e.y, deg));
-    rb->poseStamp_ = ChainStamp(t, nullptr);
+    const uint64_t before = ChainStamp(t, nullptr);
+    bool wrote = false;
+    Vector3 position, euler;
+    if (before == rb->writtenStamp_) {
+      // Untouched since the last write-back: it still holds what was written, no need to read it.
+      position = rb->writtenPosition_;
+      euler = rb->writtenEuler_;
+    } else {
+      position = t->position();
+      euler = t->eulerAngles();
+    }
+    if (position.x != p.x || position.y != p.y) {
+      position = Vector3(p.x, p.y, position.z);
+      t->position(position);
+      wrote = true;
+    }
+    if (euler.z != deg && std::fabs(Mathf::DeltaAngle(euler.z, deg)) > 1e-5f) {
+      euler = Vector3(euler.x, euler.y, deg);
+      t->eulerAngles(euler);
+      wrote = true;
+    }
+    rb->writtenPosition_ = position;
+    rb->writtenEuler_ = euler;
+    const uint64_t after = wrote ? ChainStamp(t, nullptr) : before;
+    if (after != rb->writtenStamp_) rb->writtenFrom_ = before;
+    rb->poseStamp_ = rb->writtenStamp_ = after;
   }
 }
 
@@ -652,47 +750,127 @@ PairSide PhysicsWorld::SideOf(Collider2D* c) const {
   return s;
 }
 
-namespace {
-bool HasReceivers(Collider2D* c) {
-  auto scan = [](SceneObject* o) {
-    for (auto& comp : o->components())
-      if (dynamic_cast<Behaviour*>(comp.get()) && !IsPhysicsComponent(comp.get())) return true;
-    return false;
-  };
-  Rigidbody2D* rb = c->attachedRigidbody();
-  if (scan(c->gameObject())) return true;
-  return rb && rb->gameObject() != c->gameObject() && scan(rb->gameObject());
+// ---- contact pairs
+
+uint32_t PhysicsWorld::NewPair(Collider2D* a, Collider2D* b) {
+  uint32_t index;
+  if (!freePairs_.empty()) {
+    index = freePairs_.back();
+    freePairs_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(pairs_.size());
+    pairs_.emplace_back();
+  }
+  Pair& p = pairs_[index];
+  p.a = SideOf(a);
+  p.b = SideOf(b);
+  p.ca = a;
+  p.cb = b;
+  p.seen = 0;
+  p.live = false;
+  p.ended = false;
+  p.sidesEpoch = attachmentEpoch_;
+  a->links_.push_back({b, index});
+  b->links_.push_back({a, index});
+  return index;
 }
 
-}  // namespace
+void PhysicsWorld::Unlink(uint32_t index) {
+  Pair& p = pairs_[index];
+  for (Collider2D* c : {p.ca, p.cb}) {
+    if (!c) continue;
+    auto& links = c->links_;
+    for (std::size_t i = 0; i < links.size(); ++i)
+      if (links[i].pair == index) {
+        links[i] = links.back();
+        links.pop_back();
+        break;
+      }
+  }
+  p.ca = p.cb = nullptr;
+  p.ended = true;
+}
 
-void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2WorldManifold* wm, const b2Manifold* m,
-                          bool touching) {
-  static_cast<void>(touching);
+void PhysicsWorld::FreePair(uint32_t index) {
+  Pair& p = pairs_[index];
+  p.a = PairSide{};
+  p.b = PairSide{};
+  p.points.clear();
+  p.live = false;
+  p.ended = true;
+  freePairs_.push_back(index);
+}
+
+bool PhysicsWorld::Receives(SceneObject* target, Collider2D* collider, bool bodySide) {
+  if (!collider) return true;  // nothing to cache on: let every behaviour hear it
+  Collider2D::ReceiverCache& cache = bodySide ? collider->bodyReceivers_ : collider->objectReceivers_;
+  // Within one epoch no callback ran, so nothing was added, removed or freed: the pointer is enough.
+  if (cache.epoch == receiverEpoch_ && cache.object == target) return cache.receives;
+  // The collider's own object never changes; a body's object may, so it is known by its id.
+  const uint64_t id = bodySide ? target->GetInstanceID() : 0;
+  const uint64_t signature = ComponentSignature(target);
+  if (cache.objectId != id || cache.signature != signature) {
+    cache.objectId = id;
+    cache.signature = signature;
+    cache.receives = HasListeners(target);
+  }
+  cache.object = target;
+  cache.epoch = receiverEpoch_;
+  return cache.receives;
+}
+
+bool PhysicsWorld::Listens(Collider2D* c) {
+  if (c->listensEpoch_ == receiverEpoch_) return c->listens_;
+  Rigidbody2D* rb = c->attached_;
+  c->listens_ = Receives(c->gameObject(), c, false) ||
+                (rb && rb->gameObject() != c->gameObject() && Receives(rb->gameObject(), c, true));
+  c->listensEpoch_ = receiverEpoch_;
+  return c->listens_;
+}
+
+void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2Manifold* m, const b2Contact* contact,
+                          const b2WorldManifold* wm) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  if (!a || !b) return;
-  bool flip = a->GetInstanceID() > b->GetInstanceID();
+  // A collider switched off inside a callback keeps its fixtures until the dispatch ends; skip it.
+  if (!a || !b || a->slot_ < 0 || b->slot_ < 0) return;
+  const bool flip = a->id_ > b->id_;
   if (flip) std::swap(a, b);
-  const PairKey key{a->GetInstanceID(), b->GetInstanceID()};
-  auto it = currentIndex_.find(key);
-  Pair* p;
-  if (it == currentIndex_.end()) {
-    currentIndex_.emplace(key, current_.size());
-    Pair fresh;
-    fresh.a = SideOf(a);
-    fresh.b = SideOf(b);
-    current_.push_back(std::move(fresh));
-    p = &current_.back();
-  } else {
-    p = &current_[it->second];
+  uint32_t index = UINT32_MAX;
+  for (const auto& link : a->links_)
+    if (link.other == b) {
+      index = link.pair;
+      break;
+    }
+  if (index == UINT32_MAX) index = NewPair(a, b);
+  Pair& p = pairs_[index];
+  if (p.seen != stepCount_) {
+    // First fixture pair of this collider pair in this step: start its data afresh.
+    p.seen = stepCount_;
+    found_.push_back(index);
+    p.trigger = false;
+    p.normal.SetZero();
+    p.relativeVelocity.SetZero();
+    p.points.clear();
+    if (p.sidesEpoch != attachmentEpoch_) {
+      if (p.a.body.id() != (a->attached_ ? a->attached_->GetInstanceID() : 0)) p.a = SideOf(a);
+      if (p.b.body.id() != (b->attached_ ? b->attached_->GetInstanceID() : 0)) p.b = SideOf(b);
+      p.sidesEpoch = attachmentEpoch_;
+    }
+    p.wantsPoints = Listens(a) || Listens(b);
+    p.listenEpoch = receiverEpoch_;
   }
-  if (fa->IsSensor() || fb->IsSensor()) p->trigger = true;
-  if (p->trigger || !wm || !m || m->pointCount == 0) return;
-  if (!HasReceivers(a) && !HasReceivers(b)) return;
+  if (fa->IsSensor() || fb->IsSensor()) p.trigger = true;
+  if (p.trigger || !m || m->pointCount == 0 || !p.wantsPoints) return;
+  b2WorldManifold fromContact;
+  if (!wm) {
+    if (!contact) return;
+    contact->GetWorldManifold(&fromContact);
+    wm = &fromContact;
+  }
   const b2Vec2 n = flip ? -wm->normal : wm->normal;
-  if (p->points.empty()) {
-    p->normal = n;
+  if (p.points.empty()) {
+    p.normal = n;
     auto vel = [](const Collider2D* c, b2Vec2 at) -> b2Vec2 {
       const Rigidbody2D* rb = c->attachedRigidbody();
       if (!rb || !rb->body() || rb->body()->GetType() == b2_staticBody) return {0, 0};
@@ -700,10 +878,10 @@ void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2WorldManifold* w
       const b2Vec2 v = ToB2(rb->preStepVelocity_);
       return v + b2Cross(rb->preStepAngular_, at - center);
     };
-    p->relativeVelocity = vel(b, wm->points[0]) - vel(a, wm->points[0]);
+    p.relativeVelocity = vel(b, wm->points[0]) - vel(a, wm->points[0]);
   }
   for (int i = 0; i < m->pointCount; ++i)
-    p->points.push_back({wm->points[i], wm->separations[i], m->points[i].normalImpulse, m->points[i].tangentImpulse});
+    p.points.push_back({wm->points[i], wm->separations[i], m->points[i].normalImpulse, m->points[i].tangentImpulse});
 }
 
 namespace {
@@ -737,7 +915,6 @@ bool Collide(b2Manifold* m, const b2Shape* a, int ia, const b2Transform& xa, con
   return true;
 }
 }  // namespace
-
 void PhysicsWorld::KinematicPass() {
   AabbCollector q;
   for (Rigidbody2D* rb : bodies_) {
@@ -764,7 +941,7 @@ void PhysicsWorld::KinematicPass() {
           for (int cj = 0; cj < g->GetShape()->GetChildCount(); ++cj) {
             if (sensor) {
               if (b2TestOverlap(f->GetShape(), ci, g->GetShape(), cj, body->GetTransform(), other->GetTransform()))
-                Record(f, g, nullptr, nullptr, true);
+                Record(f, g, nullptr, nullptr, nullptr);
               continue;
             }
             b2Manifold m;
@@ -779,21 +956,16 @@ void PhysicsWorld::KinematicPass() {
                           f2->GetShape()->m_radius);
             bool any = false;
             for (int i = 0; i < m.pointCount; ++i) any = any || wm.separations[i] <= b2_linearSlop;
-            if (any) Record(f1, f2, &wm, &m, true);
+            if (any) Record(f1, f2, &m, nullptr, &wm);
           }
         }
       }
     }
   }
 }
-
 void PhysicsWorld::CollectPairs() {
-  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching() || !c->IsEnabled()) continue;
-    b2WorldManifold wm;
-    c->GetWorldManifold(&wm);
-    Record(c->GetFixtureA(), c->GetFixtureB(), &wm, c->GetManifold(), true);
-  }
+  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext())
+    if (c->IsTouching() && c->IsEnabled()) Record(c->GetFixtureA(), c->GetFixtureB(), c->GetManifold(), c, nullptr);
 }
 
 void PhysicsWorld::BreakJoints(float dt) {
@@ -811,10 +983,12 @@ void PhysicsWorld::BreakJoints(float dt) {
     }
   }
 }
-
-void PhysicsWorld::Dispatch(std::vector<PairEvent>& events) {
+void PhysicsWorld::Dispatch(const std::vector<PairEvent>& events) {
   dispatching_ = true;
-  for (auto& e : events) {
+  for (const PairEvent& e : events) {
+    // Found in this step with no listener on either side, and no callback ran since: nothing to tell.
+    const Pair& p = pairs_[e.pair];
+    if (e.kind != EventKind::Exit && !p.wantsPoints && p.listenEpoch == receiverEpoch_) continue;
     DispatchSide(e.kind, e.pair, true);
     DispatchSide(e.kind, e.pair, false);
   }
@@ -826,58 +1000,76 @@ void PhysicsWorld::Dispatch(std::vector<PairEvent>& events) {
   }
 }
 
-void PhysicsWorld::DispatchSide(EventKind kind, const Pair& p, bool sideA) {
+void PhysicsWorld::DispatchSide(EventKind kind, uint32_t index, bool sideA) {
+  const Pair& p = pairs_[index];
   const PairSide& self = sideA ? p.a : p.b;
   const PairSide& other = sideA ? p.b : p.a;
-  SceneObject* targets[2] = {self.object.get(), self.bodyObject.get()};
-  if (!targets[0] && !targets[1]) return;
-  if (p.trigger) {
-    Collider2D* o = other.collider.get();
-    for (SceneObject* t : targets)
-      if (t)
-        ForBehaviours(t, false, [&](Behaviour* b) {
-          if (kind == EventKind::Enter) b->OnTriggerEnter2D(o);
-          else if (kind == EventKind::Stay) b->OnTriggerStay2D(o);
-          else b->OnTriggerExit2D(o);
-        });
-    return;
-  }
+  // Objects whose behaviours are all our own quiet physics components hear nothing; skip them cheaply.
+  Collider2D* selfCollider = self.collider.get();
+  SceneObject* object = self.object.get();
+  SceneObject* bodyObject = self.bodyObject.get();
+  const bool toObject = object && Receives(object, selfCollider, false);
+  if (!toObject && !(bodyObject && Receives(bodyObject, selfCollider, true))) return;
+
+  // Callbacks may change anything from here on (the pair pool included): work from copies.
+  const bool trigger = p.trigger;
+  const Ref<Collider2D> selfRef = self.collider;
+  const Ref<Collider2D> otherRef = other.collider;
+  const Ref<SceneObject> bodyRef = self.bodyObject;
   Collision2D col;
-  col.collider_ = other.collider;
-  col.otherCollider_ = self.collider;
-  const b2Vec2 rel = sideA ? p.relativeVelocity : -p.relativeVelocity;
-  col.relativeVelocity_ = FromB2(rel);
-  const b2Vec2 n = sideA ? -p.normal : p.normal;
-  for (const RawPoint& r : p.points) {
-    ContactPoint2D c;
-    c.point_ = FromB2(r.point);
-    c.normal_ = FromB2(n);
-    c.separation_ = r.separation;
-    c.normalImpulse_ = r.normalImpulse;
-    c.tangentImpulse_ = r.tangentImpulse;
-    c.relativeVelocity_ = col.relativeVelocity_;
-    c.collider_ = other.collider;
-    c.otherCollider_ = self.collider;
-    col.contacts_.push_back(c);
+  if (!trigger) {
+    col.collider_ = other.collider;
+    col.otherCollider_ = self.collider;
+    const b2Vec2 rel = sideA ? p.relativeVelocity : -p.relativeVelocity;
+    col.relativeVelocity_ = FromB2(rel);
+    const b2Vec2 n = sideA ? -p.normal : p.normal;
+    if (kind != EventKind::Exit)
+      for (const RawPoint& r : p.points) {
+        ContactPoint2D c;
+        c.point_ = FromB2(r.point);
+        c.normal_ = FromB2(n);
+        c.separation_ = r.separation;
+        c.normalImpulse_ = r.normalImpulse;
+        c.tangentImpulse_ = r.tangentImpulse;
+        c.relativeVelocity_ = col.relativeVelocity_;
+        c.collider_ = other.collider;
+        c.otherCollider_ = self.collider;
+        col.contacts_.push_back(c);
+      }
   }
-  for (SceneObject* t : targets)
-    if (t)
-      ForBehaviours(t, false, [&](Behaviour* b) {
+  auto deliver = [&](SceneObject* target) {
+    if (trigger) {
+      ForBehaviours(target, false, [&](Behaviour* b) {
+        Collider2D* o = otherRef.get();
+        if (kind == EventKind::Enter) b->OnTriggerEnter2D(o);
+        else if (kind == EventKind::Stay) b->OnTriggerStay2D(o);
+        else b->OnTriggerExit2D(o);
+      });
+    } else {
+      ForBehaviours(target, false, [&](Behaviour* b) {
         if (kind == EventKind::Enter) b->OnCollisionEnter2D(col);
         else if (kind == EventKind::Stay) b->OnCollisionStay2D(col);
         else b->OnCollisionExit2D(col);
       });
+    }
+    ++receiverEpoch_;  // the callbacks may have added or removed listeners anywhere
+  };
+  if (toObject) deliver(object);
+  if (SceneObject* target = bodyRef.get(); target && Receives(target, selfRef.get(), true)) deliver(target);
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
-  return liveIndex_.count(KeyOf(a, b)) > 0;
+  for (const auto& link : a->links_)
+    if (link.other == b) return pairs_[link.pair].live;
+  return false;
 }
 
 bool PhysicsWorld::IsTouchingLayers(const Collider2D* a, int32_t mask) const {
-  const uint64_t id = a->GetInstanceID();
-  for (const Pair& p : live_) {
-    const PairSide* other = p.a.collider.id() == id ? &p.b : p.b.collider.id() == id ? &p.a : nullptr;
-    if (other && other->object && (mask & (1 << other->object->layer()))) return true;
+  for (const auto& link : a->links_) {
+    const Pair& p = pairs_[link.pair];
+    if (!p.live) continue;
+    const PairSide& other = p.ca == a ? p.b : p.a;
+    if (SceneObject* o = other.object.get(); o && (mask & (1 << o->layer()))) return true;
   }
   return false;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -73,18 +72,30 @@ struct RawPoint {
   float separation, normalImpulse, tangentImpulse;
 };
 
+// A pair of colliders in contact. Records live in a pool and last from the first step the pair touches
+// until its exit went out, so a resting contact costs no allocation per step.
 struct Pair {
-  PairSide a, b;
+  PairSide a, b;  // a has the lower instance id
   bool trigger = false;
   b2Vec2 normal{0, 0};  // from a towards b
   std::vector<RawPoint> points;
   b2Vec2 relativeVelocity{0, 0};  // of b relative to a
+  // Bookkeeping.
+  Collider2D* ca = nullptr;  // the colliders while the pair is linked to them
+  Collider2D* cb = nullptr;
+  uint64_t seen = 0;         // the last step that found the pair touching
+  uint32_t liveSlot = 0;     // position in the live list, which is the order of discovery
+  bool live = false;         // its enter went out
+  bool ended = false;        // unlinked; waits for its exit (or its slot to be freed)
+  bool wantsPoints = false;  // a side listens: this step's points are kept and its events go out
+  uint64_t listenEpoch = 0;  // the receiver epoch wantsPoints was worked out in
+  uint64_t sidesEpoch = 0;   // the attachment epoch the sides were last checked in
 };
 
 enum class EventKind { Enter, Stay, Exit };
 struct PairEvent {
   EventKind kind;
-  Pair pair;
+  uint32_t pair;  // index into the pair pool
 };
 
 class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
@@ -127,7 +138,10 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
   static b2Transform PoseOf(const Transform* t);
+  // A hash of the versions and parents of the transforms from t up to (not including) stopAt.
   static uint64_t ChainStamp(const Transform* t, const Transform* stopAt);
+  // ChainStamp(t, nullptr), and a hash of the parents alone (changes only when the hierarchy does).
+  static void ChainStamps(const Transform* t, uint64_t& full, uint64_t& parents);
 
  private:
   void Defer(std::function<void()> fn);
@@ -136,14 +150,29 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   b2Body* BodyFor(Collider2D* c, Rigidbody2D*& rb);
   void ReattachSubtree(SceneObject* root);
   void UpdateMass(Rigidbody2D* rb);
+  // The collider's chain up to its body, with its lossy scale: what its shapes in body space depend on.
+  static uint64_t ShapeStamp(const Transform* t, const Rigidbody2D* rb);
+  // Whether the collider's common settings (offset, trigger, material) are still what was built.
+  static bool SameSettings(const Collider2D* c);
   void CollectPairs();
   void KinematicPass();
-  void Record(b2Fixture* fa, b2Fixture* fb, const b2WorldManifold* wm, const b2Manifold* m, bool touching);
-  void Dispatch(std::vector<PairEvent>& events);
-  void DispatchSide(EventKind kind, const Pair& p, bool sideA);
+  // Notes a touching fixture pair found in this step; the world manifold is worked out (from wm, else
+  // from the contact) only when a side listens.
+  void Record(b2Fixture* fa, b2Fixture* fb, const b2Manifold* m, const b2Contact* contact,
+              const b2WorldManifold* wm);
+  void Dispatch(const std::vector<PairEvent>& events);
+  void DispatchSide(EventKind kind, uint32_t index, bool sideA);
   void WritePoses();
   void BreakJoints(float dt);
   PairSide SideOf(Collider2D* c) const;
+  // A pool record for a new pair, linked from both colliders; Unlink ends it, FreePair recycles it.
+  uint32_t NewPair(Collider2D* a, Collider2D* b);
+  void Unlink(uint32_t index);
+  void FreePair(uint32_t index);
+  // Whether any behaviour on target may hear physics callbacks, cached on the collider of that side.
+  bool Receives(SceneObject* target, Collider2D* collider, bool bodySide);
+  // Whether the collider's object, or its body's object, may hear them.
+  bool Listens(Collider2D* c);
 
   Runtime& runtime_;
   b2World world_;
@@ -152,18 +181,28 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   std::vector<Joint2D*> joints_;
   bool dispatching_ = false;
   std::vector<std::function<void()>> deferred_;
+  // Contact pairs: a pool of records, each linked from both of its colliders while it lasts.
+  std::vector<Pair> pairs_;
+  std::vector<uint32_t> freePairs_;
+  std::vector<uint32_t> live_;   // pairs touching after the last step, in discovery order
+  std::vector<uint32_t> found_;  // pairs found in this step, in discovery order
   std::vector<PairEvent> pendingExits_;
-  // Live pairs after the last step, in discovery order, with an index by key.
-  std::vector<Pair> live_;
-  std::unordered_map<PairKey, std::size_t, PairKeyHash> liveIndex_;
-  std::vector<Pair> current_;
-  std::unordered_map<PairKey, std::size_t, PairKeyHash> currentIndex_;
+  std::vector<PairEvent> eventBuffer_;
+  std::vector<uint32_t> exitBuffer_;
+  uint64_t stepCount_ = 0;
+  uint64_t syncCount_ = 0;
+  // Bumped whenever a body appears or goes, so colliders know when to look for their body again.
+  uint64_t bodiesEpoch_ = 1;
+  // Bumped before each step and after each callback: cached receiver answers older than it are checked.
+  uint64_t receiverEpoch_ = 1;
+  // Bumped whenever a collider joins another body (or none), so pairs know when to refresh their sides.
+  uint64_t attachmentEpoch_ = 1;
+  std::vector<float> keyScratch_;
   float lastDt_ = 1.0f / 60.0f;
   b2Body* ground_ = nullptr;  // the world side of joints without a connected body
 
  public:
   static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
-  static PairKey KeyOfPair(const Pair& p);
   float lastDt() const { return lastDt_; }
 };
 

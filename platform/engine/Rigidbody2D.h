@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 
 class b2Body;
 
@@ -132,6 +133,15 @@ class Rigidbody2D : public Behaviour {
   bool massDirty_ = true;
   // Pose bookkeeping between the transform and the body.
   uint64_t poseStamp_ = 0;
+  // The transform chain right after the last pose write-back, and what was written: while the stamp
+  // still matches, the transform holds exactly that and need not be read back.
+  uint64_t writtenStamp_ = 0;
+  uint64_t writtenFrom_ = 0;  // the chain just before that write-back
+  // The chain stamps taken by the last sync, for the colliders on the same object.
+  uint64_t syncedIn_ = 0;
+  uint64_t syncedChain_ = 0, syncedParents_ = 0;
+  Vector3 writtenPosition_;
+  Vector3 writtenEuler_;
   bool moveQueued_ = false, rotateQueued_ = false;
   Vector2 moveTarget_;
   float rotateTarget_ = 0.0f;
