@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "app/Sandbox.h"
+#include "flow/LevelMap.h"
 #include "platform/gesture/FingerGestures.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
@@ -15,6 +16,7 @@ engine::ComponentRegistry& Components() {
     l10n::RegisterL10nComponents(registry);
     gesture::RegisterGestureComponents(registry);
     RegisterSandboxComponents(registry);
+    RegisterFlowComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

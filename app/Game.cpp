@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Components.h"
+#include "data/Catalogue.h"
 #include "platform/engine/AssetChecker.h"
 #include "platform/engine/AssetDatabase.h"
 #include "platform/engine/Log.h"
@@ -29,6 +30,7 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
   SetAssetRoots(assetsDir);
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
   database->InstallSceneSource(runtime);
+  Pellar_Tavlin::Data::Catalogues::UseDatabase(database.get());
 }
 
 void SetAssetRoots(const std::string& assetsDir) {

@@ -2,6 +2,7 @@
 // the lifecycle hooks, coroutines and delayed calls; every hook has an empty default.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,6 +129,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool live_ = false;       // OnEnable delivered and OnDisable not yet
   bool startQueued_ = false;
+  uint8_t frameHooks_ = 0;        // which of FixedUpdate/Update/LateUpdate this class overrides
+  bool frameHooksKnown_ = false;
   int updateSlot_ = -1;     // index in the runtime's list of live behaviours
   std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
   std::vector<std::pair<uint64_t, std::string>> invokes_;  // timer id and key of each Invoke call

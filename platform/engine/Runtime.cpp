@@ -76,6 +76,35 @@ void GuardedHook(const char* what, F&& f) {
   }
 }
 
+constexpr uint8_t kFixedUpdateHook = 1;
+constexpr uint8_t kUpdateHook = 2;
+constexpr uint8_t kLateUpdateHook = 4;
+
+// Which per-frame hooks a behaviour's class overrides, so the frame loop skips the empty defaults
+// (bodies and colliders, for instance, override none). g++ resolves a virtual member bound to an
+// object to the function that call would reach; other compilers call every hook.
+uint8_t FrameHooksOf(Behaviour* b) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  struct Plain final : Behaviour {};
+  static Plain plain;
+  using Fn = void (*)(Behaviour*);
+  auto differs = [b](void (Behaviour::*hook)()) {
+    return reinterpret_cast<Fn>(b->*hook) != reinterpret_cast<Fn>(static_cast<Behaviour&>(plain).*hook);
+  };
+  uint8_t mask = 0;
+  if (differs(&Behaviour::FixedUpdate)) mask |= kFixedUpdateHook;
+  if (differs(&Behaviour::Update)) mask |= kUpdateHook;
+  if (differs(&Behaviour::LateUpdate)) mask |= kLateUpdateHook;
+  return mask;
+#pragma GCC diagnostic pop
+#else
+  (void)b;
+  return kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+#endif
+}
+
 std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* obj) {
   std::vector<Ref<Behaviour>> out;
   for (auto& c : obj->components())
@@ -189,7 +218,7 @@ void Runtime::Frame(float dt) {
     t.inFixedTimeStep = true;
     t.fixedTime += step;
     t.fixedUnscaledTime += step;
-    ForEachLive([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachLive(kFixedUpdateHook, [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     rx::FrameRoutines::Step(rx::FramePhase::Fixed);
     RunHooks(FrameHook::FixedRoutines);
     RunHooks(FrameHook::PhysicsStep);
@@ -200,7 +229,7 @@ void Runtime::Frame(float dt) {
   if (step > 0 && t.fixedAccumulator >= step) t.fixedAccumulator = std::fmod(t.fixedAccumulator, step);
 
   // 3. Update, routines, coroutines and waits, tweens, LateUpdate.
-  ForEachLive([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+  ForEachLive(kUpdateHook, [](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
   rx::FrameRoutines::Step(rx::FramePhase::Update);
   RunHooks(FrameHook::UpdateRoutines);
   rx::MainThread::Drain();
@@ -210,7 +239,7 @@ void Runtime::Frame(float dt) {
   ResumeWaits(realtimeWaits_, true, true, true);
   ResumeWaits(predicateWaits_, false, false, true);
   RunHooks(FrameHook::Tweens);
-  ForEachLive([](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  ForEachLive(kLateUpdateHook, [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 
   // 4. Render, end of frame, scene loads, destruction, commit.
   RunHooks(FrameHook::Render);
@@ -236,11 +265,11 @@ void Runtime::RunStarts(std::vector<Ref<Behaviour>>& queue) {
 }
 
 template <class F>
-void Runtime::ForEachLive(F&& f) {
+void Runtime::ForEachLive(uint8_t hookBit, F&& f) {
   ++iterating_;
   for (std::size_t i = 0; i < live_.size(); ++i) {
     Behaviour* b = live_[i];
-    if (b && b->started_) f(b);
+    if (b && b->started_ && (b->frameHooks_ & hookBit)) f(b);
   }
   --iterating_;
   if (iterating_ == 0) CompactLive();
@@ -366,6 +395,10 @@ void Runtime::DisableBehaviour(Behaviour* b) {
 
 void Runtime::RegisterLive(Behaviour* b) {
   if (b->updateSlot_ >= 0) return;
+  if (!b->frameHooksKnown_) {
+    b->frameHooks_ = FrameHooksOf(b);
+    b->frameHooksKnown_ = true;
+  }
   b->updateSlot_ = static_cast<int>(live_.size());
   live_.push_back(b);
   ++liveCount_;

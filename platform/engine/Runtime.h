@@ -181,8 +181,9 @@ class Runtime {
   void DestroyComponentNow(Component* c);
   void CompactLive();
   void RunStarts(std::vector<Ref<Behaviour>>& queue);
+  // Calls f on every started live behaviour whose class overrides the hook in hookBit.
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(uint8_t hookBit, F&& f);
   void RunHooks(FrameHook where);
   // frameBound: a wait begun in this frame resumes in a later one at the earliest.
   void ResumeWaits(std::vector<Wait>& list, bool timed, bool realtime, bool frameBound);

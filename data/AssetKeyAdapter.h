@@ -1,0 +1,23 @@
+// AssetKeyAdapter: loads one scene object template by its asset key through the engine's
+// asynchronous asset loading, for an awaiting caller that instantiates it itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Template.h"
+#include "platform/rx/Task.h"
+
+namespace Pellar::Drumo::Adapter {
+
+class AssetKeyAdapter {
+ public:
+  AssetKeyAdapter() = delete;
+
+  // Completes on the main thread with the template (kept loaded for the process). A key with no
+  // asset, a broken asset or no asset database to load from completes the task as failed
+  // (KeyNotFoundException or InvalidOperationException); nothing is thrown at the caller.
+  static rx::Task<std::shared_ptr<const engine::Template>> GetAsset(const std::string& assetName);
+};
+
+}  // namespace Pellar::Drumo::Adapter
