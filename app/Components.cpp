@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "app/Sandbox.h"
+#include "data/DataComponents.h"
 #include "flow/LevelMap.h"
 #include "platform/gesture/FingerGestures.h"
 #include "platform/l10n/Localize.h"
@@ -17,6 +18,7 @@ engine::ComponentRegistry& Components() {
     gesture::RegisterGestureComponents(registry);
     RegisterSandboxComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterDataComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

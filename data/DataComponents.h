@@ -1,0 +1,7 @@
+// Registers the component types of the data folder (audio, trusted time, connectivity, memory
+// control and the small designer components) with the component registry.
+#pragma once
+
+#include "platform/engine/ComponentRegistry.h"
+
+void RegisterDataComponents(engine::ComponentRegistry& registry);

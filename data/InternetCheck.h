@@ -1,0 +1,48 @@
+// InternetCheck: covers a screen that depends on the trusted time with a no-connection overlay until
+// the device is online, the trusted time has arrived and the device clock agrees with it.
+#pragma once
+
+#include "platform/engine/Action.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Network.h"
+
+namespace Pellar_Tavlin::Control {
+
+class InternetCheck : public engine::Behaviour {
+ public:
+  // A device clock this many seconds (or more) off the trusted time fails the check.
+  static constexpr float MaxClockOffsetSeconds = 180.0f;
+
+  static void Fields(engine::FieldTable<InternetCheck>& t);
+
+  engine::Ref<engine::SceneObject> connection;
+  engine::Ref<engine::SceneObject> fade;
+  bool isAutoInit = false;
+  engine::NetworkReachability reachability = engine::NetworkReachability::NotReachable;
+  engine::Action<> ActionNotHaveInternet;
+  engine::Action<> ActionHaveInternet;
+  engine::Action<> ActionChangeNewDay;
+
+  void Awake() override;
+  void Update() override;
+
+  void Init() { Load(); }
+  // Shows the overlay and forgets the reachability, so the next frame reports the real state.
+  void Load();
+  void UpdateDisplay();
+  void UpdateDisplayNotInternet();
+  void UpdateDisplayOnInternet();
+
+  // The clock check of a trusted time against the device's local time.
+  static bool ClockAgrees(engine::DateTime trusted, engine::DateTime deviceNow);
+
+ private:
+  void ShowOverlay(bool shown);
+  engine::Coroutine WaitConnectInternet();
+  engine::CoroutineHandle waitRoutine_;
+};
+
+}  // namespace Pellar_Tavlin::Control

@@ -1,0 +1,245 @@
+// The trusted clock against a loopback web server (a good Date, a bad Date, no answer at all), the
+// end-of-day countdown across local midnight on a pinned wall clock, stored texts that cannot be
+// read, and the countdown text.
+#include "data/TimeManager.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/GameData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/WallClock.h"
+#include "platform/net/Http.h"
+
+using Pellar_Tavlin::Control::TimeManager;
+using engine::DateTime;
+using engine::PlayerPrefs;
+using engine::TimeSpan;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int64_t kZone = 7 * TimeSpan::TicksPerHour;  // +07:00
+
+// A tiny HTTP server on 127.0.0.1: "/time" answers a fixed Date, "/bad" an unreadable one, "/silent"
+// never answers until the server goes away.
+class TimeServer {
+ public:
+  TimeServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 16) != 0) return;
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    acceptor_ = std::thread([this] {
+      for (;;) {
+        const int client = ::accept(fd_, nullptr, nullptr);
+        if (client < 0) return;
+        clients_.emplace_back([this, client] { Serve(client); });
+      }
+    });
+  }
+  ~TimeServer() {
+    stopping_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    if (acceptor_.joinable()) acceptor_.join();
+    ::close(fd_);
+    for (auto& t : clients_) t.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  void Serve(int client) {
+    std::string head;
+    char buf[2048];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t n = ::recv(client, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      head.append(buf, static_cast<std::size_t>(n));
+    }
+    std::string date;
+    if (head.rfind("GET /time ", 0) == 0) date = "Tue, 15 Nov 1994 08:12:31 GMT";
+    else if (head.rfind("GET /bad ", 0) == 0) date = "15/11/1994 08:12";
+    else {
+      while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      ::close(client);
+      return;
+    }
+    const std::string reply = "HTTP/1.1 200 OK\r\nDate: " + date + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    ::close(client);
+  }
+
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread acceptor_;
+  std::vector<std::thread> clients_;
+};
+
+class TimeManagerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new TimeServer(); }
+  static void TearDownTestSuite() {
+    net::Shutdown();
+    delete server_;
+  }
+
+  engine::Runtime runtime;
+  int64_t wallTicks = DateTime(2024, 3, 9, 10, 0, 0).Ticks() - kZone;  // 10:00 local
+  std::vector<std::string> errors;
+
+  void SetUp() override {
+    engine::WallClock::SetTimeZoneOffset(kZone);
+    engine::WallClock::SetUtcNowSource([this] { return wallTicks; });
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(nullptr);
+    engine::WallClock::Reset();
+  }
+
+  // A started manager with the tick held (time scale 0), so only the request moves the clock.
+  TimeManager* Held(const std::string& path, double timeout = 10.0) {
+    TimeManager* tm = TimeManager::Instance();
+    tm->url = server_->Url(path);
+    tm->requestTimeoutSeconds = timeout;
+    runtime.Frame(kFrame);  // Start and the first tick
+    engine::Time::timeScale(0.0f);
+    return tm;
+  }
+  void Request(TimeManager* tm) {
+    const bool before = tm->isError;
+    tm->RequestTime();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!tm->isLoadSuccess && tm->isError == before && errors.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+      runtime.Frame(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  static inline TimeServer* server_ = nullptr;
+};
+
+TEST_F(TimeManagerTest, FirstAnswerStartsANewDayAtTheMidnightAfterTheServersDate) {
+  int newDays = 0;
+  TimeManager* tm = Held("/time");
+  tm->ActionUpdateTime += [&] { ++newDays; };
+  Request(tm);
+  ASSERT_TRUE(tm->IsLoadSuccess());
+  EXPECT_FALSE(tm->IsError());
+  EXPECT_EQ(tm->TimeCurrentDay(), DateTime(1994, 11, 15, 15, 12, 31));  // 08:12:31 UTC at +07:00
+  EXPECT_EQ(tm->TimeEndDay(), DateTime(1994, 11, 16));
+  EXPECT_EQ(PlayerPrefs::GetString(TimeManager::KeyTimeEndDay), "11/16/1994 00:00:00");
+  EXPECT_EQ(newDays, 1);
+  EXPECT_TRUE(Pellar_Tavlin::Data::GameData::IsUpdateMission());
+  EXPECT_DOUBLE_EQ(tm->timeCurrentCache, 8 * 3600 + 47 * 60 + 29);
+}
+
+TEST_F(TimeManagerTest, AnswerBeforeTheStoredEndOfDayOnlySetsTheCountdown) {
+  TimeManager* tm = Held("/time");
+  tm->TimeEndDay(DateTime(1994, 11, 15, 18, 0, 0));
+  int newDays = 0;
+  tm->ActionUpdateTime += [&] { ++newDays; };
+  Request(tm);
+  ASSERT_TRUE(tm->IsLoadSuccess());
+  EXPECT_EQ(newDays, 0);
+  EXPECT_DOUBLE_EQ(tm->timeCurrentCache, 2 * 3600 + 47 * 60 + 29);
+  EXPECT_TRUE(tm->ChangeToNewDay());
+}
+
+TEST_F(TimeManagerTest, UnreadableDateChangesNothingAndIsLogged) {
+  TimeManager* tm = Held("/bad");
+  const DateTime before = tm->TimeCurrentDay();
+  Request(tm);
+  EXPECT_FALSE(tm->IsLoadSuccess());
+  EXPECT_EQ(tm->TimeCurrentDay(), before);
+  EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors[0].rfind("Error: ", 0), 0u) << errors[0];
+}
+
+TEST_F(TimeManagerTest, NoAnswerTimesOutAsAnErrorThatStays) {
+  TimeManager* tm = Held("/silent", 0.3);
+  Request(tm);
+  EXPECT_TRUE(tm->IsError());
+  EXPECT_FALSE(tm->IsLoadSuccess());
+  EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
+  EXPECT_FALSE(errors.empty());
+  tm->url = server_->Url("/time");
+  errors.clear();
+  Request(tm);
+  EXPECT_TRUE(tm->IsLoadSuccess());
+  EXPECT_TRUE(tm->IsError());  // never cleared
+}
+
+TEST_F(TimeManagerTest, CountdownRestartsFromLocalMidnightAcrossTheDayBoundary) {
+  // The wall clock follows the game clock from 23:59:58.5 local.
+  const int64_t start = DateTime(2024, 3, 9, 23, 59, 58, 500).Ticks() - kZone;
+  engine::WallClock::SetUtcNowSource(
+      [start] { return start + static_cast<int64_t>(engine::Time::time() * TimeSpan::TicksPerSecond); });
+  TimeManager* tm = TimeManager::Instance();
+  tm->url = "http://127.0.0.1:9/";  // nothing listens: requests fail quietly
+  std::vector<std::string> shown;
+  int ticks = 0;
+  tm->ActionUpdate += [&] { ++ticks; };
+  runtime.Frame(kFrame);
+  EXPECT_EQ(tm->TimeRemaind(), "00:00:01");  // 1.5 s to midnight, one tick taken at once
+  for (int i = 0; i < 200; ++i) {
+    runtime.Frame(kFrame);
+    if (shown.empty() || shown.back() != tm->TimeRemaind()) shown.push_back(tm->TimeRemaind());
+  }
+  // At 23:59:59.5 the countdown runs out and restarts from the device's own midnight; past midnight
+  // the next day's countdown begins.
+  EXPECT_EQ(shown, (std::vector<std::string>{"00:00:01", "00:00:00", "23:59:59", "23:59:58"}));
+  EXPECT_EQ(ticks, 4);
+  EXPECT_EQ(PlayerPrefs::GetString(TimeManager::KeyTimeCurrentDay), "01/01/0001 00:00:04");
+}
+
+TEST_F(TimeManagerTest, UnreadableStoredTextReadsTheMinimumDate) {
+  PlayerPrefs::SetString(TimeManager::KeyTimeEndDay, "not a date");
+  PlayerPrefs::SetString(TimeManager::KeyTimeCurrentDay, "");
+  TimeManager* tm = TimeManager::Instance();
+  EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
+  EXPECT_EQ(tm->TimeCurrentDay(), DateTime::MinValue());
+  tm->TimeEndDay(DateTime(2024, 12, 31, 23, 59, 59));
+  EXPECT_EQ(tm->TimeEndDay(), DateTime(2024, 12, 31, 23, 59, 59));
+}
+
+TEST(TimeTextTest, CountdownAndHttpDateTexts) {
+  engine::Runtime runtime;
+  const std::pair<double, const char*> cases[] = {
+      {59.9, "00:00:59"}, {3600, "01:00:00"}, {26 * 3600, "02:00:00"}, {0, "00:00:00"}, {86399, "23:59:59"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeManager::ConvertSecondToTime(seconds), text) << seconds;
+
+  engine::WallClock::SetTimeZoneOffset(0);
+  EXPECT_EQ(TimeManager::ConvertTime("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
+  for (const char* bad : {"Sunday, 06-Nov-94 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37", "", "Sun, 6 Nov 1994 08:49:37 GMT"}) {
+    DateTime out;
+    EXPECT_FALSE(TimeManager::TryConvertTime(bad, out)) << bad;
+    EXPECT_THROW(TimeManager::ConvertTime(bad), std::invalid_argument) << bad;
+  }
+  engine::WallClock::Reset();
+}
+
+}  // namespace
