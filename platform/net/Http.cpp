@@ -314,6 +314,10 @@ HttpResponse HttpGetSync(const HttpRequest& request) {
 }
 
 rx::Task<HttpResponse> HttpGet(const HttpRequest& request) {
+  // curl (and the TLS library under it) is started here, on the caller's thread, before the worker
+  // pool exists: its exit-time cleanup then runs after the pool has joined its workers, never while a
+  // worker is still inside it.
+  GlobalInitError();
   rx::TaskCompletionSource<HttpResponse> source;
   rx::Task<HttpResponse> task = source.GetTask();
   // Taken here so that a Shutdown between now and the worker's start still cancels it.
