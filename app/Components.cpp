@@ -3,7 +3,7 @@
 #include "app/Sandbox.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
-#include "platform/gesture/FingerGestures.h"
+#include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 

@@ -56,7 +56,7 @@ using FingerHandler = engine::Action<const FingerEvent&>;
 // raises its events in this order per finger: down; move, then drag begin or drag move; at the end drag
 // end, up, tap or swipe. A finger's down first selects (see GestureSelectable); its up raises
 // SelectedFingerUp right after up. Settings and handlers are process-wide and start clean with every runtime.
-class FingerGestures {
+class GestureInput {
  public:
   static FingerHandler& OnFingerDown();
   static FingerHandler& OnFingerMove();  // every frame the finger moved

@@ -12,14 +12,14 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Physics2D.h"
-#include "platform/gesture/FingerGestures.h"
+#include "platform/gesture/GestureInput.h"
 
 using namespace engine;
 using namespace gesture;
 
 namespace {
 
-class FingerGesturesTest : public ::testing::Test {
+class GestureInputTest : public ::testing::Test {
  protected:
   Runtime runtime;
   Camera* camera = nullptr;
@@ -31,13 +31,13 @@ class FingerGesturesTest : public ::testing::Test {
     cam->tag("MainCamera");
     cam->transform()->position(Vector3(0, 0, -10));
     camera = cam->AddComponent<Camera>();
-    Record(FingerGestures::OnFingerDown(), "down");
-    Record(FingerGestures::OnFingerUp(), "up");
-    Record(FingerGestures::OnFingerTap(), "tap");
-    Record(FingerGestures::OnFingerSwipe(), "swipe");
-    Record(FingerGestures::OnFingerDragBegin(), "dragBegin");
-    Record(FingerGestures::OnFingerDragMove(), "dragMove");
-    Record(FingerGestures::OnFingerDragEnd(), "dragEnd");
+    Record(GestureInput::OnFingerDown(), "down");
+    Record(GestureInput::OnFingerUp(), "up");
+    Record(GestureInput::OnFingerTap(), "tap");
+    Record(GestureInput::OnFingerSwipe(), "swipe");
+    Record(GestureInput::OnFingerDragBegin(), "dragBegin");
+    Record(GestureInput::OnFingerDragMove(), "dragMove");
+    Record(GestureInput::OnFingerDragEnd(), "dragEnd");
   }
   void Record(FingerHandler& h, std::string name) {
     h += [this, name](const FingerEvent& e) {
@@ -79,8 +79,8 @@ class FingerGesturesTest : public ::testing::Test {
   }
 };
 
-TEST_F(FingerGesturesTest, TapOnlyWithinTheDragThresholdAndShortHold) {
-  const float t = FingerGestures::dragThreshold();
+TEST_F(GestureInputTest, TapOnlyWithinTheDragThresholdAndShortHold) {
+  const float t = GestureInput::dragThreshold();
   struct Case {
     float moved;
     int holdFrames;
@@ -107,11 +107,11 @@ TEST_F(FingerGesturesTest, TapOnlyWithinTheDragThresholdAndShortHold) {
     EXPECT_EQ(Saw("dragBegin"), c.drag) << c.moved;
     EXPECT_EQ(Saw("dragEnd"), c.drag) << c.moved;
     EXPECT_TRUE(Saw("down") && Saw("up"));
-    EXPECT_EQ(FingerGestures::fingerCount(), 0);
+    EXPECT_EQ(GestureInput::fingerCount(), 0);
   }
 }
 
-TEST_F(FingerGesturesTest, DragDeltasAddUpInScreenAndWorld) {
+TEST_F(GestureInputTest, DragDeltasAddUpInScreenAndWorld) {
   const Vector2 from = Screen({0, 0}), to = Screen({2, 1});
   Stroke(from, to, 4);
   Vector2 screen;
@@ -129,7 +129,7 @@ TEST_F(FingerGesturesTest, DragDeltasAddUpInScreenAndWorld) {
   EXPECT_EQ(Last("dragBegin").startPosition, from);
 }
 
-TEST_F(FingerGesturesTest, SwipesTakeTheLargerAxisWhenFastAndFarEnough) {
+TEST_F(GestureInputTest, SwipesTakeTheLargerAxisWhenFastAndFarEnough) {
   struct Case {
     Vector2 moved;
     int frames;
@@ -152,12 +152,12 @@ TEST_F(FingerGesturesTest, SwipesTakeTheLargerAxisWhenFastAndFarEnough) {
     }
     ASSERT_TRUE(Saw("swipe")) << c.moved;
     EXPECT_EQ(Last("swipe").direction, c.expected) << c.moved;
-    EXPECT_GE(Last("swipe").velocity, FingerGestures::swipeMinVelocity());
+    EXPECT_GE(Last("swipe").velocity, GestureInput::swipeMinVelocity());
   }
 }
 
-TEST_F(FingerGesturesTest, SwitchesIgnoreTheirFingersAndEndThoseUnderWay) {
-  FingerGestures::mouseEnabled(false);
+TEST_F(GestureInputTest, SwitchesIgnoreTheirFingersAndEndThoseUnderWay) {
+  GestureInput::mouseEnabled(false);
   Input::source().MouseButton(0, true, Vector2(100, 100));
   Step();
   Input::source().MouseButton(0, false, Vector2(100, 100));
@@ -169,7 +169,7 @@ TEST_F(FingerGesturesTest, SwitchesIgnoreTheirFingersAndEndThoseUnderWay) {
   Input::source().TouchMove(1, Vector2(300, 100));
   Step();
   ASSERT_TRUE(Saw("dragBegin"));
-  FingerGestures::touchEnabled(false);
+  GestureInput::touchEnabled(false);
   EXPECT_TRUE(Saw("dragEnd"));
   EXPECT_TRUE(Last("up").canceled);
   log.clear();
@@ -178,7 +178,7 @@ TEST_F(FingerGesturesTest, SwitchesIgnoreTheirFingersAndEndThoseUnderWay) {
   EXPECT_TRUE(log.empty());
 }
 
-TEST_F(FingerGesturesTest, SelectsTheSelectableUnderTheFingerThroughTheMask) {
+TEST_F(GestureInputTest, SelectsTheSelectableUnderTheFingerThroughTheMask) {
   Layers::SetName(8, "Pins");
   // A selectable whose collider sits on a child, overlapped by a default-layer selectable.
   SceneObject* pin = SceneObject::Create("pin");
@@ -187,7 +187,7 @@ TEST_F(FingerGesturesTest, SelectsTheSelectableUnderTheFingerThroughTheMask) {
   Box("cover", {0, 0}, 0)->gameObject()->AddComponent<GestureSelectable>();
   SceneObject* other = Box("other", {3, 0}, 8)->gameObject();
   other->AddComponent<GestureSelectable>();
-  FingerGestures::selectionMask(LayerMask::GetMask("Pins"));
+  GestureInput::selectionMask(LayerMask::GetMask("Pins"));
 
   std::vector<std::string> calls;
   for (auto* s : FindObjectsOfType<GestureSelectable>()) {
@@ -211,7 +211,7 @@ TEST_F(FingerGesturesTest, SelectsTheSelectableUnderTheFingerThroughTheMask) {
   EXPECT_EQ(calls, (std::vector<std::string>{"cover selected", "cover up"}));
 }
 
-TEST_F(FingerGesturesTest, DragMoverFollowsItsFingerOncePastItsThreshold) {
+TEST_F(GestureInputTest, DragMoverFollowsItsFingerOncePastItsThreshold) {
   auto* mover = Box("crate", {0, 0})->gameObject()->AddComponent<DragMover>();
   mover->dragThreshold = 40;
   int begins = 0, ends = 0;

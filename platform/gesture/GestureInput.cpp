@@ -1,4 +1,4 @@
-#include "platform/gesture/FingerGestures.h"
+#include "platform/gesture/GestureInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,9 +94,9 @@ FingerEvent MakeEvent(const Tracked& t, Vector2 position, Vector2 previous, doub
   e.position = position;
   e.startPosition = t.start;
   e.delta = position - previous;
-  e.worldPosition = FingerGestures::ScreenToWorld(position);
+  e.worldPosition = GestureInput::ScreenToWorld(position);
   e.worldStartPosition = t.worldStart;
-  e.worldDelta = e.worldPosition - FingerGestures::ScreenToWorld(previous);
+  e.worldDelta = e.worldPosition - GestureInput::ScreenToWorld(previous);
   e.elapsed = static_cast<float>(now - t.startTime);
   e.collider = t.collider.get();
   e.selection = e.collider ? e.collider->gameObject() : nullptr;
@@ -218,9 +218,9 @@ void ProcessFrame() {
       t.isMouse = f.isMouse;
       // Moves queued in the frame it went down are already in its position.
       t.start = t.last = f.position - f.deltaPosition;
-      t.worldStart = FingerGestures::ScreenToWorld(t.start);
+      t.worldStart = GestureInput::ScreenToWorld(t.start);
       t.startTime = now;
-      t.collider = FingerGestures::PickCollider(t.start);
+      t.collider = GestureInput::PickCollider(t.start);
       s.fingers.push_back(t);
       FingerEvent e = MakeEvent(t, t.start, t.start, now);
       Select(e);
@@ -237,7 +237,7 @@ void ProcessFrame() {
 }
 
 FingerHandler& Hooked(FingerHandler& h) {
-  FingerGestures::Enable();
+  GestureInput::Enable();
   return h;
 }
 
@@ -246,7 +246,7 @@ FingerHandler& Hooked(FingerHandler& h) {
 // ---------------------------------------------------------------------------------------------------
 // Recogniser
 
-void FingerGestures::Enable() {
+void GestureInput::Enable() {
   State& s = S();
   engine::Runtime* rt = engine::Runtime::CurrentOrNull();
   if (!rt || s.hooked == rt) return;
@@ -256,41 +256,41 @@ void FingerGestures::Enable() {
   s.hookId = rt->AddHook(engine::FrameHook::Input, ProcessFrame);
 }
 
-FingerHandler& FingerGestures::OnFingerDown() { return Hooked(S().down); }
-FingerHandler& FingerGestures::OnFingerMove() { return Hooked(S().move); }
-FingerHandler& FingerGestures::OnFingerUp() { return Hooked(S().up); }
-FingerHandler& FingerGestures::OnFingerTap() { return Hooked(S().tap); }
-FingerHandler& FingerGestures::OnFingerSwipe() { return Hooked(S().swipe); }
-FingerHandler& FingerGestures::OnFingerDragBegin() { return Hooked(S().dragBegin); }
-FingerHandler& FingerGestures::OnFingerDragMove() { return Hooked(S().dragMove); }
-FingerHandler& FingerGestures::OnFingerDragEnd() { return Hooked(S().dragEnd); }
+FingerHandler& GestureInput::OnFingerDown() { return Hooked(S().down); }
+FingerHandler& GestureInput::OnFingerMove() { return Hooked(S().move); }
+FingerHandler& GestureInput::OnFingerUp() { return Hooked(S().up); }
+FingerHandler& GestureInput::OnFingerTap() { return Hooked(S().tap); }
+FingerHandler& GestureInput::OnFingerSwipe() { return Hooked(S().swipe); }
+FingerHandler& GestureInput::OnFingerDragBegin() { return Hooked(S().dragBegin); }
+FingerHandler& GestureInput::OnFingerDragMove() { return Hooked(S().dragMove); }
+FingerHandler& GestureInput::OnFingerDragEnd() { return Hooked(S().dragEnd); }
 
-bool FingerGestures::touchEnabled() { return S().touch; }
-void FingerGestures::touchEnabled(bool value) {
+bool GestureInput::touchEnabled() { return S().touch; }
+void GestureInput::touchEnabled(bool value) {
   if (S().touch == value) return;
   S().touch = value;
   if (!value) DropFingers(false);
 }
-bool FingerGestures::mouseEnabled() { return S().mouse; }
-void FingerGestures::mouseEnabled(bool value) {
+bool GestureInput::mouseEnabled() { return S().mouse; }
+void GestureInput::mouseEnabled(bool value) {
   if (S().mouse == value) return;
   S().mouse = value;
   if (!value) DropFingers(true);
 }
 
-float FingerGestures::dragThreshold() { return S().dragThreshold; }
-void FingerGestures::dragThreshold(float pixels) { S().dragThreshold = std::max(0.0f, pixels); }
-float FingerGestures::tapMaxDuration() { return S().tapMaxDuration; }
-void FingerGestures::tapMaxDuration(float seconds) { S().tapMaxDuration = std::max(0.0f, seconds); }
-float FingerGestures::swipeMinDistance() { return S().swipeMinDistance; }
-void FingerGestures::swipeMinDistance(float pixels) { S().swipeMinDistance = std::max(0.0f, pixels); }
-float FingerGestures::swipeMinVelocity() { return S().swipeMinVelocity; }
-void FingerGestures::swipeMinVelocity(float pixelsPerSecond) { S().swipeMinVelocity = std::max(0.0f, pixelsPerSecond); }
+float GestureInput::dragThreshold() { return S().dragThreshold; }
+void GestureInput::dragThreshold(float pixels) { S().dragThreshold = std::max(0.0f, pixels); }
+float GestureInput::tapMaxDuration() { return S().tapMaxDuration; }
+void GestureInput::tapMaxDuration(float seconds) { S().tapMaxDuration = std::max(0.0f, seconds); }
+float GestureInput::swipeMinDistance() { return S().swipeMinDistance; }
+void GestureInput::swipeMinDistance(float pixels) { S().swipeMinDistance = std::max(0.0f, pixels); }
+float GestureInput::swipeMinVelocity() { return S().swipeMinVelocity; }
+void GestureInput::swipeMinVelocity(float pixelsPerSecond) { S().swipeMinVelocity = std::max(0.0f, pixelsPerSecond); }
 
-engine::LayerMask FingerGestures::selectionMask() { return S().mask; }
-void FingerGestures::selectionMask(engine::LayerMask mask) { S().mask = mask; }
+engine::LayerMask GestureInput::selectionMask() { return S().mask; }
+void GestureInput::selectionMask(engine::LayerMask mask) { S().mask = mask; }
 
-Vector3 FingerGestures::ScreenToWorld(Vector2 screenPosition) {
+Vector3 GestureInput::ScreenToWorld(Vector2 screenPosition) {
   if (!engine::Runtime::CurrentOrNull()) return Vector3::zero();
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return Vector3::zero();
@@ -298,7 +298,7 @@ Vector3 FingerGestures::ScreenToWorld(Vector2 screenPosition) {
   return Vector3(w.x, w.y, 0.0f);
 }
 
-engine::Collider2D* FingerGestures::PickCollider(Vector2 screenPosition) {
+engine::Collider2D* GestureInput::PickCollider(Vector2 screenPosition) {
   if (!engine::Runtime::CurrentOrNull() || !engine::Camera::main()) return nullptr;
   engine::LayerMask mask = S().mask;
   for (ScreenRaycaster* r : engine::FindObjectsOfType<ScreenRaycaster>())
@@ -310,7 +310,7 @@ engine::Collider2D* FingerGestures::PickCollider(Vector2 screenPosition) {
   return engine::Physics2D::OverlapPoint(Vector2(w.x, w.y), mask);
 }
 
-int FingerGestures::fingerCount() { return static_cast<int>(S().fingers.size()); }
+int GestureInput::fingerCount() { return static_cast<int>(S().fingers.size()); }
 
 void ScreenRaycaster::Fields(engine::FieldTable<ScreenRaycaster>& t) { t.Field("layerMask", &ScreenRaycaster::layerMask); }
 
@@ -332,7 +332,7 @@ void GestureSelectable::ClearSelection() {
   old->Deselected(e);
 }
 
-void GestureSelectable::OnEnable() { FingerGestures::Enable(); }
+void GestureSelectable::OnEnable() { GestureInput::Enable(); }
 
 void GestureSelectable::OnDisable() {
   State& s = S();
@@ -346,15 +346,15 @@ void GestureSelectable::OnDisable() {
 // Drag mover
 
 void DragMover::OnEnable() {
-  FingerGestures::OnFingerDown() += FingerHandler::Bind(this, &DragMover::FingerDown);
-  FingerGestures::OnFingerMove() += FingerHandler::Bind(this, &DragMover::FingerMove);
-  FingerGestures::OnFingerUp() += FingerHandler::Bind(this, &DragMover::FingerUp);
+  GestureInput::OnFingerDown() += FingerHandler::Bind(this, &DragMover::FingerDown);
+  GestureInput::OnFingerMove() += FingerHandler::Bind(this, &DragMover::FingerMove);
+  GestureInput::OnFingerUp() += FingerHandler::Bind(this, &DragMover::FingerUp);
 }
 
 void DragMover::OnDisable() {
-  FingerGestures::OnFingerDown() -= FingerHandler::Bind(this, &DragMover::FingerDown);
-  FingerGestures::OnFingerMove() -= FingerHandler::Bind(this, &DragMover::FingerMove);
-  FingerGestures::OnFingerUp() -= FingerHandler::Bind(this, &DragMover::FingerUp);
+  GestureInput::OnFingerDown() -= FingerHandler::Bind(this, &DragMover::FingerDown);
+  GestureInput::OnFingerMove() -= FingerHandler::Bind(this, &DragMover::FingerMove);
+  GestureInput::OnFingerUp() -= FingerHandler::Bind(this, &DragMover::FingerUp);
   Stop();
 }
 
