@@ -6,6 +6,7 @@
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "widgets/Widgets.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ engine::ComponentRegistry& Components() {
     RegisterSandboxComponents(registry);
     RegisterFlowComponents(registry);
     RegisterDataComponents(registry);
+    RegisterWidgetComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();
