@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include "platform/engine/Files.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -168,14 +169,12 @@ ScriptParseResult ParseInputScript(std::string_view text) {
 }
 
 bool InputScript::Load(const std::string& path, InputScript& out, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  std::string text;
+  if (!engine::ReadTextFile(path, text)) {
     error = "cannot read '" + path + "'";
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  ScriptParseResult r = ParseInputScript(ss.str());
+  ScriptParseResult r = ParseInputScript(text);
   if (!r.ok()) {
     error = path + ": " + r.error;
     return false;

@@ -1,5 +1,6 @@
 #include "platform/engine/AssetDatabase.h"
 
+#include "platform/engine/Files.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,16 +17,6 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-bool ReadFileText(const fs::path& path, std::string& out) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::string root, ComponentRegistry& registry)
@@ -52,7 +43,7 @@ void AssetDatabase::ClearCache() {
 }
 
 bool AssetDatabase::ReadText(const std::string& relative, std::string& out) const {
-  return ReadFileText(fs::path(root_) / relative, out);
+  return ReadTextFile(fs::path(root_) / relative, out);
 }
 
 std::string AssetDatabase::ReadRecordText(const std::string& text, const std::string& rel, const Reader& reader) {
@@ -136,7 +127,7 @@ rx::Task<std::shared_ptr<const Template>> AssetDatabase::LoadLevelAsync(std::str
   // The worker only reads the file; parsing touches the registry and runs on the main thread.
   std::thread([this, alive, source, path, rel]() {
     auto text = std::make_shared<std::string>();
-    const bool found = ReadFileText(path, *text);
+    const bool found = ReadTextFile(path, *text);
     rx::MainThread::Post([this, alive, source, rel, text, found]() {
       if (alive.expired() || !found) {
         source->TrySetResult(nullptr);

@@ -1,5 +1,6 @@
 #include "platform/engine/MaterialAssets.h"
 
+#include "platform/engine/Files.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -35,20 +36,11 @@ const bool kResetRegistered = [] {
 // Every file's materials in file-name order; errors go to onError and skip the rest of that file.
 template <class OnError>
 void ReadAll(std::vector<std::pair<std::string, MaterialRef>>& out, OnError onError) {
-  const fs::path dir = fs::path(Sprites::Root()) / "materials";
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
+  for (const fs::path& f : JsonFilesIn(fs::path(Sprites::Root()) / "materials")) {
+    std::string text;
     std::vector<MaterialRef> mats;
     std::string error;
-    if (!in || !Materials::ParseFile(ss.str(), f.string(), mats, error)) {
+    if (!ReadTextFile(f, text) || !Materials::ParseFile(text, f.string(), mats, error)) {
       onError(error.empty() ? f.string() + ": cannot read the file" : error);
       continue;
     }

@@ -2,14 +2,13 @@
 // assets/sounds/<name>.json (synthesised) or .wav/.ogg, animator controllers from
 // assets/animators/<name>.json. Loaded once and shared by name.
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/json/Json.h"
@@ -20,11 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<json::Value> ReadJsonFile(const fs::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto v = json::Parse(text.str(), &error);
+  std::string text;
+  if (!ReadTextFile(path, text)) return std::nullopt;
+  auto v = json::Parse(text, &error);
   if (!v) error = path.string() + ": " + error;
   return v;
 }

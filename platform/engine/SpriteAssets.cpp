@@ -1,5 +1,6 @@
 #include "platform/engine/SpriteAssets.h"
 
+#include "platform/engine/Files.h"
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -66,34 +67,15 @@ const bool kResetRegistered = [] {
   return true;
 }();
 
-bool ReadFile(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
-std::vector<fs::path> JsonFiles(const fs::path& dir) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return out;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 fs::path SpritesDir() { return fs::path(Lib().root) / "sprites"; }
 
 // Every description of every sprites file; errors are reported through onError and the file skipped.
 template <class OnError>
 void ReadAllFiles(std::vector<Entry>& out, OnError onError) {
-  for (const fs::path& file : JsonFiles(SpritesDir())) {
+  for (const fs::path& file : JsonFilesIn(SpritesDir())) {
     std::string text, error;
     std::vector<SpriteDesc> descs;
-    if (!ReadFile(file, text)) {
+    if (!ReadTextFile(file, text)) {
       onError(file.string() + ": cannot read the file");
       continue;
     }

@@ -1,5 +1,6 @@
 #include "platform/l10n/Localization.h"
 
+#include "platform/engine/Files.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -132,21 +133,15 @@ std::vector<std::string> ReadFolder(State& s, const std::string& folder) {
     errors.push_back(folder + ": no such folder");
     return errors;
   }
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in && !in.eof()) {
+  for (const auto& path : engine::JsonFilesIn(folder)) {
+    std::string text;
+    if (!engine::ReadTextFile(path, text)) {
       errors.push_back(path.string() + ": cannot be read");
       continue;
     }
     Language lang;
     std::vector<std::string> order;
-    std::string error = ParseLanguage(buffer.str(), path.filename().string(), lang, order);
+    std::string error = ParseLanguage(text, path.filename().string(), lang, order);
     if (!error.empty()) {
       errors.push_back(folder + "/" + error);
       continue;

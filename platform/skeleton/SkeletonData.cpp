@@ -1,5 +1,6 @@
 #include "platform/skeleton/SkeletonData.h"
 
+#include "platform/engine/Files.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -673,15 +674,13 @@ SkeletonDataAssetRef SkeletonDataAssets::Load(std::string_view name, std::string
     return nullptr;
   }
   const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!engine::ReadTextFile(file, text)) {
     error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string why;
-  auto data = SkeletonData::Parse(text.str(), std::string(name), why);
+  auto data = SkeletonData::Parse(text, std::string(name), why);
   if (!data) {
     error = file.string() + ": " + why;
     return nullptr;

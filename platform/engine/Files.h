@@ -1,0 +1,15 @@
+// Reading the game's data files: a whole file as text, and the JSON files of a folder in name order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Reads a regular file whole; false (out untouched) when it is missing, not a file or unreadable.
+bool ReadTextFile(const std::filesystem::path& path, std::string& out);
+// The *.json regular files directly in dir, sorted by path; none when dir is not a folder.
+std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir);
+
+}  // namespace engine
