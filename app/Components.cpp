@@ -1,11 +1,13 @@
 #include "app/Components.h"
 
 #include "app/Sandbox.h"
+#include "data/AudioManager.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "widgets/UniButton.h"
 #include "widgets/Widgets.h"
 
 namespace app {
@@ -21,6 +23,11 @@ engine::ComponentRegistry& Components() {
     RegisterFlowComponents(registry);
     RegisterDataComponents(registry);
     RegisterWidgetComponents(registry);
+    Skyloom::UniUI::UniButton::SetPressSound([](bool isStartGame) {
+      auto* audio = Pellar_Tavlin::Control::AudioManager::Instance();
+      if (isStartGame) audio->PlayAudioButtonClickStartGame();
+      else audio->PlayAudioButtonClick();
+    });
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

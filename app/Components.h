@@ -1,7 +1,7 @@
 // The one place every folder's component types are registered, so templates can name them.
 #pragma once
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace app {
 

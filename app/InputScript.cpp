@@ -1,20 +1,20 @@
 #include "app/InputScript.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/assets/Files.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/system/Input.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/system/Screen.h"
+#include "platform/engine/object/SceneObject.h"
 
 namespace app {
 namespace {

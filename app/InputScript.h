@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace engine {
 class Runtime;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/Time.h"
+#include "platform/engine/object/Transform.h"
 
 namespace app {
 

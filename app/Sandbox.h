@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Rigidbody2D.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/physics/Rigidbody2D.h"
 
 namespace app {
 

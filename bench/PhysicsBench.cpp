@@ -20,9 +20,9 @@
 #include <ctime>
 #include <vector>
 
-#include "platform/engine/Collider2D.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Rigidbody2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
 
 using namespace engine;
 

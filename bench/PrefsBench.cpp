@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // overlay canvas. Reported per frame; the sprites-only figure separates text from sprites.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/RenderSystem.h"
-#include "platform/engine/SpriteAssets.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 using namespace engine;
 

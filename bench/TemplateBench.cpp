@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/assets/Template.h"
 
 using namespace engine;
 

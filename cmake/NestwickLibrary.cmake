@@ -18,6 +18,20 @@ function(nestwick_library name)
   endif()
 endfunction()
 
+# The game library: the sources of several top-level folders, one folder per subsystem.
+function(nestwick_game_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${NESTWICK_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
 # One test program per source folder: every *.cpp below tests/<folder>.
 function(nestwick_tests name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

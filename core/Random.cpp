@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/RandomFaster.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/object/Time.h"
 
 namespace Orvek::Common {
 namespace detail {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "data/Sound.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Coroutine.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/object/Coroutine.h"
 #include "platform/engine/Engine.h"
 
 namespace Pellar::Drumo::Component {

@@ -1,8 +1,8 @@
 #include "data/AudioManager.h"
 
 #include "data/GameData.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/Time.h"
 
 namespace Pellar_Tavlin::Control {
 

@@ -8,7 +8,7 @@
 
 #include "data/Singleton.h"
 #include "data/Sound.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/media/Audio.h"
 
 namespace Pellar_Tavlin::Control {
 

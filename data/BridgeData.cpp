@@ -8,8 +8,8 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "data/util/UtilCollections.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/NumberText.h"
 
 namespace Pellar_Tavlin::Control {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Template.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/rx/Task.h"
 
 namespace Pellar_Tavlin::Control {

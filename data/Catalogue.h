@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/AssetDatabase.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Data {
 

@@ -6,9 +6,9 @@
 #include "data/Constant.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/NumberText.h"
+#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Data {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/DateTime.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/DateTime.h"
+#include "platform/engine/assets/Template.h"
 
 namespace Pellar_Tavlin::Data {
 

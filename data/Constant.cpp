@@ -1,7 +1,7 @@
 #include "data/Constant.h"
 
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Common {
 namespace {

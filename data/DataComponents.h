@@ -2,6 +2,6 @@
 // control and the small designer components) with the component registry.
 #pragma once
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 void RegisterDataComponents(engine::ComponentRegistry& registry);

@@ -5,9 +5,9 @@
 #include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
+#include "platform/engine/object/Runtime.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
 

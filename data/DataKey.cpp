@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 

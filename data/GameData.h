@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/DateTime.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/system/DateTime.h"
+#include "platform/engine/assets/Template.h"
 #include "ui/SkinData.h"
 
 namespace Pellar_Tavlin::Data {

@@ -2,12 +2,12 @@
 // the device is online, the trusted time has arrived and the device clock agrees with it.
 #pragma once
 
-#include "platform/engine/Action.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/DateTime.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/object/Coroutine.h"
+#include "platform/engine/system/DateTime.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Network.h"
+#include "platform/engine/system/Network.h"
 
 namespace Pellar_Tavlin::Control {
 

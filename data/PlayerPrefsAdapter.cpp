@@ -1,7 +1,7 @@
 #include "data/PlayerPrefsAdapter.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/json/Json.h"
 
 namespace Pellar::Drumo::Adapter {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/DateTime.h"
+#include "platform/engine/system/DateTime.h"
 
 namespace Pellar::Drumo::Adapter {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Audio.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Pellar_Tavlin::Data {
 

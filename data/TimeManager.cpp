@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "data/GameData.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/NumberText.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/net/Http.h"
 
 namespace Pellar_Tavlin::Control {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/Singleton.h"
-#include "platform/engine/Action.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/DateTime.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/object/Coroutine.h"
+#include "platform/engine/system/DateTime.h"
 
 namespace Pellar_Tavlin::Control {
 

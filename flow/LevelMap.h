@@ -3,8 +3,8 @@
 // this folder's component types to the registry.
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Pellar_Tavlin::Control {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Pellar_Tavlin::Data {
 

@@ -1,6 +1,6 @@
 #include "live/RoyalPassGame.h"
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Data {
 

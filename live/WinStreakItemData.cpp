@@ -1,6 +1,6 @@
 #include "live/WinStreakItemData.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/rx/Observable.h"
 #include "tween/Tweener.h"
 

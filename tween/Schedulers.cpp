@@ -1,6 +1,6 @@
 #include "tween/Schedulers.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/object/Time.h"
 
 namespace Skyloom::UniTween {
 

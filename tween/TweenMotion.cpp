@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
 #include "tween/Tweener.h"
 
 namespace Skyloom::UniTween {

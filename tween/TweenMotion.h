@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "tween/ITween.h"
 
 namespace Skyloom::UniTween {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/Exceptions.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/rx/Observable.h"
 #include "tween/Easing.h"
 #include "tween/ITween.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/DataKey.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/Log.h"
 
 namespace Pellar_Tavlin::Data {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "ui/EClotherType.h"
 
 namespace Pellar_Tavlin::Data {

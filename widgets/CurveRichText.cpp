@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Bramble::UI {
 

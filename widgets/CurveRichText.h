@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Label.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/ui/Label.h"
 
 namespace Bramble::UI {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 
 namespace Skyloom::UniUI {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/EventSystem.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/object/RectTransform.h"
 
 namespace Skyloom::UniUI {
 

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "tween/PropertyTweens.h"
 #include "tween/Schedulers.h"
 #include "tween/TweenMotion.h"

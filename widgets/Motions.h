@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/object/RectTransform.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/rx/Disposable.h"
 #include "tween/Easing.h"
 #include "tween/ITween.h"

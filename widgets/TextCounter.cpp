@@ -1,7 +1,7 @@
 #include "widgets/TextCounter.h"
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/NumberText.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/NumberText.h"
 
 namespace Skyloom::UniUI {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Label.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Coroutine.h"
+#include "platform/engine/ui/Label.h"
 
 namespace Skyloom::UniUI {
 

@@ -1,11 +1,17 @@
 #include "widgets/UniButton.h"
 
-#include "data/AudioManager.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Skyloom::UniUI {
 
-using Pellar_Tavlin::Control::AudioManager;
+namespace {
+std::function<void(bool)>& PressSound() {
+  static std::function<void(bool)> sound;
+  return sound;
+}
+}  // namespace
+
+void UniButton::SetPressSound(std::function<void(bool isStartGame)> sound) { PressSound() = std::move(sound); }
 
 engine::RectTransform* UniButton::AffectObject() const {
   if (isAffectToSelf) return targetGraphic ? targetGraphic->rectTransform() : nullptr;
@@ -33,9 +39,7 @@ void UniButton::Start() {
 
 void UniButton::OnPointerDown(engine::PointerEventData& eventData) {
   engine::Button::OnPointerDown(eventData);
-  AudioManager* audio = AudioManager::Instance();
-  if (isStartGame) audio->PlayAudioButtonClickStartGame();
-  else audio->PlayAudioButtonClick();
+  if (PressSound()) PressSound()(isStartGame);
   _isRelease = false;
   _isPrevent = false;
   if (isMotion) {

@@ -2,10 +2,11 @@
 // the button (or another element) while pressed, and a press that slid off the button never clicks.
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Label.h"
 #include "widgets/Motions.h"
 
 namespace Skyloom::UniUI {
@@ -22,6 +23,10 @@ class UniButton : public engine::Button, public IUniDynamic, public IAffect {
   engine::Ref<engine::RectTransform> affectObject;
   std::unique_ptr<IMotion> _motion;
   std::unique_ptr<IMotion> _motionDisable;
+
+  // The sound every press plays, told whether the button starts a game. The game installs it once at
+  // start-up (the widgets know no audio manager); with none installed presses are silent.
+  static void SetPressSound(std::function<void(bool isStartGame)> sound);
 
   void Start() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;

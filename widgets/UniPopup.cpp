@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Skyloom::UniUI {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/reactive/SubjectProperty.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/SceneObject.h"
 
 namespace Skyloom::UniUI {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/ui/Image.h"
 #include "tween/PropertyTweens.h"
 #include "tween/TweenMotion.h"
 #include "tween/Tweener.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "core/reactive/TenseSubject.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/RectTransform.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/object/RectTransform.h"
 #include "platform/rx/Disposable.h"
 #include "tween/Easing.h"
 #include "tween/ITween.h"

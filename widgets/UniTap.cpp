@@ -1,6 +1,6 @@
 #include "widgets/UniTap.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 
 namespace Skyloom::UniUI {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/Layout.h"
+#include "platform/engine/ui/Toggle.h"
 #include "widgets/Motions.h"
 
 namespace Skyloom::UniUI {

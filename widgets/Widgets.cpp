@@ -1,6 +1,6 @@
 #include "widgets/Widgets.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "widgets/CurveRichText.h"
 #include "widgets/DragAndDrop.h"
 #include "widgets/Motions.h"

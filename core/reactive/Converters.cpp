@@ -1,6 +1,6 @@
 #include "core/reactive/Converters.h"
 
-#include "platform/engine/NumberText.h"
+#include "platform/engine/system/NumberText.h"
 
 namespace ExtraReactive::Converters {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/DateTime.h"
-#include "platform/engine/TimeSpan.h"
+#include "platform/engine/system/DateTime.h"
+#include "platform/engine/system/TimeSpan.h"
 
 namespace ExtraReactive::Converters {
 

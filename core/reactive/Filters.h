@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/TimeSpan.h"
+#include "platform/engine/system/TimeSpan.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/Exceptions.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 #include "platform/rx/Cancellation.h"
 #include "platform/rx/FrameRoutines.h"
 #include "platform/rx/Observable.h"

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Exceptions.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/TypeName.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/object/TypeName.h"
 
 namespace ExtraReactive::StateMachines {
 

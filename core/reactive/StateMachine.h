@@ -9,8 +9,8 @@
 #include <typeinfo>
 
 #include "core/reactive/ObservableTriggers.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Object.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/threading/ReaderWriterLockSlim.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/object/Object.h"
 
 namespace Orvek::Common {
 

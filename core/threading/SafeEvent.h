@@ -2,7 +2,7 @@
 // starts runs once, in order; a handler that throws stops the raise and the error reaches the caller.
 #pragma once
 
-#include "platform/engine/Action.h"
+#include "platform/engine/object/Action.h"
 
 namespace Orvek::Common {
 

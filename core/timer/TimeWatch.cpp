@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/Time.h"
+#include "platform/engine/object/Time.h"
 #include "platform/rx/FrameRoutines.h"
 
 namespace Skyloom::Timer {

@@ -1,7 +1,7 @@
 #include "data/util/SmallComponents.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/math/Random.h"
 #include "platform/tweens/Tweens.h"
 
 namespace Pellar_Tavlin::Common {

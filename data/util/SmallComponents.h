@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Canvas.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Pellar_Tavlin::Common {
 

@@ -17,8 +17,8 @@
 #include "core/RandomFaster.h"
 #include "data/util/UtilDictionary.h"
 #include "data/util/UtilError.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Util {
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/engine/Animator.h"
-#include "platform/engine/Coroutine.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/object/Coroutine.h"
 #include "platform/engine/Engine.h"
 #include "platform/rx/Task.h"
 #include "platform/skeleton/AnimationState.h"

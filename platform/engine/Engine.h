@@ -4,18 +4,18 @@
 
 #include <vector>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/TypeName.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/Coroutine.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/RectTransform.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/object/Scene.h"
+#include "platform/engine/object/SceneManager.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/object/Time.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/object/TypeName.h"
 
 namespace engine {
 

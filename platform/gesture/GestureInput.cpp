@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider2D.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/system/Input.h"
 
 namespace gesture {
 namespace {

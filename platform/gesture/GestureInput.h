@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Physics2D.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/object/Component.h"
+#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class ComponentRegistry;

@@ -1,6 +1,6 @@
 #include "platform/l10n/Localization.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/assets/Files.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/json/Json.h"
 #include "platform/l10n/Localize.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Action.h"
+#include "platform/engine/object/Action.h"
 
 namespace engine {
 class SceneObject;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/TextMesh.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/l10n/Localization.h"
 
 namespace l10n {

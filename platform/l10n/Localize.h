@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/object/Component.h"
 
 namespace engine {
 class ComponentRegistry;

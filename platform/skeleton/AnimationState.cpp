@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace skeleton {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Action.h"
+#include "platform/engine/object/Action.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace skeleton {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace skeleton {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Mesh2D.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Mesh2D.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace skeleton {

@@ -1,9 +1,9 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SpriteAssets.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/object/Transform.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace skeleton {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Mesh2D.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/render/Mesh2D.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 
 namespace skeleton {

@@ -1,6 +1,6 @@
 #include "platform/skeleton/SkeletonData.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/assets/Files.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/object/Runtime.h"
 
 namespace skeleton {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace skeleton {
 

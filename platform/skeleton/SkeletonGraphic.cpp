@@ -1,6 +1,6 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/object/SceneObject.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace skeleton {

@@ -2,9 +2,9 @@
 // local space, tinted by the graphic's colour; it plays like the world component.
 #pragma once
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Mesh2D.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/render/Mesh2D.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 
 namespace skeleton {

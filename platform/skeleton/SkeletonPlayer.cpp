@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/Time.h"
 #include "platform/skeleton/Skeleton.h"
 
 namespace skeleton {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Action.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/object/Action.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/SkeletonData.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace tweens {
 

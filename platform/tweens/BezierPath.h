@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace tweens {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 namespace tweens {
 namespace detail {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
 
 namespace tweens {
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/object/RectTransform.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tweens/BezierPath.h"
 #include "platform/tweens/Tween.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/object/Time.h"
 
 namespace tweens {
 

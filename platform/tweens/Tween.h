@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/object/Coroutine.h"
+#include "platform/engine/object/Object.h"
 #include "platform/tweens/Ease.h"
 #include "platform/tweens/TweenCore.h"
 

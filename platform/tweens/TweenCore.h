@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Quaternion.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/tweens/Ease.h"
 
 namespace tweens {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/system/Input.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/system/Screen.h"
 
 using app::ParseInputScript;
 using app::ScriptCommand;

@@ -16,14 +16,14 @@
 #include <string>
 
 #include "app/InputScript.h"
-#include "platform/engine/AssetDatabase.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/RenderSystem.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/SpriteAssets.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/ui/UI.h"
 
 #ifndef NESTWICK_TEST_DIR
 #define NESTWICK_TEST_DIR "tests/app"

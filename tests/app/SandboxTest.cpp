@@ -7,10 +7,10 @@
 
 #include "app/Components.h"
 #include "app/Sandbox.h"
-#include "platform/engine/AssetDatabase.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Rigidbody2D.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/assets/Template.h"
 
 using namespace engine;
 

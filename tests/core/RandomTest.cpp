@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/RandomFaster.h"
-#include "platform/engine/Runtime.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/object/Time.h"
 
 using Orvek::Common::Rand;
 using Orvek::Common::Random;

@@ -20,9 +20,9 @@
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "flow/LevelMap.h"
-#include "platform/engine/AssetDatabase.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 using namespace Pellar_Tavlin::Data;
 using Pellar_Tavlin::Control::BridgeData;

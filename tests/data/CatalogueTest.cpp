@@ -12,7 +12,7 @@
 #include "home/HomeCardDataResources.h"
 #include "live/WinStreakResource.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "ui/SkinResources.h"
 
 using namespace Pellar_Tavlin::Data;

@@ -12,9 +12,9 @@
 
 #include "data/Catalogue.h"
 #include "data/GameData.h"
-#include "platform/engine/AssetDatabase.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 
 using namespace Pellar_Tavlin::Data;
 

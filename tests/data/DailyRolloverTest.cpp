@@ -10,8 +10,8 @@
 #include "data/GameData.h"
 #include "live/WinStreakResource.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/system/PlayerPrefs.h"
+#include "platform/engine/system/WallClock.h"
 
 using namespace Pellar_Tavlin::Data;
 using engine::DateTime;

@@ -12,8 +12,8 @@
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
 

@@ -10,7 +10,7 @@
 
 #include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 using namespace Pellar_Tavlin::Data;
 using Pellar::Drumo::Adapter::PlayerPrefsAdapter;

@@ -19,10 +19,10 @@
 #include "live/RaceResource.h"
 #include "live/RoyalPassGame.h"
 #include "live/WinStreakResource.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/system/PlayerPrefs.h"
+#include "platform/engine/system/WallClock.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
 

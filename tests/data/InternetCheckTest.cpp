@@ -7,7 +7,7 @@
 #include "data/Config.h"
 #include "data/TimeManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/system/WallClock.h"
 
 using namespace Pellar_Tavlin::Control;
 using engine::DateTime;

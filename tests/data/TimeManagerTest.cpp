@@ -18,9 +18,9 @@
 
 #include "data/GameData.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
+#include "platform/engine/system/WallClock.h"
 #include "platform/net/Http.h"
 
 using Pellar_Tavlin::Control::TimeManager;

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "data/Constant.h"
-#include "platform/engine/AssetDatabase.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/LayerMask.h"
+#include "platform/engine/object/LayerMask.h"
 
 using Pellar_Tavlin::Common::Constant;
 

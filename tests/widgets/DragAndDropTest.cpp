@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/UI.h"
 #include "widgets/DragAndDrop.h"
 
 using namespace Skyloom::UniUI;

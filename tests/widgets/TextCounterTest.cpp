@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
+#include "platform/engine/ui/Label.h"
 #include "widgets/TextCounter.h"
 
 using namespace Skyloom::UniUI;

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/AudioManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/UI.h"
 #include "widgets/UniButton.h"
 
 using namespace Skyloom::UniUI;
@@ -17,7 +16,6 @@ using engine::Input;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
-using Pellar_Tavlin::Control::AudioManager;
 
 namespace {
 
@@ -32,13 +30,8 @@ class UniButtonTest : public ::testing::Test {
 
   void SetUp() override {
     engine::Screen::SetSize(1080, 1920);
-    engine::Audio::UseNullOutput();
-    AudioManager* audio = AudioManager::Instance();
-    audio->audioResoures.audioButtonClick =
-        Pellar_Tavlin::Data::Sound{engine::AudioClip::Create("click", 50, 1, 1000), 1.0f};
-    audio->audioResoures.audioButtonClickStartGame =
-        Pellar_Tavlin::Data::Sound{engine::AudioClip::Create("start", 50, 1, 1000), 1.0f};
-    engine::Audio::ClearRecorded();
+    PressSounds().clear();
+    UniButton::SetPressSound([](bool isStartGame) { PressSounds().push_back(isStartGame ? "start" : "click"); });
   }
 
   // A button of 200 x 200 centred on kOn; configure runs before its first frame (before Start).
@@ -74,11 +67,12 @@ class UniButtonTest : public ::testing::Test {
     Input::source().MouseButton(0, false, p);
     runtime.Frame(kFrame);
   }
-  static std::vector<std::string> Played() {
-    std::vector<std::string> names;
-    for (const auto& r : engine::Audio::Recorded()) names.push_back(r.clip);
-    return names;
+  static std::vector<std::string>& PressSounds() {
+    static std::vector<std::string> sounds;
+    return sounds;
   }
+  static std::vector<std::string> Played() { return PressSounds(); }
+  void TearDown() override { UniButton::SetPressSound(nullptr); }
   static float ScaleX(UniButton* b) { return b->AffectObject()->localScale().x; }
 };
 
@@ -117,6 +111,7 @@ TEST_F(UniButtonTest, NonInteractableButtonSoundsAndPicksItsMotionByTheDisableSw
   };
   // The disabled motion is an Immediate one set up with another factor.
   for (const Case& k : {Case{false, 0.95f}, Case{true, 0.5f}}) {
+    PressSounds().clear();
     UniButton* b = Make([&k](UniButton& u) {
       u.isMotion = true;
       u.allowMotionDisable = k.allowMotionDisable;
@@ -125,7 +120,6 @@ TEST_F(UniButtonTest, NonInteractableButtonSoundsAndPicksItsMotionByTheDisableSw
       u._motionDisable = std::move(disabled);
       u.interactable(false);
     });
-    engine::Audio::ClearRecorded();
     Press(kOn);
     EXPECT_FLOAT_EQ(ScaleX(b), k.pressedX) << k.allowMotionDisable;
     Release(kOn);

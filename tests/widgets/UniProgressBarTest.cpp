@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/UI.h"
 #include "widgets/UniProgressBar.h"
 
 using namespace Skyloom::UniUI;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/UI.h"
 #include "widgets/UniTap.h"
 
 using namespace Skyloom::UniUI;

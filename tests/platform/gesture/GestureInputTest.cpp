@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Camera.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/Physics2D.h"
+#include "platform/engine/system/Input.h"
+#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/gesture/GestureInput.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/l10n/Localization.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/system/Log.h"
 #include "platform/skeleton/Skeleton.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 #include "platform/tweens/Tweens.h"
 
 using namespace engine;

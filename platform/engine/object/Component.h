@@ -1,0 +1,142 @@
+// Component: a piece of behaviour or data attached to one SceneObject. Behaviour adds the enabled switch,
+// the lifecycle hooks, coroutines and delayed calls; every hook has an empty default.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/object/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Coroutine;
+class CoroutineHandle;
+class Collider2D;
+struct Collision2D;
+namespace detail {
+struct CoroutineState;
+}
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  // The owning object; valid for the component's whole life.
+  SceneObject* gameObject() const { return object_; }
+  Transform* transform() const;
+
+  const std::string& name() const;
+  void name(std::string value);
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // The simple (namespace-free) type name of this component's class, e.g. "AudioManager".
+  std::string GetTypeName() const;
+
+  // Queries on the owning object, as the object's own queries.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  SceneObject* object_ = nullptr;
+};
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool value);
+  // Enabled and on an object that is active in the hierarchy (OnEnable ran, OnDisable has not).
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Lifecycle hooks, called by the runtime in the order of its frame.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Physics callbacks (dispatched after each physics step).
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnTriggerStay2D(Collider2D*) {}
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  // Pointer callbacks on a collider of this object.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
+
+  // Application callbacks.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Runs the coroutine at once up to its first suspension; it is owned by this behaviour and stops
+  // when the behaviour is disabled or destroyed or its object deactivated. Starting one on an object
+  // that is inactive logs a warning and returns an empty handle.
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopAllCoroutines();
+  // Number of coroutines of this behaviour still running (for tests and diagnostics).
+  std::size_t RunningCoroutineCount() const;
+
+  // Delayed calls tied to this behaviour: dropped when it is destroyed; not stopped by disabling.
+  // The key names the call for CancelInvoke(key) and IsInvoking(key).
+  void Invoke(std::string key, std::function<void()> fn, float delaySeconds);
+  void InvokeRepeating(std::string key, std::function<void()> fn, float delaySeconds, float repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view key);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view key) const;
+
+ protected:
+  Behaviour() = default;
+
+ private:
+  friend class Runtime;
+  friend class SceneObject;
+  friend struct detail::CoroutineState;
+
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool live_ = false;       // OnEnable delivered and OnDisable not yet
+  bool startQueued_ = false;
+  uint8_t frameHooks_ = 0;        // which of FixedUpdate/Update/LateUpdate this class overrides
+  bool frameHooksKnown_ = false;
+  int updateSlot_ = -1;     // index in the runtime's list of live behaviours
+  std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
+  std::vector<std::pair<uint64_t, std::string>> invokes_;  // timer id and key of each Invoke call
+};
+
+}  // namespace engine
+
+// The component queries are templates over SceneObject; bring its definition along.
+#include "platform/engine/object/SceneObject.h"

@@ -1,0 +1,326 @@
+#include "platform/engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/system/Screen.h"
+
+namespace engine {
+namespace {
+
+std::set<uint64_t>& LiveRenderers() {
+  static std::set<uint64_t> live;
+  return live;
+}
+
+uint64_t NextRendererId() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1);
+}
+
+// A texture's upload to one renderer. The SDL texture dies with its renderer, so it is only
+// destroyed here while that renderer lives.
+struct GpuTexture {
+  uint64_t rendererId = 0;
+  uint64_t version = 0;
+  SDL_Texture* texture = nullptr;
+  ~GpuTexture() {
+    if (texture && LiveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
+  }
+};
+
+// Renderers sorted by sorting layer, then order; equal keys keep the scene's pre-order.
+std::vector<Renderer*> SortedRenderers(int cullingMask) {
+  std::vector<Renderer*> out;
+  for (Renderer* r : FindObjectsOfType<Renderer>())
+    if (r->isVisible() && (cullingMask & (1 << r->gameObject()->layer()))) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(), [](Renderer* a, Renderer* b) {
+    int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
+    if (la != lb) return la < lb;
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return out;
+}
+
+// Canvases that draw as a unit: roots, and nested canvases that override the sorting order.
+bool DrawsOnItsOwn(const Canvas* c) { return c->isRootCanvas() || c->overrideSorting; }
+
+std::vector<Canvas*> SortedCanvases(RenderMode mode) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : FindObjectsOfType<Canvas>())
+    if (c->isActiveAndEnabled() && DrawsOnItsOwn(c) && c->rootCanvas()->renderMode == mode) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+  return out;
+}
+
+struct Viewport {
+  float x, y, w, h;  // pixels, origin top-left
+};
+
+Viewport ViewportOf(const Camera& cam, int tw, int th) {
+  const Rect& r = cam.rect;
+  return {r.x() * tw, th - (r.y() + r.height()) * th, r.width() * tw, r.height() * th};
+}
+
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+  LiveRenderers().erase(id_);
+  if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->width_ = std::max(1, width);
+  r->height_ = std::max(1, height);
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, r->width_, r->height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!r->surface_) {
+    Log::Error(std::string("offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  if (!r->renderer_) {
+    Log::Error(std::string("software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->ownsRenderer_ = true;
+  r->id_ = NextRendererId();
+  LiveRenderers().insert(r->id_);
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(r->width_, r->height_);
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
+  if (!renderer) return nullptr;
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->renderer_ = renderer;
+  r->width_ = logicalWidth;
+  r->height_ = logicalHeight;
+  r->id_ = NextRendererId();
+  LiveRenderers().insert(r->id_);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  Screen::SetSize(logicalWidth, logicalHeight);
+  return r;
+}
+
+Rect SdlRenderer::bounds() const { return Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
+
+void* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+  auto cache = std::static_pointer_cast<GpuTexture>(texture->gpuCache);
+  if (!cache || cache->rendererId != id_) {
+    auto fresh = std::make_shared<GpuTexture>();
+    fresh->rendererId = id_;
+    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                       texture->height());
+    if (!fresh->texture) return nullptr;
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    texture->gpuCache = fresh;
+    cache = fresh;
+  }
+  const Texture& ro = *texture;
+  if (cache->version != ro.version()) {
+    SDL_UpdateTexture(cache->texture, nullptr, ro.pixels().data(), ro.width() * 4);
+    cache->version = ro.version();
+  }
+  return cache->texture;
+}
+
+void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Rect& clip) {
+  if (mesh.Empty()) return;
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(mesh.vertices.size());
+  for (const Vertex2D& v : mesh.vertices) {
+    SDL_Vertex s;
+    s.position = {v.position.x, v.position.y};
+    s.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    s.tex_coord = {v.uv.x, v.uv.y};
+    verts.push_back(s);
+  }
+  if (clip.width() > 0 && clip.height() > 0) {
+    SDL_Rect r{static_cast<int>(clip.x()), static_cast<int>(clip.y()), static_cast<int>(clip.width()),
+               static_cast<int>(clip.height())};
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  auto* tex = static_cast<SDL_Texture*>(TextureFor(mesh.texture));
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
+                     static_cast<int>(mesh.indices.size()));
+  if (clip.width() > 0 && clip.height() > 0) SDL_RenderSetClipRect(renderer_, nullptr);
+  ++drawCalls_;
+}
+
+void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
+  Viewport vp = ViewportOf(cam, tw, th);
+  Rect clip(vp.x, vp.y, vp.w, vp.h);
+  if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+    Color32 bg(cam.backgroundColor);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  // Renderers whose bounds lie wholly outside the view are skipped; a renderer that reports no
+  // extent (the base class's answer) is always drawn.
+  const Vector3 c0 = cam.ViewportToWorldPoint(Vector3(0, 0, 0)), c1 = cam.ViewportToWorldPoint(Vector3(1, 1, 0));
+  Bounds view;
+  view.SetMinMax(Vector3(std::min(c0.x, c1.x), std::min(c0.y, c1.y), -1e9f),
+                 Vector3(std::max(c0.x, c1.x), std::max(c0.y, c1.y), 1e9f));
+  std::vector<Mesh2D> meshes;
+  for (Renderer* r : SortedRenderers(cam.cullingMask)) {
+    if (cam.orthographic) {
+      const Bounds b = r->bounds();
+      const Vector3 e = b.extents();
+      if ((e.x > 0.0f || e.y > 0.0f) && !view.Intersects(b)) continue;
+    }
+    meshes.clear();
+    r->BuildMesh(meshes);
+    for (Mesh2D& m : meshes) {
+      for (Vertex2D& v : m.vertices) {
+        Vector3 p = cam.WorldToViewportPoint(Vector3(v.position.x, v.position.y, 0));
+        v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+      }
+      DrawMesh(m, clip);
+    }
+  }
+  // Canvases in front of this camera, and world-space canvases it sees.
+  for (Canvas* c : SortedCanvases(RenderMode::ScreenSpaceCamera))
+    if (c->EventCamera() == &cam) DrawCanvas(*c, &cam, tw, th);
+  for (Canvas* c : SortedCanvases(RenderMode::WorldSpace))
+    if (cam.cullingMask & (1 << c->gameObject()->layer())) DrawCanvas(*c, &cam, tw, th);
+}
+
+void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
+  Viewport vp = cam ? ViewportOf(*cam, tw, th) : Viewport{0, 0, static_cast<float>(tw), static_cast<float>(th)};
+  auto toTarget = [&](const Vector3& w) {
+    if (cam) {
+      Vector3 p = cam->WorldToViewportPoint(w);
+      return Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+    }
+    return Vector2(w.x, static_cast<float>(th) - w.y);  // overlay: canvas space is screen pixels
+  };
+  Mesh2D mesh;
+  for (Graphic* g : canvas.DrawnGraphics()) {
+    if (!g->IsShownByMask()) continue;
+    // Masks above clip to the intersection of their on-screen boxes; nothing left, nothing drawn.
+    Rect clip;
+    bool clipped = false;
+    for (const auto& quad : g->ClipQuads()) {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (const Vector3& corner : quad) {
+        Vector2 p = toTarget(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+      }
+      if (clipped) {
+        x0 = std::max(x0, clip.xMin());
+        y0 = std::max(y0, clip.yMin());
+        x1 = std::min(x1, clip.xMax());
+        y1 = std::min(y1, clip.yMax());
+      }
+      clip = Rect::MinMaxRect(Mathf::Round(x0), Mathf::Round(y0), Mathf::Round(x1), Mathf::Round(y1));
+      clipped = true;
+    }
+    if (clipped && (clip.width() <= 0 || clip.height() <= 0)) continue;
+    const float alpha = g->InheritedAlpha();
+    if (alpha <= 0.0f) continue;
+    mesh.Clear();
+    mesh.texture = nullptr;
+    g->PopulateMesh(mesh);
+    if (mesh.Empty()) continue;
+    const Color tint = g->tintColor;
+    const bool tinted = alpha < 1.0f || tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f || tint.a != 1.0f;
+    Matrix4x4 m = g->rectTransform()->localToWorldMatrix();
+    for (Vertex2D& v : mesh.vertices) {
+      v.position = toTarget(m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0)));
+      if (tinted) {
+        auto scale = [](uint8_t c, float k) { return static_cast<uint8_t>(std::clamp(c * k, 0.0f, 255.0f) + 0.5f); };
+        v.color = Color32(scale(v.color.r, tint.r), scale(v.color.g, tint.g), scale(v.color.b, tint.b),
+                          scale(v.color.a, tint.a * alpha));
+      }
+    }
+    DrawMesh(mesh, clip);
+  }
+}
+
+void SdlRenderer::DrawOverlayCanvases(const std::vector<Canvas*>& canvases) {
+  for (Canvas* c : canvases) DrawCanvas(*c, nullptr, width_, height_);
+}
+
+void SdlRenderer::Render() {
+  drawCalls_ = 0;
+  Screen::SetSize(width_, height_);
+  Canvas::ForceUpdateCanvases();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (Camera* cam : Camera::allCameras()) {
+    if (cam->targetTexture) continue;  // drawn on request into its texture
+    DrawCamera(*cam, width_, height_);
+  }
+  DrawOverlayCanvases(SortedCanvases(RenderMode::ScreenSpaceOverlay));
+}
+
+bool SdlRenderer::ReadPixels(Texture& out) {
+  out.Resize(width_, height_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(), width_ * 4) != 0) {
+    Log::Error(std::string("reading the frame back failed: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  Texture frame;
+  if (!ReadPixels(frame)) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels().data(), frame.width(), frame.height(), 32,
+                                                      frame.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    Log::Error(std::string("screenshot surface: ") + SDL_GetError());
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    Log::Error("could not write screenshot '" + path + "': " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::RenderCameraTo(Camera& camera, Texture& target) {
+  int w = target.width() > 0 ? target.width() : width_;
+  int h = target.height() > 0 ? target.height() : height_;
+  SDL_Texture* rt = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!rt) {
+    Log::Error(std::string("render target: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, rt);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // The camera sees the target's shape while it draws into it.
+  auto savedTarget = camera.targetTexture;
+  camera.targetTexture.reset();
+  camera.aspect(static_cast<float>(w) / static_cast<float>(h));
+  DrawCamera(camera, w, h);
+  camera.ResetAspect();
+  camera.targetTexture = savedTarget;
+  target.Resize(w, h);
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, target.pixels().data(), w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(rt);
+  return ok;
+}
+
+}  // namespace engine

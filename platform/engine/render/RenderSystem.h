@@ -1,0 +1,83 @@
+// The renderer: reads what world renderers and UI graphics hold (their meshes), draws every enabled
+// camera's view and then the canvases in sorting order, on SDL2. Works in a window or offscreen (a
+// software renderer on a memory surface, byte-stable, for headless runs and screenshots).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Mesh2D.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class Canvas;
+
+// What any renderer offers the runtime and the runner.
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  // Draws one frame of everything visible.
+  virtual void Render() = 0;
+  // The drawn area in pixels.
+  virtual Rect bounds() const = 0;
+  // Writes the last frame as PNG; false with a logged reason on failure.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  // Copies the last frame into a texture (RGBA, row 0 at the top).
+  virtual bool ReadPixels(Texture& out) = 0;
+};
+
+class SdlRenderer final : public IRenderer {
+ public:
+  ~SdlRenderer() override;
+
+  // A software renderer drawing into memory at the given size (the screen size becomes that size).
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+  // Draws through a window's renderer at the reference size, letterboxed and scaled by SDL.
+  static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+
+  void Render() override;
+  Rect bounds() const override;
+  bool SaveScreenshot(const std::string& path) override;
+  bool ReadPixels(Texture& out) override;
+
+  // Renders one camera's view (world and the canvases it carries) into its target texture, or into
+  // the given texture, and reads it back (preview images).
+  bool RenderCameraTo(Camera& camera, Texture& target);
+
+  // Draws triangles in screen pixels (origin top-left) — used by the renderer itself and by debug
+  // drawing. Clip is in the same pixels; an empty clip draws everywhere.
+  void DrawMesh(const Mesh2D& mesh, const Rect& clip = Rect());
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Number of meshes drawn in the last frame (tests and benchmarks).
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  SdlRenderer() = default;
+  void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
+  void DrawOverlayCanvases(const std::vector<Canvas*>& canvases);
+  void DrawCanvas(Canvas& canvas, Camera* camera, int targetWidth, int targetHeight);
+  void* TextureFor(const std::shared_ptr<Texture>& texture);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  bool ownsRenderer_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  int drawCalls_ = 0;
+  uint64_t id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "platform/engine/system/PlayerPrefs.h"
+
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <unordered_set>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Cache = what the backend holds plus the pending changes (dirty keys, clearAll).
+struct State {
+  // Recursive so a log hook that reads a pref while a commit reports does not deadlock.
+  std::recursive_mutex mutex;
+  std::unique_ptr<PrefsBackend> backend = std::make_unique<MemoryPrefsBackend>();
+  PrefsMap cache;
+  std::unordered_set<std::string> dirty;
+  bool clearAll = false;
+  bool failing = false;  // inside a streak of failed commits
+  PlayerPrefs::LogHook hook;
+};
+
+State& GetState() {
+  static State state;
+  return state;
+}
+
+void DefaultLog(int level, const std::string& message) {
+  const char* tag = level >= PrefsLogLevel::Error ? "error" : level == PrefsLogLevel::Warning ? "warning" : "info";
+  std::fprintf(stderr, "%s: %s\n", tag, message.c_str());
+}
+
+template <typename T>
+void Set(const std::string& key, T value) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  s.cache.insert_or_assign(key, PrefValue(std::move(value)));
+  s.dirty.insert(key);
+}
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  const auto it = s.cache.find(key);
+  if (it == s.cache.end()) return defaultValue;
+  const T* value = std::get_if<T>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+bool CommitLocked(State& s) {
+  if (!s.clearAll && s.dirty.empty()) return true;
+  PrefsBatch batch;
+  batch.clearAll = s.clearAll;
+  batch.changes.reserve(s.dirty.size());
+  for (const std::string& key : s.dirty) {
+    const auto it = s.cache.find(key);
+    batch.changes.push_back({key, it == s.cache.end() ? std::nullopt : std::optional<PrefValue>(it->second)});
+  }
+  std::string error;
+  try {
+    s.backend->Write(batch);
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
+  }
+  if (!error.empty()) {
+    if (!s.failing)
+      PrefsLog(PrefsLogLevel::Warning, "prefs store: commit failed, " + std::to_string(batch.changes.size()) +
+                                           " changes kept for the next one: " + error);
+    s.failing = true;
+    return false;
+  }
+  s.dirty.clear();
+  s.clearAll = false;
+  if (s.failing) PrefsLog(PrefsLogLevel::Info, "prefs store: commits work again");
+  s.failing = false;
+  return true;
+}
+
+// Commits, then leaves an empty in-memory store behind.
+void CloseLocked(State& s) {
+  if (!CommitLocked(s))
+    PrefsLog(PrefsLogLevel::Warning,
+             "prefs store: closing with " + std::to_string(s.dirty.size()) + " changes that could not be saved");
+  s.backend = std::make_unique<MemoryPrefsBackend>();
+  s.cache.clear();
+  s.dirty.clear();
+  s.clearAll = false;
+  s.failing = false;
+}
+
+}  // namespace
+
+void PrefsLog(int level, const std::string& message) {
+  State& s = GetState();
+  PlayerPrefs::LogHook hook;
+  {
+    std::lock_guard lock(s.mutex);
+    hook = s.hook;
+  }
+  if (hook)
+    hook(level, message);
+  else
+    DefaultLog(level, message);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int32_t value) { Set(key, value); }
+int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) { return Get(key, defaultValue); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Get(key, defaultValue);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  return s.cache.count(key) != 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  // A key missing from the cache is missing from the backend too: nothing to record.
+  if (s.cache.erase(key) != 0) s.dirty.insert(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  s.cache.clear();
+  s.dirty.clear();
+  s.clearAll = true;
+}
+
+void PlayerPrefs::Save() { Commit(); }
+
+bool PlayerPrefs::Commit() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  return CommitLocked(s);
+}
+
+bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  CloseLocked(s);
+  if (!backend) return false;
+  std::string error;
+  try {
+    s.cache = backend->LoadAll();
+    s.backend = std::move(backend);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "unknown error";
+  }
+  PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
+  s.cache.clear();
+  return false;
+}
+
+bool PlayerPrefs::OpenFile(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      PrefsLog(PrefsLogLevel::Warning, "prefs store: cannot create " + folder.string() + ": " + ec.message() +
+                                           "; running in memory, nothing will be saved");
+      UseInMemory();
+      return false;
+    }
+  }
+  return Open(std::make_unique<SqlitePrefsBackend>(path));
+}
+
+void PlayerPrefs::UseInMemory() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  CloseLocked(s);
+}
+
+void PlayerPrefs::Close() { UseInMemory(); }
+
+void PlayerPrefs::SetLogHook(LogHook hook) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  s.hook = std::move(hook);
+}
+
+void PlayerPrefs::ResetForTests() { UseInMemory(); }
+
+}  // namespace engine
