@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Components.h"
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/system/Log.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/Exceptions.h"
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace Pellar::Drumo::Adapter {
 

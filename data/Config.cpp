@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/Constant.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"

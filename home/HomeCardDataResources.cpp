@@ -1,6 +1,6 @@
 #include "home/HomeCardDataResources.h"
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 

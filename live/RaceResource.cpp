@@ -1,6 +1,6 @@
 #include "live/RaceResource.h"
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 

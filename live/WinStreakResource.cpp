@@ -1,6 +1,6 @@
 #include "live/WinStreakResource.h"
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 

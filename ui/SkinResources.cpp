@@ -1,6 +1,6 @@
 #include "ui/SkinResources.h"
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/GameData.h"
 
 namespace Pellar_Tavlin::Data {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/DataController.h"
 #include "data/DataKey.h"

@@ -1,6 +1,6 @@
 // Catalogues load once by path from the asset database, keep their records wired after the copy,
 // and fall back to defaults (with a log line) when an asset is missing or broken.
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 #include <gtest/gtest.h>
 

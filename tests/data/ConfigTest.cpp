@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "live/WinStreakResource.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 #include "data/DataKey.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"

@@ -1,4 +1,4 @@
-#include "data/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 
