@@ -4,6 +4,7 @@
 #include "data/AudioManager.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
+#include "pieces/PiecesComponents.h"
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
@@ -20,6 +21,7 @@ engine::ComponentRegistry& Components() {
     l10n::RegisterL10nComponents(registry);
     gesture::RegisterGestureComponents(registry);
     RegisterSandboxComponents(registry);
+    RegisterPiecesComponents(registry);
     RegisterFlowComponents(registry);
     RegisterDataComponents(registry);
     RegisterWidgetComponents(registry);

@@ -15,5 +15,6 @@ class LevelMap : public engine::Behaviour {
 
 }  // namespace Pellar_Tavlin::Control
 
-// Registers the flow components and names the game's physics layers (levels refer to them by name).
+// Registers the flow components (level map, game manager, input, camera, pools, effects, tutorial
+// guides, stage indicator) and names the game's physics layers (levels refer to them by name).
 void RegisterFlowComponents(engine::ComponentRegistry& registry);
