@@ -1,0 +1,67 @@
+// What the flow scene tests share: a registry with the engine, skeleton, pieces and flow types, and
+// asset databases over the game's own assets and over the fixtures beside these tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "flow/LevelMap.h"
+#include "pieces/PiecesComponents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonPlayer.h"
+
+namespace flowtest {
+
+inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SceneTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime;
+  engine::ComponentRegistry registry;
+  std::unique_ptr<engine::AssetDatabase> game;
+  std::unique_ptr<engine::AssetDatabase> fixtures;
+
+  void SetUp() override {
+    engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
+    skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
+    engine::RegisterEngineComponents(registry);
+    skeleton::RegisterSkeletonComponents(registry);
+    RegisterPiecesComponents(registry);
+    RegisterFlowComponents(registry);
+    RegisterTestComponents(registry);
+    game = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
+    fixtures = std::make_unique<engine::AssetDatabase>(kFixtures, registry);
+  }
+  virtual void RegisterTestComponents(engine::ComponentRegistry&) {}
+
+  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) {
+    auto t = game->LoadTemplate(name);
+    EXPECT_TRUE(t) << name << ": " << t.error;
+    return t.value;
+  }
+  std::shared_ptr<const engine::Template> Fixture(const std::string& name) {
+    auto t = fixtures->LoadTemplate(name);
+    EXPECT_TRUE(t) << name << ": " << t.error;
+    return t.value;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
+  }
+  // Steps frames until done() holds, at most maxFrames; true when it held.
+  template <class F>
+  bool StepUntil(F done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runtime.Frame(kFrame);
+    }
+    return done();
+  }
+};
+
+}  // namespace flowtest
