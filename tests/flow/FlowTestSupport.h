@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/Constant.h"
 #include "flow/LevelMap.h"
 #include "pieces/PiecesComponents.h"
 #include "platform/engine/Engine.h"
@@ -23,21 +24,29 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SceneTest : public ::testing::Test {
  protected:
   engine::Runtime runtime;
-  engine::ComponentRegistry registry;
+  // The process's registry: cloning a live object (a rope cut copies its rope) reads it.
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   std::unique_ptr<engine::AssetDatabase> game;
   std::unique_ptr<engine::AssetDatabase> fixtures;
 
   void SetUp() override {
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
-    engine::RegisterEngineComponents(registry);
-    skeleton::RegisterSkeletonComponents(registry);
-    RegisterPiecesComponents(registry);
-    RegisterFlowComponents(registry);
+    static bool registered = false;
+    if (!registered) {
+      registered = true;
+      engine::RegisterEngineComponents(registry);
+      skeleton::RegisterSkeletonComponents(registry);
+      RegisterPiecesComponents(registry);
+      RegisterFlowComponents(registry);
+    } else {
+      Pellar_Tavlin::Common::Constant::UseLayerTable();
+    }
     RegisterTestComponents(registry);
     game = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     fixtures = std::make_unique<engine::AssetDatabase>(kFixtures, registry);
   }
+  // The test's own component types; called by every set-up, so register only what is missing.
   virtual void RegisterTestComponents(engine::ComponentRegistry&) {}
 
   std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) {
