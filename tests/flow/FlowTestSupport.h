@@ -26,8 +26,9 @@ class SceneTest : public ::testing::Test {
   engine::Runtime runtime;
   // The process's registry: cloning a live object (a rope cut copies its rope) reads it.
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-  std::unique_ptr<engine::AssetDatabase> game;
-  std::unique_ptr<engine::AssetDatabase> fixtures;
+  // One database at a time: each registers the template kind that nested templates load through.
+  std::unique_ptr<engine::AssetDatabase> db;
+  std::string dbRoot;
 
   void SetUp() override {
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
@@ -43,22 +44,22 @@ class SceneTest : public ::testing::Test {
       Pellar_Tavlin::Common::Constant::UseLayerTable();
     }
     RegisterTestComponents(registry);
-    game = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
-    fixtures = std::make_unique<engine::AssetDatabase>(kFixtures, registry);
   }
   // The test's own component types; called by every set-up, so register only what is missing.
   virtual void RegisterTestComponents(engine::ComponentRegistry&) {}
 
-  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) {
-    auto t = game->LoadTemplate(name);
+  std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
+    if (!db || dbRoot != root) {
+      db = std::make_unique<engine::AssetDatabase>(root, registry);
+      dbRoot = root;
+    }
+    auto t = db->LoadTemplate(name);
     EXPECT_TRUE(t) << name << ": " << t.error;
     return t.value;
   }
-  std::shared_ptr<const engine::Template> Fixture(const std::string& name) {
-    auto t = fixtures->LoadTemplate(name);
-    EXPECT_TRUE(t) << name << ": " << t.error;
-    return t.value;
-  }
+  // A template of the game's own assets, or of the fixtures beside these tests.
+  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) { return Load(NESTWICK_ASSETS_DIR, name); }
+  std::shared_ptr<const engine::Template> Fixture(const std::string& name) { return Load(kFixtures, name); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
   }
