@@ -89,17 +89,32 @@ TEST_F(TutorialHandTest, AStageIndicatorWithTooFewStagesSaysSo) {
 TEST_F(TutorialHandTest, TheTutorialElementHintsOnlyInTutorialLevels) {
   using Pellar_Tavlin::Data::Config;
   using Pellar_Tavlin::Data::GameData;
+  auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+  controller->AddClip("Still", 1.0f, true);
+  controller->AddClip("Flat", 1.0f, true);
+  controller->AddState("Idle", "Still");
+  controller->AddState("Flat", "Flat");
   const int tutorial = Config::LevelTutorial();
-  for (int level : {tutorial, tutorial + 1}) {
-    SCOPED_TRACE(level);
-    GameData::LevelCurrent(level);
+  struct Case {
+    int level;
+    bool hint;
+  };
+  for (Case c : {Case{tutorial - 1, true}, Case{tutorial, true}, Case{tutorial + 1, false}}) {
+    SCOPED_TRACE(c.level);
+    GameData::LevelCurrent(c.level);
     SceneObject* obj = SceneObject::Create("Element");
+    SceneObject* art = SceneObject::Create("Art", obj);
+    art->AddComponent<engine::Animator>()->runtimeAnimatorController(controller);
     auto* element = obj->AddComponent<TutorialElement>();
-    Frames(1);
-    // Without an animator the hint has nothing to play; the wait itself must end quietly.
-    EXPECT_EQ(element->animator.get(), nullptr);
-    Frames(70);
-    EXPECT_EQ(element->RunningCoroutineCount(), 0u);
+    ASSERT_NE(element->animator.get(), nullptr);
+    auto playing = [art](const char* state) {
+      return art->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    Frames(50);  // under 1 s: no hint yet
+    EXPECT_TRUE(playing("Idle"));
+    Frames(20);
+    EXPECT_EQ(playing("Flat"), c.hint);
+    engine::DestroyImmediate(obj);
   }
 }
 
