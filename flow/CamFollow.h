@@ -1,7 +1,7 @@
-// CamFollow: the level camera's rig. It returns the camera to its starting place and size for each
-// level, follows a ball vertically while a level map asks for it (resting 3 units below its
-// starting height and never moving sideways), and at a level's end glides and zooms onto a point
-// while the result popup grows to full size (the room shot).
+// CamFollow: the level camera's rig. Each level starts it from the place and size it had when it was
+// created; a level map may have it track a ball up and down (x stays put, and the camera sits
+// kFollowDrop below the ball or below its start, whichever is higher); at a level's end the room
+// shot glides and zooms onto a point while the result popup grows to full size.
 #pragma once
 
 #include <functional>
