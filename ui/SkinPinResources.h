@@ -27,6 +27,11 @@ class SkinPinResources {
 
   std::vector<SkinPinData> skins;
 
+  SkinPinResources() = default;
+  // Copies take the skins only; the refilled lists belong to each copy.
+  SkinPinResources(const SkinPinResources& other) : skins(other.skins) {}
+  SkinPinResources& operator=(const SkinPinResources&) = delete;
+
   static SkinPinResources& Instance();
 
   void LoadDataAsset();
