@@ -2,6 +2,8 @@
 // its time. Its clock is a scheduler that tells how long the last frame took (scaled or real time).
 #pragma once
 
+#include <memory>
+
 #include "core/reactive/SubjectProperty.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
@@ -46,16 +48,17 @@ class TimeWatch : public ITimeWatch {
  public:
   // Driven by the scaled frame time, once per frame in the update phase.
   TimeWatch();
-  // Driven by scheduler.Delta(), read once per frame in the update phase. The scheduler must outlive
-  // the watch.
-  explicit TimeWatch(const IScheduler& scheduler);
+  // Driven by scheduler->Delta(), read once per frame in the update phase. The watch's stream shares
+  // the scheduler, so it lives as long as anything still reads it. Null throws.
+  explicit TimeWatch(std::shared_ptr<const IScheduler> scheduler);
   // Driven by any stream of time increments.
   explicit TimeWatch(rx::Observable<float> oscillatorObservable);
   ~TimeWatch() override;
   TimeWatch(const TimeWatch&) = delete;
   TimeWatch& operator=(const TimeWatch&) = delete;
 
-  // Restarts from 0 (stopping first when running).
+  // Restarts from 0. A running watch is stopped first (its flag publishes false); a paused one is not,
+  // but its old accumulation is dropped all the same, so only the new one counts.
   void Start() override;
   void Stop() override;
   void Resume() override;

@@ -34,9 +34,9 @@ class Timer : public ITimer {
  public:
   // A new watch on the scaled frame time.
   Timer();
-  // A new watch on scheduler (which must outlive the timer).
-  explicit Timer(const IScheduler& scheduler);
-  // The given watch.
+  // A new watch on scheduler, which the watch shares. Null throws.
+  explicit Timer(std::shared_ptr<const IScheduler> scheduler);
+  // The given watch. Null throws.
   explicit Timer(std::shared_ptr<ITimeWatch> timeWatch);
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
