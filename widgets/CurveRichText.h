@@ -1,5 +1,5 @@
-// CurveRichText: bends the text of the label beside it along a curve. Each visible character is
-// raised by the curve's height at its horizontal place and turned to the curve's slope there. Each
+// CurveRichText: bends the text of the label beside it along a curve. A visible character moves up
+// by the curve's value where its middle lies across the text, and tilts with the curve there. Each
 // enable bends the current text; later changes of the text, curve or scale wait for the next one.
 #pragma once
 

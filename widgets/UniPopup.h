@@ -31,7 +31,7 @@ class UniPopup {
   UniPopup() = default;
 
   void Show(IUniPopupHandler* handler);
-  // Closes up to number popups from the top, then opens handler.
+  // Closes the top number popups (all of them when there are fewer), then shows handler.
   void Show(IUniPopupHandler* handler, int32_t number);
   void ShowAndHideAll(IUniPopupHandler* handler);
   void Hide();
@@ -39,7 +39,7 @@ class UniPopup {
   void HideAll();
   bool HasPoup(const IUniPopupHandler* handler) const;
 
-  // The drawing order just beneath the topmost popup (0 when at most one is open).
+  // Published after each change: the sorting order below the top popup, or 0 with one popup or none.
   const rx::SubjectProperty<int32_t>& SortingOrder() const { return _sortingOrder; }
   // Open popups that still exist.
   int32_t Count() const;
@@ -62,7 +62,7 @@ class UniPopup {
   rx::SubjectProperty<int32_t> _sortingOrder;
 };
 
-// A popup that is a scene object with its own canvas. The stack's calls do the base work (activate,
+// A popup made of a scene object and the canvas it draws on. The stack's calls do the base work (activate,
 // deactivate, set the canvas order) and then run the matching hook, which is all a derived popup
 // overrides.
 class UniPopupBase : public engine::Behaviour, public IUniPopupHandler {

@@ -1,5 +1,6 @@
-// Frame-driven stopwatch: adds up frame durations while it runs and publishes its running flag and
-// its time. Its clock is a scheduler that tells how long the last frame took (scaled or real time).
+// Frame-driven stopwatch: sums the frame durations of its running frames; the running flag and the
+// sum are both observable. The clock is a scheduler reporting the previous frame's duration, in
+// scaled or in real time.
 #pragma once
 
 #include <memory>
@@ -43,7 +44,7 @@ class ITimeWatch {
 };
 
 // Stopped (time 0) -> running (Start) <-> paused (Pause/Resume) -> stopped (Stop keeps the time).
-// Resume on a stopped watch only sets the flag; the time stays frozen until the next Start.
+// After Stop, Resume raises the flag but nothing counts again before the next Start.
 class TimeWatch : public ITimeWatch {
  public:
   // Driven by the scaled frame time, once per frame in the update phase.

@@ -1,5 +1,5 @@
-// Countdown timer over a stopwatch: runs the watch towards a finish time and publishes start, stop,
-// pause, resume, elapsed, remaining and finish. Reaching the finish does not stop the watch.
+// Countdown timer over a stopwatch: the watch counts up towards a finish time, and streams report
+// each control call, the clamped elapsed and remaining time, and the moment the finish is reached. Reaching the finish does not stop the watch.
 #pragma once
 
 #include <memory>

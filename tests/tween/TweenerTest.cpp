@@ -260,7 +260,7 @@ TEST_F(TweenerTest, ShortPaths) {
 }
 
 TEST_F(TweenerTest, EasedInJoinsAtConstantSpeed) {
-  // InQuad over 1 s arrives at 5 with a speed of about 10 per second: the rest takes about 0.5 s.
+  // InQuad over 1 s reaches 5 moving at roughly 10 a second, so the last 5 take roughly 0.5 s.
   auto r = Record(Tweener::PlayIn(0.0f, 5.0f, 10.0f, Easing::InQuad(1.0f), clock));
   StepAt(0.5f);
   StepAt(1.25f);

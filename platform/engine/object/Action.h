@@ -134,7 +134,7 @@ class Action {
     return *this;
   }
 
-  // Removes the last occurrence of other's handler list, as delegate removal does. When nothing
+  // Removes the last occurrence of other's handler list as one contiguous run. When nothing
   // matches and other holds a handler made from a lambda (a fresh lambda never matches anything),
   // a warning names the event: such a removal silently leaves the old handler in place.
   Action& operator-=(const Action& other) {
