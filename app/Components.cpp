@@ -7,6 +7,7 @@
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "services/ServiceComponents.h"
 #include "widgets/UniButton.h"
 #include "widgets/Widgets.h"
 
@@ -22,6 +23,7 @@ engine::ComponentRegistry& Components() {
     RegisterSandboxComponents(registry);
     RegisterFlowComponents(registry);
     RegisterDataComponents(registry);
+    RegisterServiceComponents(registry);
     RegisterWidgetComponents(registry);
     Skyloom::UniUI::UniButton::SetPressSound([](bool isStartGame) {
       auto* audio = Pellar_Tavlin::Control::AudioManager::Instance();

@@ -1,0 +1,64 @@
+#include "services/PrivacyInitialization.h"
+
+#include "data/GameData.h"
+#include "platform/clients/Browser.h"
+#include "platform/clients/ClientSettings.h"
+#include "platform/engine/ui/ModalDialog.h"
+#include "services/ServiceSettings.h"
+
+namespace Pellar_Tavlin::Control {
+namespace {
+
+struct Open {
+  engine::Ref<engine::ModalDialog> dialog;
+};
+
+void Show(const std::string& header, const std::string& content);
+
+void OnContinue() {
+  engine::Time::timeScale(1.0f);
+  Data::GameData::USER_AGREE_PRIVACY_KEY(true);
+}
+
+void OnPrivacy(const std::string& header, const std::string& content) {
+  // Consent is still missing: the dialog comes back while the policy page opens.
+  Show(header, content);
+  const std::string& url = ServiceSettings::Instance().privacyPolicyUrl;
+  if (!url.empty()) clients::Browser::OpenURL(url);
+}
+
+void Show(const std::string& header, const std::string& content) {
+  Open& open = clients::ClientInstance<Open>();
+  engine::Time::timeScale(0.0f);
+  if (engine::ModalDialog* up = open.dialog.get(); up && !up->gameObject()->IsDestroyPending()) return;
+  // The buttons run without the component: the dialog may outlive the screen that opened it.
+  open.dialog = engine::ModalDialog::Show(
+      header, content,
+      {{PrivacyInitialization::NeutralLabel, [header, content] { OnPrivacy(header, content); }},
+       {PrivacyInitialization::AcceptLabel, [] { OnContinue(); }}});
+}
+
+}  // namespace
+
+void PrivacyInitialization::Fields(engine::FieldTable<PrivacyInitialization>& t) {
+  t.Field("txtHeader", &PrivacyInitialization::txtHeader).Field("txtContent", &PrivacyInitialization::txtContent);
+}
+
+bool PrivacyInitialization::IsUserAgree() { return Data::GameData::USER_AGREE_PRIVACY_KEY(); }
+
+void PrivacyInitialization::Init() {
+  if (!IsUserAgree()) ShowPrivacy();
+}
+
+void PrivacyInitialization::ShowPrivacy() { Show(txtHeader, txtContent); }
+
+void PrivacyInitialization::PrivacyPolicyValidate(bool status) {
+  if (status && !IsUserAgree()) ShowPrivacy();
+}
+
+engine::ModalDialog* PrivacyInitialization::Dialog() {
+  engine::ModalDialog* d = clients::ClientInstance<Open>().dialog.get();
+  return d && !d->gameObject()->IsDestroyPending() ? d : nullptr;
+}
+
+}  // namespace Pellar_Tavlin::Control
