@@ -55,6 +55,7 @@ void FireBaseRuntimeData::UpdateData(const std::string& key, const json::Documen
   if (NotStarted("write", key, ActionError)) return;
   clients::RealtimeDatabase::Instance().SetValueAsync(Child(key), value).ContinueWith(
       [key, ActionSucces, ActionError](const rx::Task<void>& t) {
+        if (t.IsCanceled()) return;  // dropped unanswered: the process is going down
         if (!t.IsCompletedSuccessfully()) return Fail("write", key, Describe(t.Exception()), ActionError);
         if (ActionSucces) ActionSucces();
       });
@@ -64,6 +65,7 @@ void FireBaseRuntimeData::GetData(const std::string& key, Snapshot ActionSucces,
   if (NotStarted("read", key, ActionError)) return;
   clients::RealtimeDatabase::Instance().GetValueAsync(Child(key)).ContinueWith(
       [key, ActionSucces, ActionError](const rx::Task<clients::DataSnapshot>& t) {
+        if (t.IsCanceled()) return;  // dropped unanswered: the process is going down
         if (!t.IsCompletedSuccessfully()) return Fail("read", key, Describe(t.Exception()), ActionError);
         if (ActionSucces) ActionSucces(t.Result());
       });
@@ -74,6 +76,7 @@ void FireBaseRuntimeData::UpdateDataIf(const std::string& key, std::optional<jso
   if (NotStarted("conditional write", key, ActionError)) return;
   clients::RealtimeDatabase::Instance().SetValueIfAsync(Child(key), std::move(expected), value).ContinueWith(
       [key, ActionSucces, ActionError](const rx::Task<bool>& t) {
+        if (t.IsCanceled()) return;  // dropped unanswered: the process is going down
         if (!t.IsCompletedSuccessfully()) return Fail("conditional write", key, Describe(t.Exception()), ActionError);
         if (ActionSucces) ActionSucces(t.Result());
       });

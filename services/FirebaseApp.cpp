@@ -29,7 +29,7 @@ void FirebaseApp::Init() {
   clients::AnalyticsClient::Instance().CheckAndFixDependenciesAsync().ContinueWith(
       [self](const rx::Task<clients::DependencyStatus>& task) {
         FirebaseApp* me = self.get();
-        if (!me) return;
+        if (!me || task.IsCanceled()) return;  // the process is going down
         me->OnDependencies(task.IsCompletedSuccessfully() ? task.Result() : clients::DependencyStatus::UnavailableOther);
       });
 }

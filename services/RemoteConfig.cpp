@@ -55,7 +55,8 @@ rx::Task<void> RemoteConfig::FetchDataAsync() {
   rx::Task<void> fetch = clients::RemoteSettingsClient::Instance().FetchAsync(engine::TimeSpan::Zero());
   engine::Ref<RemoteConfig> self(this);
   fetch.ContinueWith([self](const rx::Task<void>& done) {
-    if (RemoteConfig* me = self.get()) me->FetchComplete(done);
+    RemoteConfig* me = self.get();
+    if (me && engine::Runtime::CurrentOrNull()) me->FetchComplete(done);
   });
   return fetch;
 }

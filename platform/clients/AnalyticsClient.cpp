@@ -56,15 +56,15 @@ rx::Task<DependencyStatus> AnalyticsClient::CheckAndFixDependenciesAsync() {
   if (!ParseDependencyStatus(s.dependencyStatus, status))
     engine::Log::Warning("clients.json: analytics.dependencyStatus '" + s.dependencyStatus +
                          "' is no dependency status; answering UnavailableOther");
-  auto source = std::make_shared<rx::TaskCompletionSource<DependencyStatus>>();
+  PendingAnswer<DependencyStatus> source;
   std::weak_ptr<AnalyticsClient> self = weak_from_this();
   After(s.checkSeconds, [source, status, self] {
     auto me = self.lock();
     if (!me) return;  // reset with the runtime meanwhile
     if (status == DependencyStatus::Available) me->ready_ = true;
-    source->TrySetResult(status);
+    source.Source().TrySetResult(status);
   });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 void AnalyticsClient::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/json/Json.h"
+#include "platform/rx/Task.h"
 
 namespace clients {
 
@@ -87,6 +88,25 @@ bool AppendJsonLine(const std::string& fileName, const json::Document& line);
 
 // Registers a reset for the clients' process-wide state; every new runtime runs them.
 void OnClientsReset(std::function<void()> reset);
+
+// The answer of a request that is answered later. When the last copy goes without an answer (the
+// runtime ended and took the pending timer with it, or the client was reset) the task completes as
+// canceled, so its continuations are released rather than kept waiting forever. Continuations of a
+// canceled request must do nothing but let go.
+template <class T>
+class PendingAnswer {
+ public:
+  PendingAnswer() : state_(std::make_shared<State>()) {}
+  rx::Task<T> GetTask() const { return state_->source.GetTask(); }
+  rx::TaskCompletionSource<T>& Source() const { return state_->source; }
+
+ private:
+  struct State {
+    rx::TaskCompletionSource<T> source;
+    ~State() { source.TrySetCanceled(); }
+  };
+  std::shared_ptr<State> state_;
+};
 
 // The one instance of a client class, made on first use and dropped when a new runtime starts.
 // Answers scheduled for later hold a weak_ptr to it, so an answer after a reset goes nowhere.

@@ -23,16 +23,16 @@ void MessagingClient::RequestToken() {
 }
 
 rx::Task<void> MessagingClient::SubscribeAsync(const std::string& topic) {
-  auto source = std::make_shared<rx::TaskCompletionSource<void>>();
+  PendingAnswer<void> source;
   std::weak_ptr<MessagingClient> weak = weak_from_this();
   const std::string name = TopicName(topic);
   After(0.0f, [weak, source, name] {
     auto me = weak.lock();
     if (!me) return;
     me->topics_.insert(name);
-    source->TrySetResult();
+    source.Source().TrySetResult();
   });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 bool MessagingClient::IsSubscribed(const std::string& topic) const { return topics_.count(TopicName(topic)) > 0; }

@@ -211,11 +211,11 @@ void RealtimeDatabase::Write(const std::string& path, const json::Document& valu
 }
 
 rx::Task<DataSnapshot> RealtimeDatabase::GetValueAsync(const std::string& path) {
-  auto source = std::make_shared<rx::TaskCompletionSource<DataSnapshot>>();
+  PendingAnswer<DataSnapshot> source;
   std::string key, error;
   if (!NormalisePath(path, key, &error)) {
-    source->TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
-    return source->GetTask();
+    source.Source().TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
+    return source.GetTask();
   }
   std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
   After(ClientSettings::Current().database.answerSeconds, [weak, source, key] {
@@ -230,20 +230,20 @@ rx::Task<DataSnapshot> RealtimeDatabase::GetValueAsync(const std::string& path) 
         snapshot.Exists = true;
         snapshot.Value = std::move(*v);
       }
-      source->TrySetResult(std::move(snapshot));
+      source.Source().TrySetResult(std::move(snapshot));
     } catch (const std::exception&) {
-      source->TrySetException(std::current_exception());
+      source.Source().TrySetException(std::current_exception());
     }
   });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 rx::Task<void> RealtimeDatabase::SetValueAsync(const std::string& path, json::Document value) {
-  auto source = std::make_shared<rx::TaskCompletionSource<void>>();
+  PendingAnswer<void> source;
   std::string key, error;
   if (!NormalisePath(path, key, &error)) {
-    source->TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
-    return source->GetTask();
+    source.Source().TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
+    return source.GetTask();
   }
   std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
   After(ClientSettings::Current().database.answerSeconds, [weak, source, key, value = std::move(value)] {
@@ -253,21 +253,21 @@ rx::Task<void> RealtimeDatabase::SetValueAsync(const std::string& path, json::Do
       CheckReachable();
       me->Open();
       me->InTransaction([&] { me->Write(key, value); });
-      source->TrySetResult();
+      source.Source().TrySetResult();
     } catch (const std::exception&) {
-      source->TrySetException(std::current_exception());
+      source.Source().TrySetException(std::current_exception());
     }
   });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 rx::Task<bool> RealtimeDatabase::SetValueIfAsync(const std::string& path, std::optional<json::Document> expected,
                                                  json::Document value) {
-  auto source = std::make_shared<rx::TaskCompletionSource<bool>>();
+  PendingAnswer<bool> source;
   std::string key, error;
   if (!NormalisePath(path, key, &error)) {
-    source->TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
-    return source->GetTask();
+    source.Source().TrySetException(std::make_exception_ptr(std::invalid_argument("realtime database: " + error)));
+    return source.GetTask();
   }
   std::weak_ptr<RealtimeDatabase> weak = weak_from_this();
   After(ClientSettings::Current().database.answerSeconds,
@@ -284,12 +284,12 @@ rx::Task<bool> RealtimeDatabase::SetValueIfAsync(const std::string& path, std::o
               me->Write(key, value);
               wrote = true;
             });
-            source->TrySetResult(wrote);
+            source.Source().TrySetResult(wrote);
           } catch (const std::exception&) {
-            source->TrySetException(std::current_exception());
+            source.Source().TrySetException(std::current_exception());
           }
         });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 }  // namespace clients

@@ -42,6 +42,7 @@ FetchOutcome ReadLocalFile() {
   const json::Document doc = json::Document::parse(text.str(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     outcome.message = path.string() + ": not a JSON object of values";
+    engine::Log::Warning(outcome.message);
     return outcome;
   }
   for (const auto& [key, value] : doc.items()) {
@@ -64,10 +65,13 @@ rx::Task<void> RemoteSettingsClient::SetDefaultsAsync(const std::vector<std::pai
 }
 
 rx::Task<void> RemoteSettingsClient::FetchAsync(engine::TimeSpan /*cacheExpiration*/) {
-  auto source = std::make_shared<rx::TaskCompletionSource<void>>();
+  PendingAnswer<void> source;
   const RemoteSettingsBehaviour behaviour = ClientSettings::Current().remote;
   info_.LastFetchStatus = LastFetchStatus::Pending;
-  if (behaviour.neverAnswer) return source->GetTask();
+  if (behaviour.neverAnswer) {
+    unanswered_.push_back(source);
+    return source.GetTask();
+  }
   std::weak_ptr<RemoteSettingsClient> weak = weak_from_this();
   After(behaviour.fetchSeconds, [source, behaviour, weak] {
     auto self = weak.lock();
@@ -92,14 +96,14 @@ rx::Task<void> RemoteSettingsClient::FetchAsync(engine::TimeSpan /*cacheExpirati
       self->hasFetched_ = true;
       self->info_.LastFetchStatus = LastFetchStatus::Success;
       self->info_.FetchTime = now;
-      source->TrySetResult();
+      source.Source().TrySetResult();
     } else {
       self->info_.LastFetchStatus = LastFetchStatus::Failure;
       self->info_.LastFetchFailureReason = outcome.reason;
-      source->TrySetException(std::make_exception_ptr(std::runtime_error(outcome.message)));
+      source.Source().TrySetException(std::make_exception_ptr(std::runtime_error(outcome.message)));
     }
   });
-  return source->GetTask();
+  return source.GetTask();
 }
 
 rx::Task<bool> RemoteSettingsClient::ActivateAsync() {

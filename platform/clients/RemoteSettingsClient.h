@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clients/ClientSettings.h"
 #include "platform/engine/system/DateTime.h"
 #include "platform/engine/system/TimeSpan.h"
 #include "platform/rx/Task.h"
@@ -60,6 +61,7 @@ class RemoteSettingsClient : public std::enable_shared_from_this<RemoteSettingsC
   std::map<std::string, std::string> active_;
   bool hasFetched_ = false;
   ConfigInfo info_;
+  std::vector<PendingAnswer<void>> unanswered_;  // fetches set never to answer
 };
 
 }  // namespace clients
