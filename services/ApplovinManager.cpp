@@ -71,8 +71,6 @@ void ApplovinManager::OnSdkInitialized() {
 void ApplovinManager::InitializeBannerAds() {
   Client().CreateBanner(bannerAdUnitId, clients::BannerPosition::BottomCenter);
   Client().Banner.OnAdRevenuePaidEvent += InfoEvent::Bind(this, &ApplovinManager::OnAdRevenuePaidEvent);
-  // A banner asked for before the service was ready shows now.
-  if (bannerWanted_) Client().ShowBanner(bannerAdUnitId);
 }
 
 void ApplovinManager::InitializeInterstitialAds() {
@@ -132,7 +130,7 @@ void ApplovinManager::OnDestroy() { Unsubscribe(); }
 // ---- Banner
 
 void ApplovinManager::ShowBanner() {
-  bannerWanted_ = true;
+  // Before the service has set the banner up there is nothing to show.
   if (!isInitialized) return;
   Client().ShowBanner(bannerAdUnitId);
   MyAnalytic::LogEvent(MyAnalytic::AD_BANNER_IMPRESSION);
@@ -140,7 +138,6 @@ void ApplovinManager::ShowBanner() {
 }
 
 void ApplovinManager::HideBanner() {
-  bannerWanted_ = false;
   if (isInitialized) Client().HideBanner(bannerAdUnitId);
 }
 

@@ -88,7 +88,6 @@ class ApplovinManager : public engine::Behaviour {
 
   bool subscribedInit_ = false;
   bool subscribedFormats_ = false;
-  bool bannerWanted_ = false;
 };
 
 }  // namespace Pellar_Tavlin::Control
