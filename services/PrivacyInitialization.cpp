@@ -4,13 +4,15 @@
 #include "platform/clients/Browser.h"
 #include "platform/clients/ClientSettings.h"
 #include "platform/engine/ui/ModalDialog.h"
+#include "services/MobileDialogs.h"
+#include "services/NativePopup.h"
 #include "services/ServiceSettings.h"
 
 namespace Pellar_Tavlin::Control {
 namespace {
 
 struct Open {
-  engine::Ref<engine::ModalDialog> dialog;
+  engine::Ref<Bramble::MobileDialogNeutral> dialog;
 };
 
 void Show(const std::string& header, const std::string& content);
@@ -30,12 +32,12 @@ void OnPrivacy(const std::string& header, const std::string& content) {
 void Show(const std::string& header, const std::string& content) {
   Open& open = clients::ClientInstance<Open>();
   engine::Time::timeScale(0.0f);
-  if (engine::ModalDialog* up = open.dialog.get(); up && !up->gameObject()->IsDestroyPending()) return;
-  // The buttons run without the component: the dialog may outlive the screen that opened it.
-  open.dialog = engine::ModalDialog::Show(
-      header, content,
-      {{PrivacyInitialization::NeutralLabel, [header, content] { OnPrivacy(header, content); }},
-       {PrivacyInitialization::AcceptLabel, [] { OnContinue(); }}});
+  if (Bramble::MobileDialogNeutral* up = open.dialog.get(); up && !up->gameObject()->IsDestroyPending()) return;
+  // The actions run without the component: the dialog may outlive the screen that opened it. There
+  // is no way out but "Continue": no decline button, no dismissing by a touch outside.
+  open.dialog = NativePopup::ShowNeutral(
+      header, content, PrivacyInitialization::AcceptLabel, PrivacyInitialization::NeutralLabel, "",
+      [] { OnContinue(); }, [header, content] { OnPrivacy(header, content); }, {}, false);
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ void PrivacyInitialization::PrivacyPolicyValidate(bool status) {
 }
 
 engine::ModalDialog* PrivacyInitialization::Dialog() {
-  engine::ModalDialog* d = clients::ClientInstance<Open>().dialog.get();
-  return d && !d->gameObject()->IsDestroyPending() ? d : nullptr;
+  Bramble::MobileDialogNeutral* d = clients::ClientInstance<Open>().dialog.get();
+  return d && !d->gameObject()->IsDestroyPending() ? d->Shown() : nullptr;
 }
 
 }  // namespace Pellar_Tavlin::Control
