@@ -1,6 +1,7 @@
 #include "services/ApplovinManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/AttributionClient.h"
@@ -187,6 +188,8 @@ void ApplovinManager::OnInterstitialHidden(const std::string&, const AdInfo&) {
 }
 
 void ApplovinManager::OnInterstitialDisplayFailed(const std::string&, const AdError&, const AdInfo&) {
+  // No ad came up, so none will close: the caller's flow goes on now instead of waiting for ever.
+  if (std::function<void()> done = std::exchange(_acInter, nullptr)) done();
   LoadInterstitial();
 }
 

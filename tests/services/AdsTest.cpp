@@ -150,6 +150,21 @@ TEST_F(AdsTest, InterstitialRunsItsCompletionOnceWhateverHappens) {
   EXPECT_EQ(completed, 3);
 }
 
+TEST_F(AdsTest, AnInterstitialThatFailsToDisplayStillLetsTheFlowGoOn) {
+  StartLoaded();
+  UseSettings([](clients::ClientSettings& s) { s.ads.failShow = true; });
+  int completed = 0;
+  ads->ShowAdsInterstitial([&] { ++completed; });
+  StepSeconds(settings.ads.showSeconds + 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(EventCount(MyAnalytic::AD_INTERSTITIAL_IMPRESSION), 0);
+  UseSettings([](clients::ClientSettings& s) { s.ads.failShow = false; });
+  ASSERT_TRUE(StepUntil([&] { return ads->IsInterLoaded(); })) << "the next one loads";
+  ads->ShowAdsInterstitial({});
+  StepSeconds(settings.ads.showSeconds + 1);
+  EXPECT_EQ(completed, 1) << "an earlier completion never runs twice";
+}
+
 TEST_F(AdsTest, EveryImpressionReportsItsRevenue) {
   StartLoaded();
   ads->ShowAdsInterstitial({});

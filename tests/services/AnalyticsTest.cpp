@@ -7,6 +7,7 @@
 
 #include "ServiceFixture.h"
 #include "platform/clients/AnalyticsClient.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/clients/AttributionClient.h"
 #include "platform/clients/MessagingClient.h"
 #include "services/AdjustLog.h"
@@ -87,27 +88,29 @@ TEST_F(AnalyticsTest, LevelMilestonesByTheRunningLevel) {
 }
 
 TEST_F(AnalyticsTest, ShippedIdentifiersAreWellFormedAndDistinct) {
-  const std::string path = std::string(NESTWICK_ASSETS_DIR) + "/resources/ServiceSettings.json";
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path;
-  const json::Document d = json::Document::parse(in);
-  auto allOf = [](const std::string& s, const char* chars) { return s.find_first_not_of(chars) == std::string::npos; };
+  // Read through the game's own loader, so an unknown or mistyped field fails here.
+  engine::ComponentRegistry registry;
+  engine::AssetDatabase db(NESTWICK_ASSETS_DIR, registry);
+  auto loaded = db.Load<ServiceSettings>(ServiceSettings::Path);
+  ASSERT_TRUE(loaded) << loaded.error;
+  const ServiceSettings& s = *loaded.value;
+  auto allOf = [](const std::string& text, const char* chars) {
+    return !text.empty() && text.find_first_not_of(chars) == std::string::npos;
+  };
   const char* hex = "0123456789abcdef";
-  for (const char* unit : {"bannerAdUnitId", "intertitialAdUnit", "rewardAdUnit", "AppOpenAdUnitId"}) {
-    const std::string id = d[unit];
-    EXPECT_EQ(id.size(), 16u) << unit;
-    EXPECT_TRUE(allOf(id, hex)) << unit;
+  for (const std::string* id : {&s.bannerAdUnitId, &s.intertitialAdUnit, &s.rewardAdUnit, &s.AppOpenAdUnitId}) {
+    EXPECT_EQ(id->size(), 16u) << *id;
+    EXPECT_TRUE(allOf(*id, hex)) << *id;
   }
-  const std::string key = d["adServiceKey"];
-  EXPECT_EQ(key.size(), 86u);
-  EXPECT_TRUE(allOf(key, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"));
+  EXPECT_EQ(s.adServiceKey.size(), 86u);
+  EXPECT_TRUE(allOf(s.adServiceKey, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"));
+  EXPECT_FALSE(s.privacyPolicyUrl.empty());
   std::set<std::string> wrappers, tokens;
-  for (const auto& t : d["attributionTokens"]) {
-    wrappers.insert(t["wrapper"].get<std::string>());
-    const std::string token = t["token"];
-    EXPECT_EQ(token.size(), 6u);
-    EXPECT_TRUE(allOf(token, "abcdefghijklmnopqrstuvwxyz0123456789"));
-    EXPECT_TRUE(tokens.insert(token).second) << "two wrappers share " << token;
+  for (const AttributionToken& t : s.attributionTokens) {
+    wrappers.insert(t.wrapper);
+    EXPECT_EQ(t.token.size(), 6u) << t.wrapper;
+    EXPECT_TRUE(allOf(t.token, "abcdefghijklmnopqrstuvwxyz0123456789")) << t.wrapper;
+    EXPECT_TRUE(tokens.insert(t.token).second) << "two wrappers share " << t.token;
   }
   EXPECT_EQ(wrappers, std::set<std::string>(AdjustLog::WrapperNames().begin(), AdjustLog::WrapperNames().end()));
 }
