@@ -263,6 +263,13 @@ void AdOverlay::Update() {
   if (elapsed_ >= seconds_) Finish(true);
 }
 
+void AdOverlay::OnDestroy() {
+  if (finished_) return;
+  finished_ = true;
+  AdMediationClient& client = AdMediationClient::Instance();
+  if (client.overlay_.get() == this) client.Finished(format_, unit_, info_, false);
+}
+
 void AdOverlay::Close() { Finish(elapsed_ >= seconds_); }
 
 void AdOverlay::Click() {

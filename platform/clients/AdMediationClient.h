@@ -124,6 +124,8 @@ class AdMediationClient : public std::enable_shared_from_this<AdMediationClient>
 class AdOverlay : public engine::Behaviour {
  public:
   void Update() override;
+  // Removed by anything else (the process ending included), the ad still reports its closing.
+  void OnDestroy() override;
   // Closes the ad now; a rewarded ad closed before completion grants nothing.
   void Close();
   void Click();

@@ -143,6 +143,14 @@ TEST_F(ClientsTest, TheAdOverlayCoversTheGameAndSurvivesASceneLoad) {
   ads.Showing()->CloseButton()->GetComponent<engine::Button>()->Press();
   Step(0.1f);
   EXPECT_EQ(hidden, 1);
+  // An overlay removed by anything but its own end still reports the closing, once.
+  ads.Load(clients::AdFormat::Interstitial, "i");
+  Step(0.2f);
+  ads.Show(clients::AdFormat::Interstitial, "i");
+  engine::DestroyImmediate(ads.Showing()->gameObject());
+  Step(0.1f);
+  EXPECT_EQ(hidden, 2);
+  EXPECT_EQ(ads.Showing(), nullptr);
 }
 
 TEST_F(ClientsTest, DatabaseKeepsATreeAndTakesKeysLiterally) {
