@@ -1,6 +1,5 @@
-// AdjustLog: one attribution event per game moment, each identified by the token the attribution
-// service issued for it (ServiceSettings, by wrapper name). A wrapper whose token is missing sends
-// nothing and says so once.
+// AdjustLog: attribution events, one call per game moment. Each call sends the event token that
+// ServiceSettings lists under the call's name; a name with no token sends nothing (reported once).
 #pragma once
 
 #include <cstdint>

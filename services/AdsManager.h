@@ -1,6 +1,6 @@
-// AdsManager: the only ad interface of game code. It forwards every request to the ad client it
-// holds (ApplovinManager), logs the request-side analytics events, asks for an app-open ad on every
-// resume, and owns the interstitial pacing rule that the level managers share.
+// AdsManager: what game code calls for ads. A thin front over ApplovinManager that adds the analytics
+// of each request, asks for an app-open ad whenever the game comes back from the background, and
+// holds the interstitial pacing rule both level managers ask.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// ApplovinManager: the game's side of the ad mediation client. Starts the service, keeps one banner,
-// interstitial, rewarded and app-open placement loaded, retries failed loads with a doubling delay
-// (2 s up to 64 s), hands completions back to AdsManager, and reports impressions and revenue to
-// analytics and attribution.
+// ApplovinManager: drives the ad mediation client for AdsManager. After the service reports ready it
+// sets up the four ad formats once, keeps a fresh ad waiting in each full-screen slot (a failed load
+// is tried again after 2, 4, 8 ... at most 64 s), passes the facade's callbacks on at display and
+// close, and sends every paid impression to analytics and attribution.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// FadeAds: covers a rewarded-ad button with an overlay and a spinning icon while no rewarded ad is
-// ready, and uncovers it once one is.
+// FadeAds: a "still loading" cover with a turning spinner for buttons that need a rewarded ad; the
+// cover is up exactly while AdsManager has none ready.
 #pragma once
 
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
-// FireBaseRuntimeData: the realtime database as the game uses it: read and write at a child path of
-// the root, answers on the main thread through the caller's callbacks. Before the analytics client
-// has started (Init) every request fails.
+// FireBaseRuntimeData: the game's door to the realtime database: values read and written by path
+// under the root, results back on the main thread through the caller's callbacks. Until the analytics
+// client has come up (Init), every request fails.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
-// FirebaseApp: starts the analytics client once per process; when its dependency check answers that
-// everything is available, starts remote settings, push messaging and realtime-database access, in
-// that order. Any other answer is reported and nothing of those starts (so no ads either); the game
-// goes on without them.
+// FirebaseApp: brings the analytics client up once per run. Only a clean dependency check lets the
+// services that hang on it begin (remote settings, then push messaging, then the realtime database);
+// on any other answer they all stay off, ads included, and the game plays without them.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// FirebaseCloundMessage: push messaging once the analytics client is ready: handlers for new
-// registration tokens and received messages, and the subscription to the update topic.
+// FirebaseCloundMessage: push messages for the game. It listens for device tokens and incoming
+// messages (a message's sender is logged) and joins the topic the update notices go to.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
-// GooglePlayGameManager: signs the player in to the platform's game services (silently, else
-// interactively) and hands the server access code to ActionLoginSuccess. Each sign-in ends in exactly
-// one of ActionLoginSuccess and ActionLoginFail: a code request that does not answer within
-// codeTimeoutSeconds fails the sign-in, and whatever answers after that is ignored.
+// GooglePlayGameManager: platform sign-in for the cloud backup. Tries the quiet way first, then asks
+// the player, then fetches a fresh server code for ActionLoginSuccess. A sign-in always ends with one
+// call, success or ActionLoginFail: if the code has not come after codeTimeoutSeconds the attempt
+// fails, and anything the client says about that attempt later is dropped.
 #pragma once
 
 #include <cstdint>

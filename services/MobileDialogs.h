@@ -1,7 +1,6 @@
-// The platform alert dialogs as scene objects: each open dialog is an object named after its class,
-// holding the texts, the actions and whether touching outside dismisses it. The platform reports
-// the pressed button to that object; the callback runs the button's action (when set) and removes
-// the object. A dialog dismissed without a button is removed without running an action.
+// Alert dialogs kept as scene objects, one object per dialog on screen, named after its class. The
+// object owns the dialog's texts and button actions; when the player answers, the matching On...
+// callback fires that action and the object goes away. Dismissing removes it with no action.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// MyAnalytic: the one door of every analytics event. An event carries no parameter or exactly one
-// text parameter; names go to the analytics client unchanged (dashboards are built on them).
+// MyAnalytic: every analytics event of the game passes here. An event has a name and at most one
+// text parameter, both sent as written, since the dashboards key on them.
 #pragma once
 
 #include <cstdint>

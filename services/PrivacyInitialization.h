@@ -1,6 +1,6 @@
-// PrivacyInitialization: asks once for consent to the privacy policy with an in-game dialog that
-// stops game time until "Continue" is pressed. The consent is the stored flag
-// GameData.USER_AGREE_PRIVACY_KEY; until it is set, every launch asks again.
+// PrivacyInitialization: the privacy-policy agreement of the loading screen. Until the player has
+// agreed (the stored flag GameData.USER_AGREE_PRIVACY_KEY), each launch puts up a dialog that freezes
+// game time and has a single way on: "Continue".
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// RemoteConfig: registers the built-in defaults of the remote settings, fetches once per launch,
-// copies the values into Config and GameData, and 0.1 s after the fetch has been handled starts the
-// ad mediation client. Started by FirebaseApp once the analytics client is ready.
+// RemoteConfig: the operators' tuning knobs. Once the analytics client is up (FirebaseApp calls
+// Init), it hands the service our fallback values, asks for the published ones, writes whatever it
+// ends up with into Config and GameData for this run only, and then, a tenth of a second later,
+// switches the ads on.
 #pragma once
 
 #include <string>
