@@ -73,6 +73,8 @@ class ServiceFixture : public ::testing::Test {
     engine::PlayerPrefs::Open(std::make_unique<engine::MemoryPrefsBackend>(prefs));
     engine::WallClock::SetUtcNowSource([this] { return clockTicks; });
     engine::WallClock::SetTimeZoneOffset(0);
+    // Online unless a test says otherwise, whatever the machine's environment asks for.
+    engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
     clients::ClientSettings::Set(settings);
     auto ids = std::make_unique<Pellar_Tavlin::Control::ServiceSettings>();

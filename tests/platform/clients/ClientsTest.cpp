@@ -32,6 +32,7 @@ class ClientsTest : public ::testing::Test {
     dir = pattern;
     runtime.emplace();
     engine::Application::SetPaths(dir.string(), "");
+    engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
       if (level == engine::LogLevel::Warning) warnings.push_back(line);
     });
