@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/CatalogueSeams.h"
 #include "app/Sandbox.h"
 #include "data/AudioManager.h"
 #include "data/DataComponents.h"
@@ -30,6 +31,7 @@ engine::ComponentRegistry& Components() {
       if (isStartGame) audio->PlayAudioButtonClickStartGame();
       else audio->PlayAudioButtonClick();
     });
+    RegisterCatalogueSeams(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

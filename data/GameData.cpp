@@ -167,12 +167,15 @@ void WriteProfileId(const KeyInfo& k, const std::string& value) {
 }
 
 // A worn-piece id: with none stored while a collected piece of the slot is worn, the catalogue's first
-// piece of the slot becomes the worn one.
+// piece of the slot (which the catalogue marks owned) becomes the worn one and is stored here.
 template <class PickDefault>
 std::string ReadWornId(const KeyInfo& k, const std::string& collectedName, PickDefault pickDefault) {
   std::string id = ReadText(k);
   if (!collectedName.empty() && id.empty()) {
-    if (const SkinData* piece = pickDefault()) return piece->id;
+    if (const SkinData* piece = pickDefault()) {
+      WriteText(k, piece->id);
+      return piece->id;
+    }
   }
   return id;
 }

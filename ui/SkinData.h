@@ -6,12 +6,16 @@
 #include <string>
 
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/render/Sprite.h"
 #include "ui/EClotherType.h"
 
 namespace Pellar_Tavlin::Data {
 
 struct SkinData {
   Common::EClotherType clotherType = Common::EClotherType::COLTHER_HAT;
+  engine::SpriteRef icon;
+  engine::SpriteRef iconUI;
+  engine::SpriteRef iconUIDisable;
   std::string skinName;
   std::string description;
   int32_t coin = 0;
@@ -32,15 +36,37 @@ struct SkinData {
   bool isMixGlove = false;
 
   const std::string& ID() const { return id; }
+  const engine::SpriteRef& Icon() const { return icon; }
+  // The list picture: iconUI, else icon.
+  const engine::SpriteRef& IconUI() const { return iconUI ? iconUI : icon; }
+  // The locked list picture: iconUIDisable, else the iconUI field itself (which may be empty).
+  const engine::SpriteRef& IconUIDisable() const { return iconUIDisable ? iconUIDisable : iconUI; }
   const std::string& SkinName() const { return skinName; }
-  Common::EClotherType ClotherType() const { return clotherType; }
+  const std::string& Description() const { return description; }
+  int32_t Coin() const { return coin; }
+  bool IsBuyCoin() const { return isBuyCoin; }
+  bool IsWatchVideo() const { return isWatchVideo; }
+  bool IsDailyReward() const { return isDailyReward; }
+  bool IsGiftCode() const { return isGiftCode; }
+  bool IsSpecialReward() const { return isSpecialReward; }
+  bool IsGiftBox() const { return isGitBox; }
+  bool IsLevel() const { return isLevel; }
+  bool IsRoyalPass() const { return isRoyalPass; }
+  const std::string& Code() const { return code; }
+  int32_t DayReward() const { return dayReward; }
+  const std::string& IName() const { return iName; }
   int32_t Level() const { return level; }
+  Common::EClotherType ClotherType() const { return clotherType; }
+  bool IsMixGlove() const { return isMixGlove; }
   bool IsHas() const { return isHas; }
   void IsHas(bool value) { isHas = value; }
 
   template <class R>
   static void AddFields(engine::FieldTable<R>& t) {
     t.Field("clotherType", &SkinData::clotherType)
+        .Field("icon", &SkinData::icon)
+        .Field("iconUI", &SkinData::iconUI)
+        .Field("iconUIDisable", &SkinData::iconUIDisable)
         .Field("skinName", &SkinData::skinName)
         .Field("description", &SkinData::description)
         .Field("coin", &SkinData::coin)
@@ -54,7 +80,7 @@ struct SkinData {
         .Field("isRoyalPass", &SkinData::isRoyalPass)
         .Field("code", &SkinData::code)
         .Field("dayReward", &SkinData::dayReward)
-        .Field("level", &SkinData::level)
+        .Field("level", &SkinData::level, 1)
         .Field("iName", &SkinData::iName)
         .Field("id", &SkinData::id)
         .Field("isHas", &SkinData::isHas)

@@ -7,16 +7,6 @@ namespace Pellar_Tavlin::Data {
 
 SkinDaughterResources& SkinDaughterResources::Instance() { return Catalogue<SkinDaughterResources>::Get(path); }
 
-SkinDaughterData* SkinDaughterResources::SetHatDefaut() {
-  return SetFirstOfSlot(listSkinHat, "hat", [](const std::string& id) { GameData::HatDaughterSkinID(id); });
-}
-
-SkinDaughterData* SkinDaughterResources::SetShirtDefaut() {
-  return SetFirstOfSlot(listSkinShirt, "shirt", [](const std::string& id) { GameData::ShirtDaughterSkinID(id); });
-}
-
-SkinDaughterData* SkinDaughterResources::SetShoesDefaut() {
-  return SetFirstOfSlot(listSkinShoes, "shoes", [](const std::string& id) { GameData::ShoesDaughterSkinID(id); });
-}
+SkinDaughterData& SkinDaughterResources::GetSkinCurrent() { return WornShirt(GameData::ShirtDaughterSkinID()); }
 
 }  // namespace Pellar_Tavlin::Data

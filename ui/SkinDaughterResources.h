@@ -6,17 +6,21 @@
 
 namespace Pellar_Tavlin::Data {
 
-class SkinDaughterResources : public OutfitCatalogue<SkinDaughterData> {
+class SkinDaughterResources : public OutfitCatalogue<SkinDaughterData, Common::EPeopleType::PEOPLE_DAUGHTER> {
  public:
   static constexpr const char* path = "SkinDaughterResources";
 
   static SkinDaughterResources& Instance();
 
-  // The slot's first item becomes owned and worn (GameData's daughter hat, shirt or shoes id); none
-  // when the slot list is empty.
-  SkinDaughterData* SetHatDefaut();
-  SkinDaughterData* SetShirtDefaut();
-  SkinDaughterData* SetShoesDefaut();
+  // The worn shirt (GameData's daughter shirt id), or the default outfit when none or another id is
+  // worn.
+  SkinDaughterData& GetSkinCurrent();
+
+  // The slot's first item, now owned and saved; the caller records it as the daughter's worn hat,
+  // shirt or shoes. None when the slot list is empty.
+  SkinDaughterData* SetHatDefaut() { return FirstOfSlot(listSkinHat, "hat"); }
+  SkinDaughterData* SetShirtDefaut() { return FirstOfSlot(listSkinShirt, "shirt"); }
+  SkinDaughterData* SetShoesDefaut() { return FirstOfSlot(listSkinShoes, "shoes"); }
 
   static void Fields(engine::FieldTable<SkinDaughterResources>& t) { AddFields(t); }
 };

@@ -6,17 +6,20 @@
 
 namespace Pellar_Tavlin::Data {
 
-class SkinResources : public OutfitCatalogue<SkinData> {
+class SkinResources : public OutfitCatalogue<SkinData, Common::EPeopleType::PEOPLE_MOTHER> {
  public:
   static constexpr const char* path = "SkinResources";
 
   static SkinResources& Instance();
 
-  // The slot's first item becomes owned and worn (GameData's hat, shirt or shoes id); none when the
-  // slot list is empty.
-  SkinData* SetHatDefaut();
-  SkinData* SetShirtDefaut();
-  SkinData* SetShoesDefaut();
+  // The worn shirt (GameData's shirt id), or the default outfit when none or another id is worn.
+  SkinData& GetSkinCurrent();
+
+  // The slot's first item, now owned and saved; the caller records it as the worn hat, shirt or
+  // shoes. None when the slot list is empty.
+  SkinData* SetHatDefaut() { return FirstOfSlot(listSkinHat, "hat"); }
+  SkinData* SetShirtDefaut() { return FirstOfSlot(listSkinShirt, "shirt"); }
+  SkinData* SetShoesDefaut() { return FirstOfSlot(listSkinShoes, "shoes"); }
 
   static void Fields(engine::FieldTable<SkinResources>& t) { AddFields(t); }
 };
