@@ -25,6 +25,8 @@ class PinDrag : public Pin {
   engine::Vector3 posCurrent;
   std::vector<engine::Vector2> listPos;  // the curve's vertex points
 
+  PinDrag() { type = EPinTpye::PIN_DRAG; }
+
   static void Fields(engine::FieldTable<PinDrag>& t);
 
   // Samples the curve and keeps its vertex points. A template that left the line without points

@@ -18,6 +18,8 @@ class PinMove : public Pin {
   float sizePin = 3.0f;
   engine::Ref<engine::SceneObject> hand;
 
+  PinMove() { type = EPinTpye::PIN_MOVE; }
+
   static void Fields(engine::FieldTable<PinMove>& t);
 
   void Start() override;

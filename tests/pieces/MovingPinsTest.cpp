@@ -200,3 +200,16 @@ TEST_F(MovingPinsTest, ASpinPinTurnsOnItsOwnAndAPressReversesItOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovingPinsTest, EachKindCarriesItsTagAndALevelMayOverrideIt) {
+  EXPECT_EQ(Place("pin_normal", Vector3())->GetComponent<Pin>()->Tpye(), EPinTpye::PIN_NORMAL);
+  EXPECT_EQ(Place("pin_move", Vector3())->GetComponent<Pin>()->Tpye(), EPinTpye::PIN_MOVE);
+  EXPECT_EQ(Place("pin_drag", Vector3())->GetComponent<Pin>()->Tpye(), EPinTpye::PIN_DRAG);
+  EXPECT_EQ(Fixture("drag_small")->Instantiate()->GetComponent<Pin>()->Tpye(), EPinTpye::PIN_DRAG);
+  // The tag's field shares its name with a component's type key: an override sets it.
+  EXPECT_EQ(Fixture("drag_retagged")->Instantiate()->GetComponent<Pin>()->Tpye(), EPinTpye::PIN_NORMAL);
+}
+
+}  // namespace
