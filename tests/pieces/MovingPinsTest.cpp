@@ -162,6 +162,18 @@ TEST_F(MovingPinsTest, TheFirstLiftShowsAHandUntilAnyLiftIsTouched) {
   EXPECT_FALSE(second->hand);
 }
 
+TEST_F(MovingPinsTest, LeavingALevelWhoseHandShowsHidesItForGood) {
+  GameData::IsClickPinMove(false);
+  SceneObject* level = Place("pin_move", Vector3());
+  auto* pin = level->GetComponent<PinMove>();
+  Frames(1);
+  ASSERT_TRUE(pin->hand);
+  engine::SceneObject* hand = pin->hand.get();
+  level->SetActive(false);
+  EXPECT_TRUE(GameData::IsClickPinMove());
+  EXPECT_FALSE(hand->activeSelf());
+}
+
 TEST_F(MovingPinsTest, ASpinPinTurnsOnItsOwnAndAPressReversesItOnce) {
   auto* pin = Place("pin_spin", Vector3())->GetComponent<SpinPin>();
   ASSERT_NE(pin, nullptr);

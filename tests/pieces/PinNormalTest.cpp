@@ -3,6 +3,7 @@
 // and never completes, and can be pulled again after its click wait; bonus pins pay out only with
 // bonuses on and only when never sent back; pins wear the player's pin skin, or keep their own
 // sprite when none is worn; latch pins slide back and forth without counting.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,12 @@ INSTANTIATE_TEST_SUITE_P(Payout, PinBonusTest,
                                            BonusCase{"BonusesOff", false, false, false},
                                            BonusCase{"SentBackOnce", true, true, false}),
                          [](const ::testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PinNormalTest, TheBonusLabelReadsUprightOnATiltedPin) {
+  auto* pin = Place("pin_bonus", Vector3(), 30.0f)->GetComponent<PinBonus>();
+  const float z = pin->text->transform()->eulerAngles().z;
+  EXPECT_NEAR(std::fabs(engine::Mathf::DeltaAngle(z, 0.0f)), 0.0f, 1e-3f);
+}
 
 TEST_F(PinNormalTest, ALatchPinPulledTwiceEndsWhereItStartedWithoutCounting) {
   auto* pin = Place("pin_direction", Vector3())->GetComponent<PinDirection>();
