@@ -272,6 +272,24 @@ TEST_F(PinNormalTest, ALatchPinPulledTwiceEndsWhereItStartedWithoutCounting) {
   EXPECT_EQ(PullReports(), 0);
 }
 
+TEST_F(PinNormalTest, ALatchPinBlockedOnItsWayBackReturnsToItsCreationPlaceKeepingItsDirection) {
+  auto* pin = Place("pin_direction", Vector3())->GetComponent<PinDirection>();
+  Recorder rec;
+  rec.Listen(pin);
+  pin->Move(Vector3());
+  ASSERT_TRUE(StepUntil([&] { return rec.completed == 1 && !pin->isClick; }, 120));
+  const float back = pin->disMax;
+  ASSERT_LT(back, 0.0f) << "the next slide goes the other way";
+  // Something stands in the way back, near the creation place.
+  Place("pin_normal", Vector3(0.9f, 0.0f, 0.0f), 90.0f);
+  Frames(1);
+  pin->Move(Vector3());
+  ASSERT_TRUE(StepUntil([&] { return pin->isMoveBack && !pin->IsMove(); }, 180));
+  EXPECT_EQ(rec.completed, 1);
+  EXPECT_EQ(pin->disMax, back);
+  EXPECT_NEAR((ModelAt(pin) - pin->posDefaut).magnitude(), 0.0f, 1e-3f);
+}
+
 TEST_F(PinNormalTest, AListenerThatDestroysThePinOnItsClickStopsThePull) {
   auto* pin = Place("pin_normal", Vector3())->GetComponent<PinNormal>();
   int completed = 0;
