@@ -56,6 +56,33 @@ Viewport ViewportOf(const Camera& cam, int tw, int th) {
   return {r.x() * tw, th - (r.y() + r.height()) * th, r.width() * tw, r.height() * th};
 }
 
+// Appends a mesh's triangles. A mesh that is one quad (triangles a b c, c d a) lying square to the
+// target is turned to share its top-left to bottom-right diagonal: the software renderer then copies
+// it as a rectangle instead of filling two triangles, several times faster. Meshes of several quads
+// (text, nine-slices, tiles) keep their triangles, so their edges stay exactly where they were.
+void AppendIndices(const Mesh2D& mesh, int base, std::vector<int>& out) {
+  const std::vector<int>& idx = mesh.indices;
+  const std::vector<Vertex2D>& v = mesh.vertices;
+  std::size_t i = 0;
+  for (; idx.size() == 6 && i + 6 <= idx.size(); i += 6) {
+    const int a = idx[i], b = idx[i + 1], c = idx[i + 2], d = idx[i + 4];
+    if (idx[i + 3] == c && idx[i + 5] == a) {
+      const Vector2 pa = v[a].position, pb = v[b].position, pc = v[c].position, pd = v[d].position;
+      const bool square = (pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y) ||
+                          (pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x);
+      // Already on the wanted diagonal when a and c are opposite top-left and bottom-right corners.
+      const bool acDiagonal = (pa.x < pc.x) == (pa.y < pc.y);
+      if (square && !acDiagonal) {
+        out.insert(out.end(), {base + b, base + c, base + d, base + d, base + a, base + b});
+        continue;
+      }
+    }
+    out.insert(out.end(), {base + idx[i], base + idx[i + 1], base + idx[i + 2], base + idx[i + 3], base + idx[i + 4],
+                           base + idx[i + 5]});
+  }
+  for (; i < idx.size(); ++i) out.push_back(base + idx[i]);
+}
+
 bool SameRect(const Rect& a, const Rect& b) {
   return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
@@ -181,6 +208,7 @@ void SdlRenderer::Submit(const Mesh2D& mesh, const Rect& clip) {
       }
   }
   if (!b.indices.empty() && (tex != b.texture || blend != b.blend || !SameRect(clip, b.clip))) Flush();
+  if (record_) record_->push_back({tex, mesh.vertices, mesh.indices, clip, blend == SDL_BLENDMODE_BLEND});
   b.texture = tex;
   b.upload = upload;
   b.blend = blend;
@@ -193,7 +221,7 @@ void SdlRenderer::Submit(const Mesh2D& mesh, const Rect& clip) {
     s.tex_coord = {v.uv.x, v.uv.y};
     b.vertices.push_back(s);
   }
-  for (int i : mesh.indices) b.indices.push_back(base + i);
+  AppendIndices(mesh, base, b.indices);
   ++meshesDrawn_;
   if (!settings_.batch) Flush();
 }

@@ -38,6 +38,16 @@ class IRenderer {
   virtual bool ReadPixels(Texture& out) = 0;
 };
 
+// One mesh as the renderer handed it to SDL: target pixels, the uploaded texture and its blending.
+// Benchmarks record a frame this way to draw the same textures at the same places directly.
+struct DrawRecord {
+  SDL_Texture* texture = nullptr;
+  std::vector<Vertex2D> vertices;
+  std::vector<int> indices;
+  Rect clip;  // empty: everywhere
+  bool blended = true;
+};
+
 // How the renderer submits its meshes; the defaults are what a game wants, the switches exist so tests
 // and benchmarks can compare against the plain one-call-per-mesh path.
 struct DrawSettings {
@@ -79,6 +89,9 @@ class SdlRenderer final : public IRenderer {
   const DrawSettings& drawSettings() const { return settings_; }
   void drawSettings(const DrawSettings& s) { settings_ = s; }
 
+  // While set, every mesh drawn is also appended to the list (null stops recording).
+  void RecordDraws(std::vector<DrawRecord>* sink) { record_ = sink; }
+
   // The texture's upload to this renderer (made or refreshed as needed), or nullptr.
   SDL_Texture* TextureFor(const std::shared_ptr<Texture>& texture, bool* opaque = nullptr);
 
@@ -100,6 +113,7 @@ class SdlRenderer final : public IRenderer {
   int meshesDrawn_ = 0;
   uint64_t id_ = 0;
   DrawSettings settings_;
+  std::vector<DrawRecord>* record_ = nullptr;
   std::unique_ptr<Buffers> buffers_;
 };
 
