@@ -78,9 +78,10 @@ Image* AddImage(SceneObject* parent, const char* name, const char* sprite, Color
   return img;
 }
 
-Label* AddLabel(SceneObject* parent, const std::string& text, int size) {
+Label* AddLabel(SceneObject* parent, const std::string& text, int size, Color color = Color::white()) {
   SceneObject* o = SceneObject::CreateUI("label", parent);
   auto* label = o->AddComponent<Label>();
+  label->color = color;
   label->fontSize = static_cast<float>(size);
   label->alignment = TextAnchor::MiddleCenter;
   label->text(text);
@@ -147,8 +148,8 @@ void Popup() {
   Stretch(AddImage(root, "dim", "white_square", Color(0, 0, 0, 0.6f))->gameObject());
   SceneObject* panel = AddImage(root, "panel", "rounded_panel", Color(0.95f, 0.9f, 0.8f, 1), true)->gameObject();
   Place(panel, Vector2(0.5f, 0.5f), Vector2(900, 1200), Vector2(0, 0));
-  Place(AddLabel(panel, "<b>Level complete!</b>", 64)->gameObject(), Vector2(0.5f, 1), Vector2(800, 120), Vector2(0, -100));
-  Place(AddLabel(panel, "You saved every drop.", 40)->gameObject(), Vector2(0.5f, 0.5f), Vector2(800, 200), Vector2(0, 100));
+  Place(AddLabel(panel, "<b>Level complete!</b>", 64, Color(0.3f, 0.2f, 0.1f, 1))->gameObject(), Vector2(0.5f, 1), Vector2(800, 120), Vector2(0, -100));
+  Place(AddLabel(panel, "You saved every drop.", 40, Color(0.3f, 0.2f, 0.1f, 1))->gameObject(), Vector2(0.5f, 0.5f), Vector2(800, 200), Vector2(0, 100));
   for (int i = 0; i < 2; ++i) {
     SceneObject* b = AddImage(panel, "button", "capsule", Color(0.3f, 0.8f, 0.3f, 1))->gameObject();
     Place(b, Vector2(0.5f, 0), Vector2(360, 150), Vector2(i == 0 ? -200.0f : 200.0f, 150.0f));
