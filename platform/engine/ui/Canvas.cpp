@@ -71,8 +71,10 @@ void Canvas::UpdateRootLayout() {
 
 void Canvas::ForceUpdateCanvases() {
   if (!Runtime::CurrentOrNull()) return;
-  std::vector<Canvas*> roots;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
+  // The live root canvases, from the render lists (no walk of the scene), into a reused list.
+  static thread_local std::vector<Canvas*> roots;
+  roots.clear();
+  for (Canvas* c : RenderLists::Canvases())
     if (c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->enabled()) s->Handle();
