@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -28,6 +31,21 @@ using namespace engine;
 #ifndef NESTWICK_ASSETS_DIR
 #define NESTWICK_ASSETS_DIR "assets"
 #endif
+
+namespace {
+
+// Counts heap allocations, so the benchmark can report how many a steady frame makes.
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -257,6 +275,11 @@ void BM_LevelFrame(benchmark::State& state) {
   direct.clear = {bg.r, bg.g, bg.b, 255};
   direct.Draw(renderer->sdl());
 
+  renderer->Render();
+  const long long before = g_allocations.load();
+  renderer->Render();
+  const long long frameAllocations = g_allocations.load() - before;
+
   std::vector<double> engineMs, directMs;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -274,6 +297,7 @@ void BM_LevelFrame(benchmark::State& state) {
   state.counters["ratio"] = d > 0 ? e / d : 0.0;
   state.counters["drawCalls"] = renderer->drawCalls();
   state.counters["meshes"] = renderer->meshesDrawn();
+  state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations);
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"width", "popup"})

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/object/Runtime.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -25,6 +28,37 @@ RendererList& Worlds() {
 std::vector<Canvas*>& CanvasList() {
   static std::vector<Canvas*> list;
   return list;
+}
+
+std::vector<Camera*>& CameraList() {
+  static std::vector<Camera*> list;
+  return list;
+}
+
+template <class T>
+void Keep(std::vector<T*>& list, T* item, bool live) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (live && it == list.end()) list.push_back(item);
+  if (!live && it != list.end()) list.erase(it);
+}
+
+// The place of an object in a pre-order walk of the loaded scenes: its scene, then the sibling index
+// of each object on the way down from its root.
+void TreePath(const SceneObject* obj, std::vector<int>& path) {
+  path.clear();
+  const SceneObject* root = obj;
+  for (const SceneObject* o = obj; o; o = o->parent()) {
+    path.push_back(o->GetSiblingIndex());
+    root = o;
+  }
+  const uint64_t scene = root->scene().handle();
+  int rank = 0;
+  for (SceneData* s : Runtime::Current().LoadedScenes()) {
+    if (s->handle == scene) break;
+    ++rank;
+  }
+  path.push_back(rank);
+  std::reverse(path.begin(), path.end());
 }
 
 struct SortKey {
@@ -84,11 +118,23 @@ bool RenderLists::Contains(const Renderer* r) {
 
 uint64_t RenderLists::SortCount() { return Worlds().sorts; }
 
-void RenderLists::Update(Canvas* c, bool live) {
-  auto& list = CanvasList();
-  auto it = std::find(list.begin(), list.end(), c);
-  if (live && it == list.end()) list.push_back(c);
-  if (!live && it != list.end()) list.erase(it);
+void RenderLists::Update(Canvas* c, bool live) { Keep(CanvasList(), c, live); }
+
+void RenderLists::Update(Camera* c, bool live) { Keep(CameraList(), c, live); }
+
+const std::vector<Camera*>& RenderLists::Cameras() { return CameraList(); }
+
+bool RenderLists::Contains(const Camera* c) {
+  const auto& list = CameraList();
+  return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+bool RenderLists::BeforeInTree(const SceneObject* a, const SceneObject* b) {
+  if (a == b) return false;
+  static thread_local std::vector<int> pa, pb;
+  TreePath(a, pa);
+  TreePath(b, pb);
+  return pa < pb;
 }
 
 const std::vector<Canvas*>& RenderLists::Canvases() { return CanvasList(); }

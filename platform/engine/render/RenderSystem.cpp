@@ -101,6 +101,7 @@ struct SdlRenderer::Buffers {
   std::vector<Mesh2D> meshes;      // renderers that build several
   std::vector<Graphic*> graphics;  // one canvas's
   std::vector<Canvas*> overlay, cameraUnits, worldUnits;
+  std::vector<Camera*> cameras;
 };
 
 SdlRenderer::SdlRenderer() : buffers_(std::make_unique<Buffers>()) {}
@@ -355,7 +356,8 @@ void SdlRenderer::Render() {
   Canvas::SortedUnits(RenderMode::ScreenSpaceCamera, buf.cameraUnits);
   Canvas::SortedUnits(RenderMode::WorldSpace, buf.worldUnits);
   Canvas::SortedUnits(RenderMode::ScreenSpaceOverlay, buf.overlay);
-  for (Camera* cam : Camera::allCameras()) {
+  Camera::AllCameras(buf.cameras);
+  for (Camera* cam : buf.cameras) {
     if (cam->targetTexture) continue;  // drawn on request into its texture
     DrawCamera(*cam, width_, height_);
   }

@@ -83,36 +83,6 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : roots) LayoutRebuilder::Rebuild(c->gameObject());
 }
 
-namespace {
-
-// The place of an object in a pre-order walk of the loaded scenes: its scene, then the sibling index of
-// each object on the way down from its root.
-void TreePath(const SceneObject* obj, std::vector<int>& path) {
-  path.clear();
-  const SceneObject* root = obj;
-  for (const SceneObject* o = obj; o; o = o->parent()) {
-    path.push_back(o->GetSiblingIndex());
-    root = o;
-  }
-  const uint64_t scene = root->scene().handle();
-  int rank = 0;
-  for (SceneData* s : Runtime::Current().LoadedScenes()) {
-    if (s->handle == scene) break;
-    ++rank;
-  }
-  path.push_back(rank);
-  std::reverse(path.begin(), path.end());
-}
-
-bool BeforeInTree(const Canvas* a, const Canvas* b) {
-  static thread_local std::vector<int> pa, pb;
-  TreePath(a->gameObject(), pa);
-  TreePath(b->gameObject(), pb);
-  return pa < pb;
-}
-
-}  // namespace
-
 void Canvas::SortedUnits(RenderMode mode, std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : RenderLists::Canvases())
@@ -121,7 +91,7 @@ void Canvas::SortedUnits(RenderMode mode, std::vector<Canvas*>& out) {
   std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     const int oa = a->renderOrder(), ob = b->renderOrder();
     if (oa != ob) return oa < ob;
-    return a != b && BeforeInTree(a, b);
+    return RenderLists::BeforeInTree(a->gameObject(), b->gameObject());
   });
 }
 

@@ -194,6 +194,31 @@ TEST_F(RenderListsTest, CanvasesJoinWhileLiveAndLeaveWhenDestroyed) {
   EXPECT_TRUE(RenderLists::Canvases().empty());
 }
 
+TEST_F(RenderListsTest, CamerasComeFromTheListsInDepthThenSceneOrder) {
+  SceneObject* holder = SceneObject::Create("holder");
+  auto makeCamera = [](const char* name, float depth, bool tagged, SceneObject* parent) {
+    SceneObject* o = SceneObject::Create(name, parent);
+    if (tagged) o->tag("MainCamera");
+    auto* c = o->AddComponent<Camera>();
+    c->depth = depth;
+    return c;
+  };
+  // Made in one order, placed in another: scene order decides between equals.
+  Camera* late = makeCamera("late", 0, true, holder);
+  Camera* early = makeCamera("early", 0, true, nullptr);
+  early->gameObject()->SetParent(holder);
+  early->gameObject()->SetAsFirstSibling();
+  Camera* front = makeCamera("front", 5, false, nullptr);
+  EXPECT_EQ(Camera::main(), early);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{early, late, front}));
+  early->enabled(false);
+  EXPECT_EQ(Camera::main(), late);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{late, front}));
+  runtime.DestroyImmediate(holder);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{front}));
+}
+
 // A small scene with what the batching must keep apart: sprites of two textures interleaved, half
 // transparent tints, an opaque picture, a sorting order change, and an overlay canvas with images,
 // a clipping mask and a label.
