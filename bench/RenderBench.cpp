@@ -39,6 +39,8 @@ std::atomic<long long> g_allocations{0};
 
 }  // namespace
 
+// The replacement pair below is malloc and free on both sides; the compiler cannot see that and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
