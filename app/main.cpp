@@ -115,9 +115,15 @@ int Run(const app::Options& o, const std::string& binary) {
   // The window outlives the renderer that draws into it (textures must not outlive either).
   engine::Window window;
   std::unique_ptr<engine::SdlRenderer> renderer;
+  bool drawThisFrame = true;  // headless runs that only save the last frame draw that one alone
+  bool drewLastFrame = false;
   auto attach = [&](std::unique_ptr<engine::SdlRenderer> r) {
     renderer = std::move(r);
-    if (renderer) runtime.AddHook(engine::FrameHook::Render, [&renderer] { renderer->Render(); });
+    if (renderer)
+      runtime.AddHook(engine::FrameHook::Render, [&renderer, &drawThisFrame, &drewLastFrame] {
+        drewLastFrame = drawThisFrame;
+        if (drawThisFrame) renderer->Render();
+      });
   };
   bool shotOk = true;
   auto takeScreenshot = [&] {
@@ -141,10 +147,14 @@ int Run(const app::Options& o, const std::string& binary) {
     // Headless runs draw only when a screenshot is asked for: offscreen, at the reference size.
     if (!o.screenshot.empty() || script.TakesScreenshots())
       attach(engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight));
+    const bool drawEveryFrame = script.TakesScreenshots();
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
+      drawThisFrame = drawEveryFrame || frames + 1 == frameLimit;
       frame(step);
       ++frames;
     }
+    // A run that quit early has not drawn its last frame yet.
+    if (renderer && !drewLastFrame && !o.screenshot.empty()) renderer->Render();
     takeScreenshot();
   } else {
     if (!window.Open("Nestwick 2")) {

@@ -124,6 +124,10 @@ class Behaviour : public Component {
   friend class SceneObject;
   friend struct detail::CoroutineState;
 
+  // Runs as soon as the behaviour goes live and as soon as it stops (before OnEnable, before
+  // OnDisable): the engine's own lists of drawn things follow the lifecycle through it.
+  virtual void LiveChanged() {}
+
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;

@@ -378,6 +378,7 @@ void Runtime::DeactivateTree(SceneObject* obj) {
 void Runtime::EnableBehaviour(Behaviour* b) {
   b->live_ = true;
   RegisterLive(b);
+  b->LiveChanged();
   if (!b->started_ && !b->startQueued_) {
     b->startQueued_ = true;
     startQueue_.emplace_back(b);
@@ -389,6 +390,7 @@ void Runtime::DisableBehaviour(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
   UnregisterLive(b);
+  b->LiveChanged();
   b->StopAllCoroutines();
   Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/RenderLists.h"
 #include "platform/engine/system/Screen.h"
 
 namespace engine {
@@ -34,17 +35,29 @@ void Camera::Fields(FieldTable<Camera>& t) {
   t.Field("nearClipPlane", &Camera::nearClipPlane).Field("farClipPlane", &Camera::farClipPlane);
 }
 
+Camera::~Camera() { RenderLists::Update(this, false); }
+
+void Camera::LiveChanged() { RenderLists::Update(this, isActiveAndEnabled()); }
+
 Camera* Camera::main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  Camera* found = nullptr;
+  for (Camera* c : RenderLists::Cameras())
+    if (c->CompareTag("MainCamera") && (!found || RenderLists::BeforeInTree(c->gameObject(), found->gameObject())))
+      found = c;
+  return found;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+  out.assign(RenderLists::Cameras().begin(), RenderLists::Cameras().end());
+  std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return RenderLists::BeforeInTree(a->gameObject(), b->gameObject());
+  });
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  AllCameras(out);
   return out;
 }
 

@@ -34,9 +34,14 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   std::shared_ptr<RenderTexture> targetTexture;
 
-  // The first enabled camera tagged "MainCamera", or nullptr.
+  ~Camera() override;
+
+  // The first enabled camera tagged "MainCamera" (in scene order), or nullptr.
   static Camera* main();
+  // The enabled cameras by depth (equal depths in scene order).
   static std::vector<Camera*> allCameras();
+  // The same into a list the caller reuses.
+  static void AllCameras(std::vector<Camera*>& out);
 
   int pixelWidth() const;
   int pixelHeight() const;
@@ -53,6 +58,8 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(const Vector3& screen) const;
 
  private:
+  void LiveChanged() override;
+
   float aspectOverride_ = 0.0f;
 };
 

@@ -1,5 +1,6 @@
 // Materials: a colour, an optional texture and named float parameters, assigned to renderers and UI
-// graphics at run time (effects read the parameters; drawing multiplies by the colour).
+// graphics at run time (effects read the parameters; drawing multiplies by the colour). A material is
+// shared by everything that uses it; a property block holds the values one renderer sets for itself.
 #pragma once
 
 #include <map>
@@ -26,5 +27,24 @@ struct Material {
 };
 
 using MaterialRef = std::shared_ptr<Material>;
+
+// Float parameters over a shared material. A renderer copies a block in and out, so one block may be
+// reused to set many renderers, and setting one renderer never changes the material or another user.
+class MaterialPropertyBlock {
+ public:
+  void SetFloat(const std::string& key, float v) { floats_[key] = v; }
+  // The block's value, or fallback when the block does not set the key.
+  float GetFloat(const std::string& key, float fallback = 0.0f) const {
+    auto it = floats_.find(key);
+    return it == floats_.end() ? fallback : it->second;
+  }
+  bool HasFloat(const std::string& key) const { return floats_.count(key) > 0; }
+  bool isEmpty() const { return floats_.empty(); }
+  void Clear() { floats_.clear(); }
+  const std::map<std::string, float>& floats() const { return floats_; }
+
+ private:
+  std::map<std::string, float> floats_;
+};
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/object/Runtime.h"
+#include "platform/engine/render/NamedList.h"
 #include "platform/engine/render/SpriteAssets.h"
 
 namespace fs = std::filesystem;
@@ -62,11 +63,6 @@ void Index() {
 
 bool Materials::ParseFile(std::string_view text, const std::string& file, std::vector<MaterialRef>& out,
                           std::string& error) {
-  json::Document doc = json::Document::parse(std::string(text), nullptr, false);
-  if (doc.is_discarded() || (!doc.is_object() && !doc.is_array())) {
-    error = file + ": expected a map or a list of materials";
-    return false;
-  }
   auto readOne = [&](const json::Document& node, std::string name, const std::string& where) {
     auto fail = [&](const std::string& key, const std::string& what) {
       error = file + ": " + where + ": " + key + ": " + what;
@@ -109,14 +105,7 @@ bool Materials::ParseFile(std::string_view text, const std::string& file, std::v
     out.push_back(std::move(m));
     return true;
   };
-  if (doc.is_object()) {
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (!readOne(it.value(), it.key(), it.key())) return false;
-  } else {
-    for (std::size_t i = 0; i < doc.size(); ++i)
-      if (!readOne(doc[i], "", "[" + std::to_string(i) + "]")) return false;
-  }
-  return true;
+  return ReadNamedList(text, file, "materials", readOne, error);
 }
 
 MaterialRef Materials::Find(std::string_view name) {

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
+#include <vector>
 
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/RenderLists.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/system/Screen.h"
 
@@ -32,33 +34,17 @@ struct GpuTexture {
   uint64_t rendererId = 0;
   uint64_t version = 0;
   SDL_Texture* texture = nullptr;
+  bool opaque = false;  // every pixel at full alpha
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   ~GpuTexture() {
     if (texture && LiveRenderers().count(rendererId)) SDL_DestroyTexture(texture);
   }
 };
 
-// Renderers sorted by sorting layer, then order; equal keys keep the scene's pre-order.
-std::vector<Renderer*> SortedRenderers(int cullingMask) {
-  std::vector<Renderer*> out;
-  for (Renderer* r : FindObjectsOfType<Renderer>())
-    if (r->isVisible() && (cullingMask & (1 << r->gameObject()->layer()))) out.push_back(r);
-  std::stable_sort(out.begin(), out.end(), [](Renderer* a, Renderer* b) {
-    int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
-    if (la != lb) return la < lb;
-    return a->sortingOrder < b->sortingOrder;
-  });
-  return out;
-}
-
-// Canvases that draw as a unit: roots, and nested canvases that override the sorting order.
-bool DrawsOnItsOwn(const Canvas* c) { return c->isRootCanvas() || c->overrideSorting; }
-
-std::vector<Canvas*> SortedCanvases(RenderMode mode) {
-  std::vector<Canvas*> out;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && DrawsOnItsOwn(c) && c->rootCanvas()->renderMode == mode) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
-  return out;
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+  for (std::size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
 }
 
 struct Viewport {
@@ -70,7 +56,55 @@ Viewport ViewportOf(const Camera& cam, int tw, int th) {
   return {r.x() * tw, th - (r.y() + r.height()) * th, r.width() * tw, r.height() * th};
 }
 
+// Appends a mesh's triangles. A mesh that is one quad (triangles a b c, c d a) lying square to the
+// target is turned to share its top-left to bottom-right diagonal: the software renderer then copies
+// it as a rectangle instead of filling two triangles, several times faster. Meshes of several quads
+// (text, nine-slices, tiles) keep their triangles, so their edges stay exactly where they were.
+void AppendIndices(const Mesh2D& mesh, int base, std::vector<int>& out) {
+  const std::vector<int>& idx = mesh.indices;
+  const std::vector<Vertex2D>& v = mesh.vertices;
+  std::size_t i = 0;
+  for (; idx.size() == 6 && i + 6 <= idx.size(); i += 6) {
+    const int a = idx[i], b = idx[i + 1], c = idx[i + 2], d = idx[i + 4];
+    if (idx[i + 3] == c && idx[i + 5] == a) {
+      const Vector2 pa = v[a].position, pb = v[b].position, pc = v[c].position, pd = v[d].position;
+      const bool square = (pa.x == pb.x && pb.y == pc.y && pc.x == pd.x && pd.y == pa.y) ||
+                          (pa.y == pb.y && pb.x == pc.x && pc.y == pd.y && pd.x == pa.x);
+      // Already on the wanted diagonal when a and c are opposite top-left and bottom-right corners.
+      const bool acDiagonal = (pa.x < pc.x) == (pa.y < pc.y);
+      if (square && !acDiagonal) {
+        out.insert(out.end(), {base + b, base + c, base + d, base + d, base + a, base + b});
+        continue;
+      }
+    }
+    out.insert(out.end(), {base + idx[i], base + idx[i + 1], base + idx[i + 2], base + idx[i + 3], base + idx[i + 4],
+                           base + idx[i + 5]});
+  }
+  for (; i < idx.size(); ++i) out.push_back(base + idx[i]);
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 }  // namespace
+
+// What a frame reuses: the queued geometry call and the scratch meshes and lists the draw fills.
+struct SdlRenderer::Buffers {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* texture = nullptr;
+  GpuTexture* upload = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Rect clip;
+  Mesh2D mesh;                     // one renderer's or graphic's mesh
+  std::vector<Mesh2D> meshes;      // renderers that build several
+  std::vector<Graphic*> graphics;  // one canvas's
+  std::vector<Canvas*> overlay, cameraUnits, worldUnits;
+  std::vector<Camera*> cameras;
+};
+
+SdlRenderer::SdlRenderer() : buffers_(std::make_unique<Buffers>()) {}
 
 SdlRenderer::~SdlRenderer() {
   LiveRenderers().erase(id_);
@@ -115,7 +149,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Renderer* renderer
 
 Rect SdlRenderer::bounds() const { return Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
 
-void* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture, bool* opaque) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
   auto cache = std::static_pointer_cast<GpuTexture>(texture->gpuCache);
   if (!cache || cache->rendererId != id_) {
@@ -132,41 +166,85 @@ void* SdlRenderer::TextureFor(const std::shared_ptr<Texture>& texture) {
   if (cache->version != ro.version()) {
     SDL_UpdateTexture(cache->texture, nullptr, ro.pixels().data(), ro.width() * 4);
     cache->version = ro.version();
+    cache->opaque = AllOpaque(ro.pixels());
   }
+  if (opaque) *opaque = cache->opaque;
   return cache->texture;
 }
 
-void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Rect& clip) {
+void SdlRenderer::Flush() {
+  Buffers& b = *buffers_;
+  if (b.indices.empty()) return;
+  const bool clipped = b.clip.width() > 0 && b.clip.height() > 0;
+  if (clipped) {
+    SDL_Rect r{static_cast<int>(b.clip.x()), static_cast<int>(b.clip.y()), static_cast<int>(b.clip.width()),
+               static_cast<int>(b.clip.height())};
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  if (b.upload && b.upload->blend != b.blend) {
+    SDL_SetTextureBlendMode(b.texture, b.blend);
+    b.upload->blend = b.blend;
+  }
+  SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                     static_cast<int>(b.indices.size()));
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  ++drawCalls_;
+  b.vertices.clear();
+  b.indices.clear();
+}
+
+void SdlRenderer::Submit(const Mesh2D& mesh, const Rect& clip) {
   if (mesh.Empty()) return;
-  std::vector<SDL_Vertex> verts;
-  verts.reserve(mesh.vertices.size());
+  Buffers& b = *buffers_;
+  bool opaque = false;
+  SDL_Texture* tex = TextureFor(mesh.texture, &opaque);
+  GpuTexture* upload = tex ? static_cast<GpuTexture*>(mesh.texture->gpuCache.get()) : nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (tex && opaque && settings_.opaqueWithoutBlending) {
+    blend = SDL_BLENDMODE_NONE;
+    for (const Vertex2D& v : mesh.vertices)
+      if (v.color.a != 255) {
+        blend = SDL_BLENDMODE_BLEND;
+        break;
+      }
+  }
+  if (!b.indices.empty() && (tex != b.texture || blend != b.blend || !SameRect(clip, b.clip))) Flush();
+  if (record_) record_->push_back({tex, mesh.vertices, mesh.indices, clip, blend == SDL_BLENDMODE_BLEND});
+  b.texture = tex;
+  b.upload = upload;
+  b.blend = blend;
+  b.clip = clip;
+  const int base = static_cast<int>(b.vertices.size());
   for (const Vertex2D& v : mesh.vertices) {
     SDL_Vertex s;
     s.position = {v.position.x, v.position.y};
     s.color = {v.color.r, v.color.g, v.color.b, v.color.a};
     s.tex_coord = {v.uv.x, v.uv.y};
-    verts.push_back(s);
+    b.vertices.push_back(s);
   }
-  if (clip.width() > 0 && clip.height() > 0) {
-    SDL_Rect r{static_cast<int>(clip.x()), static_cast<int>(clip.y()), static_cast<int>(clip.width()),
-               static_cast<int>(clip.height())};
-    SDL_RenderSetClipRect(renderer_, &r);
-  }
-  auto* tex = static_cast<SDL_Texture*>(TextureFor(mesh.texture));
-  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
-  if (clip.width() > 0 && clip.height() > 0) SDL_RenderSetClipRect(renderer_, nullptr);
-  ++drawCalls_;
+  AppendIndices(mesh, base, b.indices);
+  ++meshesDrawn_;
+  if (!settings_.batch) Flush();
+}
+
+void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Rect& clip) {
+  Submit(mesh, clip);
+  Flush();
 }
 
 void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
+  Buffers& buf = *buffers_;
   Viewport vp = ViewportOf(cam, tw, th);
   Rect clip(vp.x, vp.y, vp.w, vp.h);
   if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+    Flush();
+    // An opaque fill needs no blending, and a blended fill of the whole target is slow in software.
     Color32 bg(cam.backgroundColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
     SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   // Renderers whose bounds lie wholly outside the view are skipped; a renderer that reports no
   // extent (the base class's answer) is always drawn.
@@ -174,28 +252,39 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
   Bounds view;
   view.SetMinMax(Vector3(std::min(c0.x, c1.x), std::min(c0.y, c1.y), -1e9f),
                  Vector3(std::max(c0.x, c1.x), std::max(c0.y, c1.y), 1e9f));
-  std::vector<Mesh2D> meshes;
-  for (Renderer* r : SortedRenderers(cam.cullingMask)) {
+  auto toTarget = [&](Mesh2D& m) {
+    for (Vertex2D& v : m.vertices) {
+      Vector3 p = cam.WorldToViewportPoint(Vector3(v.position.x, v.position.y, 0));
+      v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
+    }
+  };
+  for (Renderer* r : RenderLists::Renderers()) {
+    if (!(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
     if (cam.orthographic) {
       const Bounds b = r->bounds();
       const Vector3 e = b.extents();
       if ((e.x > 0.0f || e.y > 0.0f) && !view.Intersects(b)) continue;
     }
-    meshes.clear();
-    r->BuildMesh(meshes);
-    for (Mesh2D& m : meshes) {
-      for (Vertex2D& v : m.vertices) {
-        Vector3 p = cam.WorldToViewportPoint(Vector3(v.position.x, v.position.y, 0));
-        v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
-      }
-      DrawMesh(m, clip);
+    buf.mesh.Clear();
+    buf.mesh.texture.reset();
+    if (r->BuildWorldMesh(buf.mesh)) {
+      toTarget(buf.mesh);
+      Submit(buf.mesh, clip);
+      continue;
+    }
+    buf.meshes.clear();
+    r->BuildMesh(buf.meshes);
+    for (Mesh2D& m : buf.meshes) {
+      toTarget(m);
+      Submit(m, clip);
     }
   }
   // Canvases in front of this camera, and world-space canvases it sees.
-  for (Canvas* c : SortedCanvases(RenderMode::ScreenSpaceCamera))
+  for (Canvas* c : buf.cameraUnits)
     if (c->EventCamera() == &cam) DrawCanvas(*c, &cam, tw, th);
-  for (Canvas* c : SortedCanvases(RenderMode::WorldSpace))
+  for (Canvas* c : buf.worldUnits)
     if (cam.cullingMask & (1 << c->gameObject()->layer())) DrawCanvas(*c, &cam, tw, th);
+  Flush();
 }
 
 void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
@@ -207,8 +296,10 @@ void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
     }
     return Vector2(w.x, static_cast<float>(th) - w.y);  // overlay: canvas space is screen pixels
   };
-  Mesh2D mesh;
-  for (Graphic* g : canvas.DrawnGraphics()) {
+  Buffers& buf = *buffers_;
+  Mesh2D& mesh = buf.mesh;
+  canvas.CollectDrawnGraphics(buf.graphics);
+  for (Graphic* g : buf.graphics) {
     if (!g->IsShownByMask()) continue;
     // Masks above clip to the intersection of their on-screen boxes; nothing left, nothing drawn.
     Rect clip;
@@ -235,7 +326,7 @@ void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
     const float alpha = g->InheritedAlpha();
     if (alpha <= 0.0f) continue;
     mesh.Clear();
-    mesh.texture = nullptr;
+    mesh.texture.reset();
     g->PopulateMesh(mesh);
     if (mesh.Empty()) continue;
     const Color tint = g->tintColor;
@@ -249,26 +340,29 @@ void SdlRenderer::DrawCanvas(Canvas& canvas, Camera* cam, int tw, int th) {
                           scale(v.color.a, tint.a * alpha));
       }
     }
-    DrawMesh(mesh, clip);
+    Submit(mesh, clip);
   }
-}
-
-void SdlRenderer::DrawOverlayCanvases(const std::vector<Canvas*>& canvases) {
-  for (Canvas* c : canvases) DrawCanvas(*c, nullptr, width_, height_);
 }
 
 void SdlRenderer::Render() {
   drawCalls_ = 0;
+  meshesDrawn_ = 0;
   Screen::SetSize(width_, height_);
   Canvas::ForceUpdateCanvases();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (Camera* cam : Camera::allCameras()) {
+  Buffers& buf = *buffers_;
+  Canvas::SortedUnits(RenderMode::ScreenSpaceCamera, buf.cameraUnits);
+  Canvas::SortedUnits(RenderMode::WorldSpace, buf.worldUnits);
+  Canvas::SortedUnits(RenderMode::ScreenSpaceOverlay, buf.overlay);
+  Camera::AllCameras(buf.cameras);
+  for (Camera* cam : buf.cameras) {
     if (cam->targetTexture) continue;  // drawn on request into its texture
     DrawCamera(*cam, width_, height_);
   }
-  DrawOverlayCanvases(SortedCanvases(RenderMode::ScreenSpaceOverlay));
+  for (Canvas* c : buf.overlay) DrawCanvas(*c, nullptr, width_, height_);
+  Flush();
 }
 
 bool SdlRenderer::ReadPixels(Texture& out) {
@@ -313,6 +407,9 @@ bool SdlRenderer::RenderCameraTo(Camera& camera, Texture& target) {
   auto savedTarget = camera.targetTexture;
   camera.targetTexture.reset();
   camera.aspect(static_cast<float>(w) / static_cast<float>(h));
+  Buffers& buf = *buffers_;
+  Canvas::SortedUnits(RenderMode::ScreenSpaceCamera, buf.cameraUnits);
+  Canvas::SortedUnits(RenderMode::WorldSpace, buf.worldUnits);
   DrawCamera(camera, w, h);
   camera.ResetAspect();
   camera.targetTexture = savedTarget;

@@ -1,6 +1,8 @@
 // The renderer: reads what world renderers and UI graphics hold (their meshes), draws every enabled
 // camera's view and then the canvases in sorting order, on SDL2. Works in a window or offscreen (a
 // software renderer on a memory surface, byte-stable, for headless runs and screenshots).
+// Consecutive meshes with the same texture, clip and blending go to SDL as one geometry call, from
+// buffers kept across frames; textures without transparency draw without blending.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -33,6 +36,23 @@ class IRenderer {
   virtual bool SaveScreenshot(const std::string& path) = 0;
   // Copies the last frame into a texture (RGBA, row 0 at the top).
   virtual bool ReadPixels(Texture& out) = 0;
+};
+
+// One mesh as the renderer handed it to SDL: target pixels, the uploaded texture and its blending.
+// Benchmarks record a frame this way to draw the same textures at the same places directly.
+struct DrawRecord {
+  SDL_Texture* texture = nullptr;
+  std::vector<Vertex2D> vertices;
+  std::vector<int> indices;
+  Rect clip;  // empty: everywhere
+  bool blended = true;
+};
+
+// How the renderer submits its meshes; the defaults are what a game wants, the switches exist so tests
+// and benchmarks can compare against the plain one-call-per-mesh path.
+struct DrawSettings {
+  bool batch = true;                  // join consecutive compatible meshes into one call
+  bool opaqueWithoutBlending = true;  // opaque textures at full vertex alpha replace what is below
 };
 
 class SdlRenderer final : public IRenderer {
@@ -61,15 +81,28 @@ class SdlRenderer final : public IRenderer {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Number of meshes drawn in the last frame (tests and benchmarks).
+  // Number of geometry calls made in the last frame (tests and benchmarks).
   int drawCalls() const { return drawCalls_; }
+  // Number of meshes submitted in the last frame.
+  int meshesDrawn() const { return meshesDrawn_; }
+
+  const DrawSettings& drawSettings() const { return settings_; }
+  void drawSettings(const DrawSettings& s) { settings_ = s; }
+
+  // While set, every mesh drawn is also appended to the list (null stops recording).
+  void RecordDraws(std::vector<DrawRecord>* sink) { record_ = sink; }
+
+  // The texture's upload to this renderer (made or refreshed as needed), or nullptr.
+  SDL_Texture* TextureFor(const std::shared_ptr<Texture>& texture, bool* opaque = nullptr);
 
  private:
-  SdlRenderer() = default;
+  struct Buffers;
+  SdlRenderer();
   void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
-  void DrawOverlayCanvases(const std::vector<Canvas*>& canvases);
   void DrawCanvas(Canvas& canvas, Camera* camera, int targetWidth, int targetHeight);
-  void* TextureFor(const std::shared_ptr<Texture>& texture);
+  // Queues a mesh already in target pixels; draws what was queued first when it cannot join it.
+  void Submit(const Mesh2D& mesh, const Rect& clip);
+  void Flush();
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
@@ -77,7 +110,11 @@ class SdlRenderer final : public IRenderer {
   int width_ = 0;
   int height_ = 0;
   int drawCalls_ = 0;
+  int meshesDrawn_ = 0;
   uint64_t id_ = 0;
+  DrawSettings settings_;
+  std::vector<DrawRecord>* record_ = nullptr;
+  std::unique_ptr<Buffers> buffers_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/engine/render/Renderer.h"
 
 #include "platform/engine/object/SceneObject.h"
+#include "platform/engine/render/RenderLists.h"
 #include "platform/engine/object/Transform.h"
 
 namespace engine {
@@ -29,6 +30,15 @@ int SortingLayers::ValueOf(const std::string& name) {
 }
 
 void SortingLayers::Reset() { LayerNames() = {"Default"}; }
+
+Renderer::Renderer() {
+  static uint64_t next = 1;
+  drawSeq_ = next++;
+}
+
+Renderer::~Renderer() { RenderLists::Update(this, false); }
+
+void Renderer::LiveChanged() { RenderLists::Update(this, isActiveAndEnabled()); }
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/render/MaterialAssets.h"
+#include "platform/engine/render/NamedList.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -319,15 +320,6 @@ std::shared_ptr<Sprite> Sprites::Build(const SpriteDesc& d, const std::string& i
 
 bool Sprites::ParseFile(std::string_view text, const std::string& file, std::vector<SpriteDesc>& out,
                         std::string& error) {
-  json::Document doc = json::Document::parse(std::string(text), nullptr, false);
-  if (doc.is_discarded()) {
-    error = file + ": not valid JSON";
-    return false;
-  }
-  if (!doc.is_object() && !doc.is_array()) {
-    error = file + ": expected a map or a list of sprites";
-    return false;
-  }
   auto readOne = [&](const json::Document& node, std::string name, const std::string& where) {
     SpriteDesc d;
     ReadContext ctx;
@@ -345,14 +337,7 @@ bool Sprites::ParseFile(std::string_view text, const std::string& file, std::vec
     out.push_back(std::move(d));
     return true;
   };
-  if (doc.is_object()) {
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (!readOne(it.value(), it.key(), it.key())) return false;
-  } else {
-    for (std::size_t i = 0; i < doc.size(); ++i)
-      if (!readOne(doc[i], "", "[" + std::to_string(i) + "]")) return false;
-  }
-  return true;
+  return ReadNamedList(text, file, "sprites", readOne, error);
 }
 
 void Sprites::SetRoot(std::string assetsRoot) {

@@ -127,13 +127,22 @@ void SpriteRenderer::BuildLocalMesh(Mesh2D& out) const {
   AddCell(out, x0, x1, y0, y1, u0, u1, vb, vt, k, flipX, flipY);
 }
 
+bool SpriteRenderer::BuildWorldMesh(Mesh2D& out) const {
+  const std::size_t first = out.vertices.size();
+  BuildLocalMesh(out);
+  if (out.vertices.size() == first) return true;
+  const Matrix4x4 m = transform()->localToWorldMatrix();
+  for (std::size_t i = first; i < out.vertices.size(); ++i) {
+    Vertex2D& v = out.vertices[i];
+    v.position = Vector2(m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0)));
+  }
+  return true;
+}
+
 void SpriteRenderer::BuildMesh(std::vector<Mesh2D>& out) const {
   Mesh2D mesh;
-  BuildLocalMesh(mesh);
-  if (mesh.Empty()) return;
-  const Matrix4x4 m = transform()->localToWorldMatrix();
-  for (Vertex2D& v : mesh.vertices) v.position = Vector2(m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0)));
-  out.push_back(std::move(mesh));
+  BuildWorldMesh(mesh);
+  if (!mesh.Empty()) out.push_back(std::move(mesh));
 }
 
 }  // namespace engine

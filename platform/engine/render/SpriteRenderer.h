@@ -32,6 +32,7 @@ class SpriteRenderer : public Renderer {
   // The triangles in local units (the world mesh is this through the transform).
   void BuildLocalMesh(Mesh2D& out) const;
   void BuildMesh(std::vector<Mesh2D>& out) const override;
+  bool BuildWorldMesh(Mesh2D& out) const override;
 
   static void Fields(FieldTable<SpriteRenderer>& t);
 

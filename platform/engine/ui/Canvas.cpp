@@ -5,10 +5,15 @@
 
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/RenderLists.h"
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/system/Screen.h"
 
 namespace engine {
+
+Canvas::~Canvas() { RenderLists::Update(this, false); }
+
+void Canvas::LiveChanged() { RenderLists::Update(this, isActiveAndEnabled()); }
 
 bool Canvas::isRootCanvas() const {
   SceneObject* p = gameObject()->parent();
@@ -66,8 +71,10 @@ void Canvas::UpdateRootLayout() {
 
 void Canvas::ForceUpdateCanvases() {
   if (!Runtime::CurrentOrNull()) return;
-  std::vector<Canvas*> roots;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
+  // The live root canvases, from the render lists (no walk of the scene), into a reused list.
+  static thread_local std::vector<Canvas*> roots;
+  roots.clear();
+  for (Canvas* c : RenderLists::Canvases())
     if (c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     if (CanvasScaler* s = c->GetComponent<CanvasScaler>(); s && s->enabled()) s->Handle();
@@ -76,22 +83,22 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : roots) LayoutRebuilder::Rebuild(c->gameObject());
 }
 
-namespace {
-
-std::vector<Canvas*> SortedUnits(RenderMode mode) {
-  std::vector<Canvas*> out;
-  for (Canvas* c : FindObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && c->DrawsOnItsOwn() && c->rootCanvas()->renderMode == mode) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
-  return out;
+void Canvas::SortedUnits(RenderMode mode, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : RenderLists::Canvases())
+    if (c->DrawsOnItsOwn() && c->rootCanvas()->renderMode == mode) out.push_back(c);
+  // By sorting order; equal orders keep the scene's pre-order.
+  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    const int oa = a->renderOrder(), ob = b->renderOrder();
+    if (oa != ob) return oa < ob;
+    return RenderLists::BeforeInTree(a->gameObject(), b->gameObject());
+  });
 }
 
-}  // namespace
-
 std::vector<Canvas*> Canvas::CanvasesInDrawOrder() {
-  std::vector<Canvas*> out;
-  auto cameraCanvases = SortedUnits(RenderMode::ScreenSpaceCamera);
-  auto worldCanvases = SortedUnits(RenderMode::WorldSpace);
+  std::vector<Canvas*> out, cameraCanvases, worldCanvases, overlay;
+  SortedUnits(RenderMode::ScreenSpaceCamera, cameraCanvases);
+  SortedUnits(RenderMode::WorldSpace, worldCanvases);
   for (Camera* cam : Camera::allCameras()) {
     if (cam->targetTexture) continue;
     for (Canvas* c : cameraCanvases)
@@ -99,20 +106,35 @@ std::vector<Canvas*> Canvas::CanvasesInDrawOrder() {
     for (Canvas* c : worldCanvases)
       if (c->EventCamera() == cam) out.push_back(c);
   }
-  auto overlay = SortedUnits(RenderMode::ScreenSpaceOverlay);
+  SortedUnits(RenderMode::ScreenSpaceOverlay, overlay);
   out.insert(out.end(), overlay.begin(), overlay.end());
   return out;
 }
 
 std::vector<Graphic*> Canvas::DrawnGraphics() const {
   std::vector<Graphic*> out;
-  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>()) {
-    if (!g->isActiveAndEnabled()) continue;
-    Canvas* owner = g->canvas();
-    if (owner != this && owner && owner->DrawsOnItsOwn()) continue;  // drawn with its own canvas
-    out.push_back(g);
-  }
+  CollectDrawnGraphics(out);
   return out;
+}
+
+namespace {
+
+// Pre-order over active objects; a nested canvas that draws on its own takes its subtree with it.
+void CollectGraphics(const SceneObject* obj, const Canvas* self, std::vector<Graphic*>& out) {
+  if (!obj->activeInHierarchy()) return;
+  for (const auto& c : obj->components()) {
+    if (auto* nested = dynamic_cast<Canvas*>(c.get()); nested && nested != self && nested->DrawsOnItsOwn()) return;
+  }
+  for (const auto& c : obj->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) out.push_back(g);
+  for (const auto& ch : obj->children()) CollectGraphics(ch.get(), self, out);
+}
+
+}  // namespace
+
+void Canvas::CollectDrawnGraphics(std::vector<Graphic*>& out) const {
+  out.clear();
+  CollectGraphics(gameObject(), this, out);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -25,6 +25,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Behaviour {
  public:
+  ~Canvas() override;
+
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
   float planeDistance = 100.0f;
@@ -52,9 +54,13 @@ class Canvas : public Behaviour {
   // Canvases that draw as a unit (roots and nested ones overriding the sorting order), active, in the
   // order the renderer draws them: camera canvases camera by camera, then overlay ones by sorting order.
   static std::vector<Canvas*> CanvasesInDrawOrder();
+  // The live canvases of one kind that draw as a unit, by sorting order, into a reused list.
+  static void SortedUnits(RenderMode mode, std::vector<Canvas*>& out);
   // The graphics this canvas draws itself (not those of nested canvases drawing on their own), in
   // draw order: later ones are on top.
   std::vector<Graphic*> DrawnGraphics() const;
+  // The same into a list the caller reuses (cleared first).
+  void CollectDrawnGraphics(std::vector<Graphic*>& out) const;
   // True when the canvas draws as a unit of its own.
   bool DrawsOnItsOwn() const { return isRootCanvas() || overrideSorting; }
 
@@ -63,6 +69,8 @@ class Canvas : public Behaviour {
   static void Fields(FieldTable<Canvas>& t);
 
  private:
+  void LiveChanged() override;
+
   float scaleFactor_ = 1.0f;
 };
 

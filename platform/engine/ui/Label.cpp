@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Label.h"
 
+#include <typeindex>
+
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/render/TextMesh.h"
 
@@ -114,7 +116,8 @@ void Label::Fields(FieldTable<Label>& t) {
   t.Field("outlineColor", &Label::outlineColor).Field("outlineWidth", &Label::outlineWidth);
 }
 
-void RegisterTextComponents(ComponentRegistry& r) {
+void RegisterTextAnchorNames(ComponentRegistry& r) {
+  if (!r.EnumNames(std::type_index(typeid(TextAnchor))).empty()) return;
   r.Enum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
                       {"UpperCenter", TextAnchor::UpperCenter},
                       {"UpperRight", TextAnchor::UpperRight},
@@ -124,6 +127,10 @@ void RegisterTextComponents(ComponentRegistry& r) {
                       {"LowerLeft", TextAnchor::LowerLeft},
                       {"LowerCenter", TextAnchor::LowerCenter},
                       {"LowerRight", TextAnchor::LowerRight}});
+}
+
+void RegisterTextComponents(ComponentRegistry& r) {
+  RegisterTextAnchorNames(r);
   r.Enum<FontStyle>({{"Normal", FontStyle::Normal},
                      {"Bold", FontStyle::Bold},
                      {"Italic", FontStyle::Italic},

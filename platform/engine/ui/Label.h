@@ -92,5 +92,8 @@ class Label : public Graphic {
 
 // Registers Label and TextMesh for templates.
 void RegisterTextComponents(ComponentRegistry& registry);
+// The names of TextAnchor for templates (labels, text meshes, layout alignment); registering twice
+// is harmless.
+void RegisterTextAnchorNames(ComponentRegistry& registry);
 
 }  // namespace engine

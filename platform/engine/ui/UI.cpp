@@ -1,8 +1,7 @@
 #include "platform/engine/ui/UI.h"
 
-#include <typeindex>
-
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/ui/Label.h"
 
 namespace engine {
 
@@ -16,16 +15,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
   r.Enum<CanvasScaler::ScreenMatchMode>({{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
                                          {"Expand", CanvasScaler::ScreenMatchMode::Expand},
                                          {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-  if (r.EnumNames(std::type_index(typeid(TextAnchor))).empty())
-    r.Enum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                        {"UpperCenter", TextAnchor::UpperCenter},
-                        {"UpperRight", TextAnchor::UpperRight},
-                        {"MiddleLeft", TextAnchor::MiddleLeft},
-                        {"MiddleCenter", TextAnchor::MiddleCenter},
-                        {"MiddleRight", TextAnchor::MiddleRight},
-                        {"LowerLeft", TextAnchor::LowerLeft},
-                        {"LowerCenter", TextAnchor::LowerCenter},
-                        {"LowerRight", TextAnchor::LowerRight}});
+  RegisterTextAnchorNames(r);
   r.Enum<Image::Type>({{"Simple", Image::Type::Simple},
                        {"Sliced", Image::Type::Sliced},
                        {"Tiled", Image::Type::Tiled},

@@ -248,3 +248,40 @@ TEST_F(SpriteAssetsTest, TemplatesNameSpritesAndMaterials) {
 }
 
 }  // namespace
+
+namespace {
+
+// Material files take the same two forms as sprite files, through the same reader.
+TEST_F(SpriteAssetsTest, MaterialFilesAreAMapOrAListAndBrokenOnesNameTheEntry) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> names;  // read in this order, or
+    const char* error;               // refused with this
+  } cases[] = {
+      {R"({"glow": {"color": "#FF0000"}, "dim": {"floats": {"_K": 1}}})", {"glow", "dim"}, nullptr},
+      {R"([{"name": "glow"}, {"name": "dim", "color": "#000000"}])", {"glow", "dim"}, nullptr},
+      {R"({"glow": {"name": "renamed"}})", {"renamed"}, nullptr},
+      {R"([{"name": "glow"}, {"color": "#000000"}])", {}, "m.json: [1]: name: a material needs a name"},
+      {R"({"glow": {"floats": {"_K": "big"}}})", {}, "m.json: glow: floats._K: expected a number"},
+      {R"({"glow": 3})", {}, "m.json: glow: (material): expected an object"},
+      {R"(42)", {}, "m.json: expected a map or a list of materials"},
+      {R"({"glow": )", {}, "m.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<MaterialRef> out;
+    std::string error;
+    const bool ok = Materials::ParseFile(c.text, "m.json", out, error);
+    if (c.error) {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(ok) << error;
+    std::vector<std::string> names;
+    for (const MaterialRef& m : out) names.push_back(m->name);
+    EXPECT_EQ(names, c.names);
+  }
+}
+
+}  // namespace
