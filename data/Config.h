@@ -106,9 +106,6 @@ class Config {
   // The loaded asset, loaded on the first read. A missing or broken asset gives the values above
   // (logged) rather than a game that cannot start.
   static Config& Instance();
-  // Run by the loader after each load.
-  void OnLoaded();
-
   static std::shared_ptr<const engine::Template> LevelTut() { return Instance().levelTut; }
   NW_CFG_SET(int32_t, LevelMax, levelMax)
   NW_CFG_SET(int32_t, LevelCollectionMax, levelCollectionMax)
@@ -206,12 +203,13 @@ class Config {
   // The remote keys, in the order they are applied.
   static std::vector<std::string> RemoteKeys();
 
-  // ---- Wiring to features that come later; each resets with the runtime.
+  // ---- Wiring to features that come later; ResetShared clears it (and the camera switch).
 
   // Whether the decor catalogue's random decor pick is non-empty (none: no pick).
   static void SetRandomDecorSource(std::function<bool()> hasRandomDecor);
   // Whether the ad mediation reports an interstitial loaded (none: not ready).
   static void SetInterReadySource(std::function<bool()> isInterReady);
+  static void ResetShared();
 };
 
 #undef NW_CFG_GET

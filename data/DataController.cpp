@@ -1,5 +1,7 @@
 #include "data/DataController.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "data/Config.h"
@@ -24,20 +26,12 @@ namespace {
 
 struct Wiring {
   std::function<std::string()> defaultPinSkinId;
-  std::function<void(int32_t)> updateSpendCoin;
 };
 
 Wiring& W() {
   static Wiring wiring;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { wiring = Wiring{}; });
-    return true;
-  }();
-  (void)registered;
   return wiring;
 }
-
-const bool kWiringRegistered = (W(), true);
 
 std::string Key(const KeyInfo& k) { return std::string(k.text); }
 
@@ -186,7 +180,11 @@ void DataController::LoadCoinCurrent() { GameData::CoinCurrent(ReadInt(DataKey::
 void DataController::SaveCoinCurrent() {
   const int32_t stored = PlayerPrefs::GetInt(Key(DataKey::KEY_COIN_CURRENT), 0);
   const int32_t now = GameData::CoinCurrent();
-  if (stored > now && W().updateSpendCoin) W().updateSpendCoin(static_cast<int32_t>(static_cast<int64_t>(stored) - now));
+  if (stored > now) {
+    // The difference of two counts may not fit a count; the report never wraps to a gain.
+    const int64_t spent = static_cast<int64_t>(stored) - now;
+    GameData::reports().spendCoin(static_cast<int32_t>(std::min<int64_t>(spent, std::numeric_limits<int32_t>::max())));
+  }
   WriteInt(DataKey::KEY_COIN_CURRENT, now);
 }
 
@@ -262,8 +260,6 @@ bool DataController::LoadDataByID(const std::string& id) { return Data::BoolText
 void DataController::SetPinSkinDefaultSource(std::function<std::string()> defaultPinSkinId) {
   W().defaultPinSkinId = std::move(defaultPinSkinId);
 }
-void DataController::SetCoinSpentReport(std::function<void(int32_t)> updateSpendCoin) {
-  W().updateSpendCoin = std::move(updateSpendCoin);
-}
+void DataController::ResetShared() { W() = Wiring{}; }
 
 }  // namespace Pellar_Tavlin::Control

@@ -5,12 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/PlayerPrefsAdapter.h"
-#include "home/HomeCardDataResources.h"
-#include "live/RaceResource.h"
-#include "live/RoyalPassGame.h"
-#include "live/WinStreakResource.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -28,7 +25,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int32_t kDefaultLevelBrainMax = 100;
 constexpr int32_t kCalendarDays = 28;
 constexpr int32_t kCalendarFlags = 30;  // the monthly reset clears the items "0" to "29"
 
@@ -77,7 +73,8 @@ struct Cached {
   int32_t NumChest2Open = 0;
   int32_t NumChest3Open = 0;
 
-  std::function<int32_t()> levelBrainMaxSource;
+  GameData::Reports reports;
+  GameData::Supplies supplies;
   // Tokens kept for this process only, when there is no data directory to hold the token file.
   std::string fbTokenInMemory;
   std::string googleTokenInMemory;
@@ -88,11 +85,6 @@ Cached& S() {
   static Cached cached;
   return cached;
 }
-
-const bool kResetRegistered = [] {
-  engine::Runtime::OnReset(&GameData::ResetState);
-  return true;
-}();
 
 // ---- Value forms ----------------------------------------------------------------------------------
 
@@ -162,7 +154,7 @@ void WriteCountTowardsGoal(const KeyInfo& k, int32_t value, int32_t goal, Report
 }
 
 void WriteProfileId(const KeyInfo& k, const std::string& value) {
-  if (value != ReadText(k)) RoyalPassGame::UpdateChangeProfile(1);
+  if (value != ReadText(k)) S().reports.changeProfile(1);
   WriteText(k, value);
 }
 
@@ -256,7 +248,12 @@ void GameData::ResetState() {
   ActionHomeCardChange = nullptr;
 }
 
-void GameData::SetLevelBrainMaxSource(std::function<int32_t()> source) { S().levelBrainMaxSource = std::move(source); }
+GameData::Reports& GameData::reports() { return S().reports; }
+GameData::Supplies& GameData::supplies() { return S().supplies; }
+
+namespace {
+int32_t Supplied(const std::function<int32_t()>& source) { return source ? source() : 0; }
+}  // namespace
 
 // ---- Stored state ---------------------------------------------------------------------------------
 
@@ -378,21 +375,19 @@ NW_STORED_TEXT(IDDecorSellectCurrent, PlainKey::DECOR_MANAGER_ID_SELLECT_DECORCU
 
 int32_t GameData::LevelBrainSealedMax() { return ReadInt(DataKey::LEVEL_BRAIN_SEALED_MAX); }
 void GameData::LevelBrainSealedMax(int32_t value) {
-  const auto& source = S().levelBrainMaxSource;
-  const int32_t cap = source ? source() : kDefaultLevelBrainMax;
-  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::min(value, cap));
+  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::min(value, Config::LevelBrainMax()));
 }
 
 int32_t GameData::WinStreak() { return ReadInt(DataKey::KEY_WIN_STREAK); }
 void GameData::WinStreak(int32_t value) {
-  WriteCountTowardsGoal(DataKey::KEY_WIN_STREAK, value, WinStreakResource::Instance().Count(),
-                        [] { RoyalPassGame::UpdateCompleteAWinStreak(1); });
+  WriteCountTowardsGoal(DataKey::KEY_WIN_STREAK, value, Supplied(S().supplies.winStreakGoal),
+                        [] { S().reports.completeAWinStreak(1); });
 }
 
 int32_t GameData::NumRaceCurrent() { return ReadInt(DataKey::KEY_RACE_EVENT); }
 void GameData::NumRaceCurrent(int32_t value) {
-  WriteCountTowardsGoal(DataKey::KEY_RACE_EVENT, value, RaceResource::Instance().GoalLevel(),
-                        [] { RoyalPassGame::UpdateFinishARaceEvent(1); });
+  WriteCountTowardsGoal(DataKey::KEY_RACE_EVENT, value, Supplied(S().supplies.raceGoal),
+                        [] { S().reports.finishARaceEvent(1); });
 }
 
 std::string GameData::AvataID() { return ReadText(DataKey::KEY_AVATA_ID); }
@@ -459,7 +454,7 @@ bool GameData::IsHaveHomeCard() { return HomeCardCount() > 0; }
 void GameData::UpdateCardTokenCount(int32_t count) {
   const int64_t tokens = static_cast<int64_t>(CardTokenCount()) + count;
   CardTokenCount(ClampToInt(tokens));
-  const int32_t exchange = HomeCardDataResources::Instance().CardTokenExchangeCount();
+  const int32_t exchange = Supplied(S().supplies.cardTokenExchange);
   if (exchange <= 0 || tokens < exchange) return;
   const int64_t cards = tokens / exchange;
   HomeCardCount(ClampToInt(static_cast<int64_t>(HomeCardCount()) + cards));
@@ -499,7 +494,7 @@ void Rollover(DateTime now) {
   GameData::DayRewardIndex(GameData::DayRewardIndex() + 1);
   GameData::DayNow(GameData::DayNow() + 1);
   GameData::WinStreak(0);
-  WinStreakResource::Instance().Reset();
+  if (const auto& restart = S().supplies.restartWinStreak) restart();
   if (GameData::DayRewardIndex() > kCalendarDays) {
     GameData::MonthNow(GameData::MonthNow() + 1);
     GameData::DayRewardIndex(1);

@@ -23,6 +23,9 @@ class WinStreakResource {
   void Reset();
   void MakeupData();
   void Restore();
+  // Supplies the game state with the ladder's length as the win-streak goal and the new day's
+  // restart of the rungs (the program's list of process-wide resets calls it).
+  static void SupplyGameData();
 
   static void Fields(engine::FieldTable<WinStreakResource>& t) { t.Field("datas", &WinStreakResource::datas); }
 };

@@ -62,34 +62,32 @@ Manager& M() {
   return m;
 }
 
-void EnsureReset() {
-  static bool resetRegistered = false;
-  if (!resetRegistered) {
-    resetRegistered = true;
-    engine::Runtime::OnReset([] {
-      Manager& m = M();
-      auto old = std::move(m.running);
-      m.running.clear();
-      m.runtime = nullptr;
-      m.hookId = 0;
-      m.updating = 0;
-      for (auto& t : old) t->killed = true;
-      Settings::Reset();
-    });
-  }
+// Drops the running tweens (they belonged to an earlier runtime) and detaches from the frame.
+void ForgetRunning() {
+  Manager& m = M();
+  auto old = std::move(m.running);
+  m.running.clear();
+  m.runtime = nullptr;
+  m.hookId = 0;
+  m.updating = 0;
+  for (auto& t : old) t->killed = true;
 }
 
-// Also at start-up, so settings changed before the first tween is made are reset too.
-const bool kResetAtStartup = (EnsureReset(), true);
+// Marks the runtime our frame hook was added to: a runtime made later, even at the same address,
+// has no mark and gets the hook anew.
+struct Attached {
+  bool done = false;
+};
 
 void EnsureHooked() {
-  EnsureReset();
   engine::Runtime& rt = engine::Runtime::Current();
+  Attached& attached = rt.Local<Attached>();
+  if (attached.done) return;
+  attached.done = true;
+  ForgetRunning();
   Manager& m = M();
-  if (m.runtime != &rt) {
-    m.runtime = &rt;
-    m.hookId = rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
-  }
+  m.runtime = &rt;
+  m.hookId = rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
 }
 
 }  // namespace
@@ -298,6 +296,11 @@ uint64_t TargetKey(const engine::Object* object) {
 }
 
 }  // namespace detail
+
+void ResetTweens() {
+  Settings::Reset();
+  detail::ForgetRunning();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Handles

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
+#include "live/RoyalPassGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -122,14 +125,20 @@ TEST_F(DataControllerTest, EveryFamilyBuildsFromOneAndStoresItsBound) {
   EXPECT_EQ(Stored(DataKey::KEY_LEVEL_MISSION_LIST_DATA), "{\"Items\":[]}");
 }
 
-TEST_F(DataControllerTest, SavingCoinsReportsOnlyWhatWasSpent) {
+TEST_F(DataControllerTest, SavingCoinsReportsOnlyWhatWasSpentToTheSeasonPass) {
+  // The report goes through the game state's event to the season pass's spend-coin tasks.
   std::vector<int32_t> spent;
-  DataController::SetCoinSpentReport([&](int32_t n) { spent.push_back(n); });
+  RoyalPassGame::SetSeasonTest([] { return true; });
+  RoyalPassGame::SetTaskCounter([&](ETaskType type, int32_t n) {
+    EXPECT_EQ(type, ETaskType::SPEND_COIN);
+    spent.push_back(n);
+  });
   struct Case {
     int32_t stored, memory;
     std::vector<int32_t> reported;
   };
-  for (const Case& c : {Case{500, 350, {150}}, Case{350, 500, {}}, Case{200, 200, {}}}) {
+  const int32_t most = std::numeric_limits<int32_t>::max();
+  for (const Case& c : {Case{500, 350, {150}}, Case{350, 500, {}}, Case{200, 200, {}}, Case{most, -5, {most}}}) {
     spent.clear();
     PlayerPrefs::SetInt(std::string(DataKey::KEY_COIN_CURRENT.text), c.stored);
     GameData::CoinCurrent(c.memory);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "data/Config.h"
 #include "data/DataKey.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"
@@ -209,14 +210,26 @@ TEST_F(GameDataTest, CardTokensTurnIntoHomeCards) {
   EXPECT_EQ(GameData::HomeCardCount(), 3);
 }
 
-TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettings) {
-  GameData::LevelBrainSealedMax(500);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 100);
-  GameData::SetLevelBrainMaxSource([] { return 40; });
-  GameData::LevelBrainSealedMax(41);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 40);
-  GameData::LevelBrainSealedMax(12);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 12);
+TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettingsWhateverTheResetOrder) {
+  struct Case {
+    const char* order;
+    std::function<void()> reset;
+  };
+  const Case orders[] = {
+      {"settings reset last", [] { GameData::ResetState(); Config::ResetShared(); }},
+      {"game state reset last", [] { Config::ResetShared(); GameData::ResetState(); }},
+  };
+  for (const Case& order : orders) {
+    SCOPED_TRACE(order.order);
+    auto settings = std::make_unique<Config>();
+    settings->levelBrainMax = 40;
+    Catalogue<Config>::Set(std::move(settings));
+    order.reset();
+    for (auto [value, stored] : {std::pair{500, 40}, {41, 40}, {40, 40}, {12, 12}, {-3, -3}}) {
+      GameData::LevelBrainSealedMax(value);
+      EXPECT_EQ(GameData::LevelBrainSealedMax(), stored) << value;
+    }
+  }
 }
 
 TEST_F(GameDataTest, WornIdFallsBackToTheSlotsFirstPieceOnlyWhenACollectedPieceIsWorn) {
