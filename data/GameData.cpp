@@ -96,16 +96,19 @@ std::string ReadText(const KeyInfo& k) { return PlayerPrefs::GetString(std::stri
 void WriteText(const KeyInfo& k, const std::string& v) { PlayerPrefs::SetString(std::string(k.text), v); }
 
 // A date that cannot be read is not the caller's problem: it reads as the key's absent date.
-DateTime ReadDate(const KeyInfo& k) {
+// The stored date (the absent text when nothing is stored). Text that does not parse is logged and
+// gives nothing; the caller picks the fallback and the store keeps the text.
+std::optional<DateTime> ReadDate(const KeyInfo& k) {
   const std::string text = ReadText(k);
   DateTime value;
   if (DateTime::TryParse(text, value)) return value;
-  engine::Log::Warning("Unreadable date \"" + text + "\" under " + std::string(k.text) + "; reading " +
-                       k.AbsentText());
-  DateTime absent;
-  DateTime::TryParse(k.AbsentText(), absent);
-  return absent;
+  engine::Log::Warning("Unreadable date \"" + text + "\" under " + std::string(k.text) +
+                       "; reading the local time two days ago");
+  return std::nullopt;
 }
+
+// Two days back makes the daily check see a new day, which then stores a readable date.
+DateTime UnreadableDateFallback() { return DateTime::Now().AddDays(-2); }
 void WriteDate(const KeyInfo& k, DateTime v) { WriteText(k, v.ToString()); }
 
 int32_t ClampToInt(int64_t v) {
@@ -464,15 +467,19 @@ void GameData::UpdateCardTokenCount(int32_t count) {
 // ---- Daily rollover -------------------------------------------------------------------------------
 
 DateTime GameData::DayMissionTime() {
-  S().dayMissionTime = ReadDate(DataKey::DAILY_MISSION_DAY_TIME);
-  return S().dayMissionTime;
+  const std::optional<DateTime> stored = ReadDate(DataKey::DAILY_MISSION_DAY_TIME);
+  if (!stored) return UnreadableDateFallback();
+  S().dayMissionTime = *stored;
+  return *stored;
 }
 void GameData::DayMissionTime(DateTime value) {
   S().dayMissionTime = value;
   WriteDate(DataKey::DAILY_MISSION_DAY_TIME, value);
 }
 
-DateTime GameData::DayWeeklyStart() { return ReadDate(DataKey::KEY_DAILY_WEEKLY_START); }
+DateTime GameData::DayWeeklyStart() {
+  return ReadDate(DataKey::KEY_DAILY_WEEKLY_START).value_or(UnreadableDateFallback());
+}
 void GameData::DayWeeklyStart(DateTime value) { WriteDate(DataKey::KEY_DAILY_WEEKLY_START, value); }
 
 int32_t GameData::WeekRewardIndex() { return (DayRewardIndex() - 1) / 7 + 1; }

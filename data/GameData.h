@@ -161,8 +161,9 @@ class GameData {
   NW_GD_INT(CurrentPet)
   NW_GD_INT(PetLevel)
 
-  // Daily and weekly values. A stored date that cannot be read reads as the absent date (and is
-  // logged), so the next day check rolls over and rewrites it.
+  // Daily and weekly values. A stored date that cannot be read is logged and reads as the local time
+  // two days ago, leaving the store (and the cached mission day) alone; the next day check then rolls
+  // over and rewrites it.
   static engine::DateTime DayMissionTime();
   static void DayMissionTime(engine::DateTime value);
   NW_GD_INT(DayMissionIndex)
