@@ -84,8 +84,22 @@ TEST_F(DataControllerTest, StoredTextDecidesBetweenReadRebuildAndMend) {
   const Case cases[] = {
       {"{\"Items\":[4,9,7]}", {4, 9, 7}, false},
       {"{\"Items\":[]}", {}, false},  // an empty stored list is a list, not nothing
+      {"{\"Items\":[150,2147483647]}", {150, 2147483647}, false},  // above the settings' maximum stays
+      {"{\"items\":[3]}", {3}, false},                            // the member name in any case
       {"{Items:[1,2", Range(1, 100), true},
       {"[1,2,3]", Range(1, 100), true},
+      // JSON, but not a list of levels: rebuilt like text that does not parse.
+      {"{}", Range(1, 100), true},
+      {"null", Range(1, 100), true},
+      {"{\"Items\":null}", Range(1, 100), true},
+      {"{\"Items\":{\"a\":1}}", Range(1, 100), true},
+      {"{\"Items\":[1,\"2\"]}", Range(1, 100), true},
+      {"{\"Items\":[1,2.5]}", Range(1, 100), true},
+      {"{\"Items\":[1,true]}", Range(1, 100), true},
+      {"{\"Items\":[4294967297]}", Range(1, 100), true},
+      {"{\"Items\":[2147483648]}", Range(1, 100), true},
+      {"{\"Items\":[3,0]}", Range(1, 100), true},
+      {"{\"Items\":[-3]}", Range(1, 100), true},
   };
   for (const Case& c : cases) {
     Store(DataKey::KEY_LEVEL_LIST_DATA, c.stored);
