@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <limits>
 
 #include <string>
@@ -213,6 +215,40 @@ TEST_F(DataControllerTest, SkinDefaultsFillOnlyTheirOwnCharacter) {
   Store(DataKey::KEY_ID_PIN_SKIN_CURRENT, "pin_ice");
   DataController::LoadIDPinSKinCurrent();
   EXPECT_EQ(GameData::IDPinSkinCurrent(), "pin_ice");
+}
+
+TEST_F(DataControllerTest, UntilTheirSuppliersAreWiredTheLoadsAndTestsGiveTheirAbsentValues) {
+  // Every level test passes at level 5, so only the missing supplier decides.
+  Config& c = Config::Instance();
+  c.isShowLevelCollection = true;
+  c.levelCountCollectionShow = 5;
+  c.levelShowCutScene = 0;
+  c.isShowInterAdsBeforeWin = true;
+  GameData::LevelCurrent(5);
+  const struct {
+    const char* what;
+    std::function<std::string()> read;
+    const char* absent;
+  } rows[] = {
+      {"pin skin with nothing stored",
+       [] {
+         DataController::LoadIDPinSKinCurrent();
+         return GameData::IDPinSkinCurrent();
+       },
+       ""},
+      {"collection level", [] { return std::string(Config::IsLevelCollection() ? "true" : "false"); }, "false"},
+      {"interstitial before the win", [] { return std::string(Config::IsShowInterAdsBeforeWin() ? "true" : "false"); },
+       "false"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.read(), r.absent) << r.what;
+  EXPECT_EQ(Stored(DataKey::KEY_ID_PIN_SKIN_CURRENT), "<absent>");
+
+  // Once wired, each asks its supplier.
+  DataController::SetPinSkinDefaultSource([] { return std::string("pin_base"); });
+  Config::SetRandomDecorSource([] { return true; });
+  Config::SetInterReadySource([] { return true; });
+  const char* wired[] = {"pin_base", "true", "true"};
+  for (std::size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].read(), wired[i]) << rows[i].what;
 }
 
 }  // namespace
