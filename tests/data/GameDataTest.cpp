@@ -148,6 +148,30 @@ TEST_F(GameDataTest, WinStreakReportsOnlyWhenCrossingTheGoalUpward) {
   EXPECT_EQ(GameData::WinStreak(), 5);
 }
 
+TEST_F(GameDataTest, AReportHandlerMayReportAgainAndUnsubscribeWhileItRuns) {
+  Ladder(2);
+  // A listener added after the season pass: during the streak report it changes a profile id (a
+  // nested report) and drops every listener of the streak report, itself included.
+  int calls = 0;
+  GameData::reports().completeAWinStreak += engine::Action<int32_t>([&calls](int32_t) {
+    ++calls;
+    GameData::AvataID("nested");
+    GameData::reports().completeAWinStreak = nullptr;
+  });
+  GameData::WinStreak(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::COMPLETE_A_WIN_STREAK, 1},
+                                                                {ETaskType::CHANGE_PROFILE, 1}}));
+  EXPECT_EQ(GameData::WinStreak(), 2);
+  // Nobody listens to the streak report now; the others still reach the season pass.
+  reports.clear();
+  GameData::WinStreak(0);
+  GameData::WinStreak(2);
+  GameData::FrameID("f");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::CHANGE_PROFILE, 1}}));
+}
+
 TEST_F(GameDataTest, RaceReportsAtTheGoalAndProfileIdsOnChange) {
   auto race = std::make_unique<RaceResource>();
   race->_goalLevel = 30;
