@@ -176,8 +176,8 @@ class Config {
   static bool IsRotationByCamera();
   static void IsRotationByCamera(bool value);
 
-  // ---- Derived, L being GameData's current level. Tests run in the order written and stop at the
-  // first that fails. A period that is not positive makes no level qualify.
+  // ---- Derived, L being GameData's current level. Each checks its conditions left to right and
+  // gives up at the first false one; a period of 0 or less qualifies no level.
 
   // L a multiple of levelCountCollectionShow, the switch set, L >= levelShowCutScene, and the decor
   // catalogue has a random decor pick.
@@ -188,7 +188,7 @@ class Config {
   static bool IsLevelPuzzle();
   static bool isShowSkin();
   static bool IsShowHomePass();
-  // The switch set and an interstitial ad ready; readiness is asked only when the switch is set.
+  // True only with the switch on and an interstitial loaded; the ads are not asked while it is off.
   static bool IsShowInterAdsBeforeWin();
   static void IsShowInterAdsBeforeWin(bool value) { Instance().isShowInterAdsBeforeWin = value; }
 

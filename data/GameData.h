@@ -179,7 +179,7 @@ class GameData {
   // Received flags of the calendar's days, under the daily prefix followed by key.
   static bool LoadValue(const std::string& key);
   static void SaveValue(const std::string& key, bool value);
-  // Rolls the day over once the local clock has passed the midnight after the last rollover.
+  // Rolls over on the first call after the local midnight that follows the previous rollover.
   static void CheckNewDay();
   // The rollover without the test.
   static void DebugNewDay();
@@ -198,7 +198,7 @@ class GameData {
   NW_GD_INT(LevelRaceLastLogin)
   NW_GD_INT(LevelWeekly)
   NW_GD_INT(LevelWeekySession)
-  // Seconds between the online backend's clock and the device's.
+  // How many seconds the device clock is off from the online backend's.
   NW_GD_INT(TimeSubPlayfabAndDevice)
   NW_GD_BOOL(IsShowNotiRank)
   NW_GD_BOOL(IsOpenWeeklyRank)

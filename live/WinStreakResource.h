@@ -12,7 +12,7 @@ class WinStreakResource {
  public:
   static constexpr const char* path = "WinStreakResource";
 
-  std::vector<WinStreakItemData> datas;  // rung k is reached by the (k + 1)-th win
+  std::vector<WinStreakItemData> datas;  // rung k (from 0) needs k + 1 wins in a row
 
   static WinStreakResource& Instance();
 
