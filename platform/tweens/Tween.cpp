@@ -27,8 +27,6 @@ namespace {
 constexpr int kMaxStepCallbacksPerDraw = 64;
 
 struct Manager {
-  engine::Runtime* runtime = nullptr;  // the runtime our frame hook lives in
-  int hookId = 0;
   std::vector<std::shared_ptr<TweenCore>> running;
   int updating = 0;
 
@@ -62,13 +60,11 @@ Manager& M() {
   return m;
 }
 
-// Drops the running tweens (they belonged to an earlier runtime) and detaches from the frame.
+// Drops the running tweens (they belonged to an earlier runtime).
 void ForgetRunning() {
   Manager& m = M();
   auto old = std::move(m.running);
   m.running.clear();
-  m.runtime = nullptr;
-  m.hookId = 0;
   m.updating = 0;
   for (auto& t : old) t->killed = true;
 }
@@ -85,9 +81,7 @@ void EnsureHooked() {
   if (attached.done) return;
   attached.done = true;
   ForgetRunning();
-  Manager& m = M();
-  m.runtime = &rt;
-  m.hookId = rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
+  rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const { return live_; }
 
   // Lifecycle hooks, called by the runtime in the order of its frame. What exists when each runs:
-  // Awake: the object, its components and (in a template or scene) the whole tree with fields set.
+  // Awake: once, when first active; its object, components and (from a template) the whole tree, fields set.
   virtual void Awake() {}
   // OnEnable: as Awake, and every behaviour of the object has had its Awake; runs on each enable.
   virtual void OnEnable() {}
