@@ -1,5 +1,6 @@
 #include "platform/engine/object/ProcessState.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,8 +81,13 @@ void ProcessState::SetOuterReset(std::function<void()> reset) { OuterReset() = s
 
 void ProcessState::ResetAll() {
   ResetEngine();
-  for (auto& reset : RegisteredResets()) reset();
-  if (const auto& outer = OuterReset()) outer();
+  // By index and by copy: a reset may register another reset or replace the outer one while it runs.
+  auto& registered = RegisteredResets();
+  for (std::size_t i = 0; i < registered.size(); ++i) {
+    const std::function<void()> reset = registered[i];
+    reset();
+  }
+  if (const std::function<void()> outer = OuterReset()) outer();
 }
 
 void ProcessState::AttachFrameServices(Runtime& runtime) {
