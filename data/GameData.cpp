@@ -95,7 +95,6 @@ void WriteFlag(const KeyInfo& k, bool v) { WriteInt(k, v ? 1 : 0); }
 std::string ReadText(const KeyInfo& k) { return PlayerPrefs::GetString(std::string(k.text), k.AbsentText()); }
 void WriteText(const KeyInfo& k, const std::string& v) { PlayerPrefs::SetString(std::string(k.text), v); }
 
-// A date that cannot be read is not the caller's problem: it reads as the key's absent date.
 // The stored date (the absent text when nothing is stored). Text that does not parse is logged and
 // gives nothing; the caller picks the fallback and the store keeps the text.
 std::optional<DateTime> ReadDate(const KeyInfo& k) {
