@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Components.h"
+#include "app/ProcessState.h"
 #include "core/Catalogue.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
@@ -21,6 +22,8 @@ std::unique_ptr<engine::AssetDatabase> database;
 }
 
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
+  // From here on every runtime starts and ends with the game's process-wide state at its start.
+  UseProcessState();
   // The four scenes by build index; a scene file in assets/scenes takes the place of the bare root
   // object registered here.
   const char* names[] = {"Loading", "Menu", "GamePlay", "Brain"};

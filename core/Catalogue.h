@@ -1,23 +1,29 @@
 // One process-wide copy of a catalogue or settings asset, loaded by path on first read and kept until
-// the process (or the test's runtime) resets. The start-up names the asset database to load from.
+// Catalogues::Reset (the program's list of process-wide resets calls it for each runtime). The
+// start-up names the asset database to load from.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/system/Log.h"
-#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Data {
 
 class Catalogues {
  public:
   Catalogues() = delete;
-  // Where catalogues load from; nullptr for none. Cleared on every runtime reset.
+  // Where catalogues load from; nullptr for none. Cleared by Reset.
   static void UseDatabase(engine::AssetDatabase* database);
   static engine::AssetDatabase* Database();
+  // Forgets the database and every catalogue loaded or installed so far (each loads again on its
+  // next read).
+  static void Reset();
+  // Called by each catalogue type when its slot first holds one, so that Reset reaches it.
+  static void Track(std::function<void()> drop);
 };
 
 // T has a default constructor, a copy constructor and a field table (static Fields). A missing
@@ -47,11 +53,11 @@ class Catalogue {
  private:
   static std::unique_ptr<T>& Slot() {
     static std::unique_ptr<T> slot;
-    static const bool registered = [] {
-      engine::Runtime::OnReset([] { slot.reset(); });
-      return true;
-    }();
-    (void)registered;
+    static bool tracked = false;
+    if (!tracked) {
+      tracked = true;
+      Catalogues::Track([] { slot.reset(); });
+    }
     return slot;
   }
 

@@ -1,5 +1,5 @@
-// AssetKeyAdapter: loads one scene object template by its asset key through the engine's
-// asynchronous asset loading, for an awaiting caller that instantiates it itself.
+// AssetKeyAdapter: fetches a template named by its asset key without blocking; the caller awaits
+// the template and instantiates it where it wants.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// AudioComponent: lets a scene object (a piece, a cut scene) play its own sounds on its own audio
-// source, with a guard that swallows a repeat of the same clip for a short while.
+// AudioComponent: a sound player owned by one scene object (a piece, a cut scene) with an audio
+// source of its own; the same clip asked for again within a short guard time is dropped.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
 // AudioManager: the one sound player of the game. It owns four audio sources (plain effects, guarded
 // effects, two music layers) and the sound table, plays effects and picks the menu and gameplay
-// music. SettingManager applies the player's music switch to the playing music.
+// music. SettingManager turns the current music on or off from the player's setting.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
-// BridgeData: between the level flows and the level content. Turns a level number of a family into
-// its asset key and loads the level template asynchronously, and keeps the endless replay going by
-// rebuilding and reshuffling a family's list once it has been played through.
+// BridgeData: the link from a level flow to its content. It maps a family's level number to the
+// level's asset key and loads that template asynchronously; once a family's list is played through
+// it builds and shuffles the list again, so play never runs out.
 #pragma once
 
 #include <cstdint>

@@ -19,24 +19,10 @@ struct Wiring {
   std::function<bool()> isInterReady;
 };
 
-void CapBrainLevelsBySettings() {
-  GameData::SetLevelBrainMaxSource([] { return Config::LevelBrainMax(); });
-}
-
 Wiring& W() {
   static Wiring wiring;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] {
-      wiring = Wiring{};
-      CapBrainLevelsBySettings();
-    });
-    return true;
-  }();
-  (void)registered;
   return wiring;
 }
-
-const bool kWiringRegistered = (W(), true);
 
 // The level a derived property looks at.
 int32_t L() { return GameData::LevelCurrent(); }
@@ -158,10 +144,6 @@ void Config::Fields(engine::FieldTable<Config>& t) {
       .Field("idDeviceTests", &Config::idDeviceTests);
 }
 
-// Each load (first read of a process or of a test's runtime) points the brain level cap at these
-// settings, whatever order the runtime's reset steps ran in.
-void Config::OnLoaded() { CapBrainLevelsBySettings(); }
-
 Config& Config::Instance() {
   return Catalogue<Config>::Get(Pellar_Tavlin::Common::Constant::CONFIG_PATH);
 }
@@ -241,6 +223,7 @@ void Config::SetRandomDecorSource(std::function<bool()> hasRandomDecor) {
   W().hasRandomDecor = std::move(hasRandomDecor);
 }
 void Config::SetInterReadySource(std::function<bool()> isInterReady) { W().isInterReady = std::move(isInterReady); }
+void Config::ResetShared() { W() = Wiring{}; }
 
 void PlayerModel::Fields(engine::FieldTable<PlayerModel>& t) {
   t.Field("hp", &PlayerModel::hp)

@@ -106,9 +106,6 @@ class Config {
   // The loaded asset, loaded on the first read. A missing or broken asset gives the values above
   // (logged) rather than a game that cannot start.
   static Config& Instance();
-  // Run by the loader after each load.
-  void OnLoaded();
-
   static std::shared_ptr<const engine::Template> LevelTut() { return Instance().levelTut; }
   NW_CFG_SET(int32_t, LevelMax, levelMax)
   NW_CFG_SET(int32_t, LevelCollectionMax, levelCollectionMax)
@@ -179,8 +176,8 @@ class Config {
   static bool IsRotationByCamera();
   static void IsRotationByCamera(bool value);
 
-  // ---- Derived, L being GameData's current level. Tests run in the order written and stop at the
-  // first that fails. A period that is not positive makes no level qualify.
+  // ---- Derived, L being GameData's current level. Each checks its conditions left to right and
+  // gives up at the first false one; a period of 0 or less qualifies no level.
 
   // L a multiple of levelCountCollectionShow, the switch set, L >= levelShowCutScene, and the decor
   // catalogue has a random decor pick.
@@ -191,7 +188,7 @@ class Config {
   static bool IsLevelPuzzle();
   static bool isShowSkin();
   static bool IsShowHomePass();
-  // The switch set and an interstitial ad ready; readiness is asked only when the switch is set.
+  // True only with the switch on and an interstitial loaded; the ads are not asked while it is off.
   static bool IsShowInterAdsBeforeWin();
   static void IsShowInterAdsBeforeWin(bool value) { Instance().isShowInterAdsBeforeWin = value; }
 
@@ -206,12 +203,13 @@ class Config {
   // The remote keys, in the order they are applied.
   static std::vector<std::string> RemoteKeys();
 
-  // ---- Wiring to features that come later; each resets with the runtime.
+  // ---- Wiring to features that come later; ResetShared clears it (and the camera switch).
 
   // Whether the decor catalogue's random decor pick is non-empty (none: no pick).
   static void SetRandomDecorSource(std::function<bool()> hasRandomDecor);
   // Whether the ad mediation reports an interstitial loaded (none: not ready).
   static void SetInterReadySource(std::function<bool()> isInterReady);
+  static void ResetShared();
 };
 
 #undef NW_CFG_GET

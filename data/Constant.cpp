@@ -1,7 +1,6 @@
 #include "data/Constant.h"
 
 #include "platform/engine/object/LayerMask.h"
-#include "platform/engine/object/Runtime.h"
 
 namespace Pellar_Tavlin::Common {
 namespace {
@@ -12,13 +11,6 @@ void NameLayers() {
 
 }  // namespace
 
-void Constant::UseLayerTable() {
-  static const bool registered = [] {
-    engine::Runtime::OnReset(&NameLayers);
-    return true;
-  }();
-  (void)registered;
-  NameLayers();
-}
+void Constant::UseLayerTable() { NameLayers(); }
 
 }  // namespace Pellar_Tavlin::Common

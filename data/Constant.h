@@ -128,8 +128,8 @@ class Constant {
       {27, LAYER_BOMB},       {28, LAYER_EVENT},      {29, LAYER_ENEMY},      {30, LAYER_OUT_SIDE},
   };
 
-  // Names the engine's layers after LAYER_TABLE now and again for every new runtime (the engine
-  // clears its table on each reset). Safe to call more than once.
+  // Names the engine's layers after LAYER_TABLE. The engine clears its table for every runtime; the
+  // program's list of process-wide resets names them again. Safe to call more than once.
   static void UseLayerTable();
 };
 

@@ -1,5 +1,10 @@
 #include "data/DataController.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <limits>
 #include <utility>
 
 #include "data/Config.h"
@@ -24,20 +29,12 @@ namespace {
 
 struct Wiring {
   std::function<std::string()> defaultPinSkinId;
-  std::function<void(int32_t)> updateSpendCoin;
 };
 
 Wiring& W() {
   static Wiring wiring;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { wiring = Wiring{}; });
-    return true;
-  }();
-  (void)registered;
   return wiring;
 }
-
-const bool kWiringRegistered = (W(), true);
 
 std::string Key(const KeyInfo& k) { return std::string(k.text); }
 
@@ -67,6 +64,45 @@ struct Family {
 
 void Save(const Family& f) { WriteText(f.key, JsonHelper::ToJson(f.list())); }
 
+// A stored level list is the list object {"Items":[...]} (the member name in any case) whose items
+// are level numbers: whole numbers from 1 that fit 32 bits. Anything else is not a level list; why
+// says what is wrong with it. {"Items":[]} is the empty list.
+bool ReadLevelList(const std::string& text, std::vector<int32_t>& out, std::string& why) {
+  out.clear();
+  const std::optional<json::Value> parsed = json::Parse(text, &why);
+  if (!parsed) return false;
+  const json::Document& d = parsed->Doc();
+  if (!d.is_object()) {
+    why = "not an object";
+    return false;
+  }
+  const json::Document* items = nullptr;
+  for (auto it = d.begin(); it != d.end(); ++it) {
+    std::string name = it.key();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "items") items = &it.value();
+  }
+  if (!items || !items->is_array()) {
+    why = items ? "Items is not a list" : "no Items";
+    return false;
+  }
+  for (const json::Document& item : *items) {
+    bool level = false;
+    if (item.is_number_unsigned()) level = item.get<uint64_t>() >= 1 && item.get<uint64_t>() <= INT32_MAX;
+    else if (item.is_number_integer()) level = item.get<int64_t>() >= 1 && item.get<int64_t>() <= INT32_MAX;
+    if (!level) {
+      why = "item " + item.dump() + " is not a level number";
+      out.clear();
+      return false;
+    }
+    out.push_back(static_cast<int32_t>(item.get<int64_t>()));
+  }
+  return true;
+}
+
+// Long stored text is cut in messages.
+std::string Shown(const std::string& text) { return text.size() <= 120 ? text : text.substr(0, 120) + "..."; }
+
 void Load(const Family& f, bool isReload) {
   if (isReload) {
     f.list() = Range(f.reloadFrom(), f.max());
@@ -76,11 +112,13 @@ void Load(const Family& f, bool isReload) {
   const std::string stored = ReadText(f.key);
   if (!stored.empty()) {
     std::vector<int32_t> parsed;
-    if (JsonHelper::TryFromJson(stored, parsed)) {
+    std::string why;
+    if (ReadLevelList(stored, parsed, why)) {
       f.list() = std::move(parsed);
       return;
     }
-    engine::Log::Warning("Stored level list " + Key(f.key) + " is not a list (" + stored + "); building it again");
+    engine::Log::Warning("Stored level list " + Key(f.key) + " is not a list of levels (" + why + "): " +
+                         Shown(stored) + "; building it again");
   }
   if (f.storeMax) f.storeMax(f.max());
   f.list() = Range(1, f.max());
@@ -186,7 +224,11 @@ void DataController::LoadCoinCurrent() { GameData::CoinCurrent(ReadInt(DataKey::
 void DataController::SaveCoinCurrent() {
   const int32_t stored = PlayerPrefs::GetInt(Key(DataKey::KEY_COIN_CURRENT), 0);
   const int32_t now = GameData::CoinCurrent();
-  if (stored > now && W().updateSpendCoin) W().updateSpendCoin(static_cast<int32_t>(static_cast<int64_t>(stored) - now));
+  if (stored > now) {
+    // The difference of two counts may not fit a count; the report never wraps to a gain.
+    const int64_t spent = static_cast<int64_t>(stored) - now;
+    GameData::reports().spendCoin(static_cast<int32_t>(std::min<int64_t>(spent, std::numeric_limits<int32_t>::max())));
+  }
   WriteInt(DataKey::KEY_COIN_CURRENT, now);
 }
 
@@ -262,8 +304,6 @@ bool DataController::LoadDataByID(const std::string& id) { return Data::BoolText
 void DataController::SetPinSkinDefaultSource(std::function<std::string()> defaultPinSkinId) {
   W().defaultPinSkinId = std::move(defaultPinSkinId);
 }
-void DataController::SetCoinSpentReport(std::function<void(int32_t)> updateSpendCoin) {
-  W().updateSpendCoin = std::move(updateSpendCoin);
-}
+void DataController::ResetShared() { W() = Wiring{}; }
 
 }  // namespace Pellar_Tavlin::Control

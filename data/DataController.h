@@ -136,12 +136,11 @@ class DataController {
   // Absent or unreadable text is false.
   static bool LoadDataByID(const std::string& id);
 
-  // ---- Wiring to features that come later; each resets with the runtime.
+  // ---- Wiring to features that come later; ResetShared clears it.
 
   // The pin-skin catalogue's default skin id (it marks the skin owned). None: no default, "".
   static void SetPinSkinDefaultSource(std::function<std::string()> defaultPinSkinId);
-  // Where coins spent go (the season pass's spend-coin report). None: nowhere.
-  static void SetCoinSpentReport(std::function<void(int32_t)> updateSpendCoin);
+  static void ResetShared();
 };
 
 }  // namespace Pellar_Tavlin::Control

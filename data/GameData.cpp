@@ -5,12 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/PlayerPrefsAdapter.h"
-#include "home/HomeCardDataResources.h"
-#include "live/RaceResource.h"
-#include "live/RoyalPassGame.h"
-#include "live/WinStreakResource.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -28,7 +25,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-constexpr int32_t kDefaultLevelBrainMax = 100;
 constexpr int32_t kCalendarDays = 28;
 constexpr int32_t kCalendarFlags = 30;  // the monthly reset clears the items "0" to "29"
 
@@ -77,7 +73,8 @@ struct Cached {
   int32_t NumChest2Open = 0;
   int32_t NumChest3Open = 0;
 
-  std::function<int32_t()> levelBrainMaxSource;
+  GameData::Reports reports;
+  GameData::Supplies supplies;
   // Tokens kept for this process only, when there is no data directory to hold the token file.
   std::string fbTokenInMemory;
   std::string googleTokenInMemory;
@@ -89,11 +86,6 @@ Cached& S() {
   return cached;
 }
 
-const bool kResetRegistered = [] {
-  engine::Runtime::OnReset(&GameData::ResetState);
-  return true;
-}();
-
 // ---- Value forms ----------------------------------------------------------------------------------
 
 int32_t ReadInt(const KeyInfo& k) { return PlayerPrefs::GetInt(std::string(k.text), k.AbsentInt()); }
@@ -103,17 +95,19 @@ void WriteFlag(const KeyInfo& k, bool v) { WriteInt(k, v ? 1 : 0); }
 std::string ReadText(const KeyInfo& k) { return PlayerPrefs::GetString(std::string(k.text), k.AbsentText()); }
 void WriteText(const KeyInfo& k, const std::string& v) { PlayerPrefs::SetString(std::string(k.text), v); }
 
-// A date that cannot be read is not the caller's problem: it reads as the key's absent date.
-DateTime ReadDate(const KeyInfo& k) {
+// The stored date (the absent text when nothing is stored). Text that does not parse is logged and
+// gives nothing; the caller picks the fallback and the store keeps the text.
+std::optional<DateTime> ReadDate(const KeyInfo& k) {
   const std::string text = ReadText(k);
   DateTime value;
   if (DateTime::TryParse(text, value)) return value;
-  engine::Log::Warning("Unreadable date \"" + text + "\" under " + std::string(k.text) + "; reading " +
-                       k.AbsentText());
-  DateTime absent;
-  DateTime::TryParse(k.AbsentText(), absent);
-  return absent;
+  engine::Log::Warning("Unreadable date \"" + text + "\" under " + std::string(k.text) +
+                       "; reading the local time two days ago");
+  return std::nullopt;
 }
+
+// Two days back makes the daily check see a new day, which then stores a readable date.
+DateTime UnreadableDateFallback() { return DateTime::Now().AddDays(-2); }
 void WriteDate(const KeyInfo& k, DateTime v) { WriteText(k, v.ToString()); }
 
 int32_t ClampToInt(int64_t v) {
@@ -162,7 +156,7 @@ void WriteCountTowardsGoal(const KeyInfo& k, int32_t value, int32_t goal, Report
 }
 
 void WriteProfileId(const KeyInfo& k, const std::string& value) {
-  if (value != ReadText(k)) RoyalPassGame::UpdateChangeProfile(1);
+  if (value != ReadText(k)) S().reports.changeProfile(1);
   WriteText(k, value);
 }
 
@@ -259,7 +253,12 @@ void GameData::ResetState() {
   ActionHomeCardChange = nullptr;
 }
 
-void GameData::SetLevelBrainMaxSource(std::function<int32_t()> source) { S().levelBrainMaxSource = std::move(source); }
+GameData::Reports& GameData::reports() { return S().reports; }
+GameData::Supplies& GameData::supplies() { return S().supplies; }
+
+namespace {
+int32_t Supplied(const std::function<int32_t()>& source) { return source ? source() : 0; }
+}  // namespace
 
 // ---- Stored state ---------------------------------------------------------------------------------
 
@@ -381,21 +380,19 @@ NW_STORED_TEXT(IDDecorSellectCurrent, PlainKey::DECOR_MANAGER_ID_SELLECT_DECORCU
 
 int32_t GameData::LevelBrainSealedMax() { return ReadInt(DataKey::LEVEL_BRAIN_SEALED_MAX); }
 void GameData::LevelBrainSealedMax(int32_t value) {
-  const auto& source = S().levelBrainMaxSource;
-  const int32_t cap = source ? source() : kDefaultLevelBrainMax;
-  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::min(value, cap));
+  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::min(value, Config::LevelBrainMax()));
 }
 
 int32_t GameData::WinStreak() { return ReadInt(DataKey::KEY_WIN_STREAK); }
 void GameData::WinStreak(int32_t value) {
-  WriteCountTowardsGoal(DataKey::KEY_WIN_STREAK, value, WinStreakResource::Instance().Count(),
-                        [] { RoyalPassGame::UpdateCompleteAWinStreak(1); });
+  WriteCountTowardsGoal(DataKey::KEY_WIN_STREAK, value, Supplied(S().supplies.winStreakGoal),
+                        [] { S().reports.completeAWinStreak(1); });
 }
 
 int32_t GameData::NumRaceCurrent() { return ReadInt(DataKey::KEY_RACE_EVENT); }
 void GameData::NumRaceCurrent(int32_t value) {
-  WriteCountTowardsGoal(DataKey::KEY_RACE_EVENT, value, RaceResource::Instance().GoalLevel(),
-                        [] { RoyalPassGame::UpdateFinishARaceEvent(1); });
+  WriteCountTowardsGoal(DataKey::KEY_RACE_EVENT, value, Supplied(S().supplies.raceGoal),
+                        [] { S().reports.finishARaceEvent(1); });
 }
 
 std::string GameData::AvataID() { return ReadText(DataKey::KEY_AVATA_ID); }
@@ -462,7 +459,7 @@ bool GameData::IsHaveHomeCard() { return HomeCardCount() > 0; }
 void GameData::UpdateCardTokenCount(int32_t count) {
   const int64_t tokens = static_cast<int64_t>(CardTokenCount()) + count;
   CardTokenCount(ClampToInt(tokens));
-  const int32_t exchange = HomeCardDataResources::Instance().CardTokenExchangeCount();
+  const int32_t exchange = Supplied(S().supplies.cardTokenExchange);
   if (exchange <= 0 || tokens < exchange) return;
   const int64_t cards = tokens / exchange;
   HomeCardCount(ClampToInt(static_cast<int64_t>(HomeCardCount()) + cards));
@@ -472,15 +469,19 @@ void GameData::UpdateCardTokenCount(int32_t count) {
 // ---- Daily rollover -------------------------------------------------------------------------------
 
 DateTime GameData::DayMissionTime() {
-  S().dayMissionTime = ReadDate(DataKey::DAILY_MISSION_DAY_TIME);
-  return S().dayMissionTime;
+  const std::optional<DateTime> stored = ReadDate(DataKey::DAILY_MISSION_DAY_TIME);
+  if (!stored) return UnreadableDateFallback();
+  S().dayMissionTime = *stored;
+  return *stored;
 }
 void GameData::DayMissionTime(DateTime value) {
   S().dayMissionTime = value;
   WriteDate(DataKey::DAILY_MISSION_DAY_TIME, value);
 }
 
-DateTime GameData::DayWeeklyStart() { return ReadDate(DataKey::KEY_DAILY_WEEKLY_START); }
+DateTime GameData::DayWeeklyStart() {
+  return ReadDate(DataKey::KEY_DAILY_WEEKLY_START).value_or(UnreadableDateFallback());
+}
 void GameData::DayWeeklyStart(DateTime value) { WriteDate(DataKey::KEY_DAILY_WEEKLY_START, value); }
 
 int32_t GameData::WeekRewardIndex() { return (DayRewardIndex() - 1) / 7 + 1; }
@@ -502,7 +503,7 @@ void Rollover(DateTime now) {
   GameData::DayRewardIndex(GameData::DayRewardIndex() + 1);
   GameData::DayNow(GameData::DayNow() + 1);
   GameData::WinStreak(0);
-  WinStreakResource::Instance().Reset();
+  if (const auto& restart = S().supplies.restartWinStreak) restart();
   if (GameData::DayRewardIndex() > kCalendarDays) {
     GameData::MonthNow(GameData::MonthNow() + 1);
     GameData::DayRewardIndex(1);

@@ -161,8 +161,9 @@ class GameData {
   NW_GD_INT(CurrentPet)
   NW_GD_INT(PetLevel)
 
-  // Daily and weekly values. A stored date that cannot be read reads as the absent date (and is
-  // logged), so the next day check rolls over and rewrites it.
+  // Daily and weekly values. A stored date that cannot be read is logged and reads as the local time
+  // two days ago, leaving the store (and the cached mission day) alone; the next day check then rolls
+  // over and rewrites it.
   static engine::DateTime DayMissionTime();
   static void DayMissionTime(engine::DateTime value);
   NW_GD_INT(DayMissionIndex)
@@ -178,7 +179,7 @@ class GameData {
   // Received flags of the calendar's days, under the daily prefix followed by key.
   static bool LoadValue(const std::string& key);
   static void SaveValue(const std::string& key, bool value);
-  // Rolls the day over once the local clock has passed the midnight after the last rollover.
+  // Rolls over on the first call after the local midnight that follows the previous rollover.
   static void CheckNewDay();
   // The rollover without the test.
   static void DebugNewDay();
@@ -197,7 +198,7 @@ class GameData {
   NW_GD_INT(LevelRaceLastLogin)
   NW_GD_INT(LevelWeekly)
   NW_GD_INT(LevelWeekySession)
-  // Seconds between the online backend's clock and the device's.
+  // How many seconds the device clock is off from the online backend's.
   NW_GD_INT(TimeSubPlayfabAndDevice)
   NW_GD_BOOL(IsShowNotiRank)
   NW_GD_BOOL(IsOpenWeeklyRank)
@@ -268,12 +269,30 @@ class GameData {
   // card. A table without a positive count converts nothing.
   static void UpdateCardTokenCount(int32_t count);
 
-  // ---- Wiring ------------------------------------------------------------------------------------
+  // ---- What later subsystems hear and supply ------------------------------------------------------
 
-  // The settings' brain level count that caps LevelBrainSealedMax (100 until the settings asset is
-  // wired in). An empty function restores that default; it resets with the runtime.
-  static void SetLevelBrainMaxSource(std::function<int32_t()> source);
-  // Every cached value back to its start value (run by each new engine runtime).
+  // Progress the season pass counts, raised once per event with a count of 1 (coins spent carry the
+  // amount); the season pass subscribes. Dropped by ResetState.
+  struct Reports {
+    engine::Action<int32_t> completeAWinStreak;  // the stored win streak reached the ladder's length
+    engine::Action<int32_t> finishARaceEvent;     // the race count reached the race's goal
+    engine::Action<int32_t> changeProfile;        // an avatar, frame, theme or text id changed
+    engine::Action<int32_t> spendCoin;            // the stored coins went down by this much
+  };
+  static Reports& reports();
+  // Numbers from catalogues the later subsystems own, and what a new day restarts there. Until
+  // supplied (and after ResetState) each number reads 0, which reaches no goal and makes no card,
+  // and the restart does nothing.
+  struct Supplies {
+    std::function<int32_t()> winStreakGoal;      // rungs of the win-streak ladder
+    std::function<int32_t()> raceGoal;           // won levels that finish the race
+    std::function<int32_t()> cardTokenExchange;  // card tokens that make one home card
+    std::function<void()> restartWinStreak;      // every rung uncollected again
+  };
+  static Supplies& supplies();
+
+  // Every cached value, report and supply back to its start (the program's list of process-wide
+  // resets runs it for each runtime).
   static void ResetState();
 };
 

@@ -1,5 +1,5 @@
-// InternetCheck: covers a screen that depends on the trusted time with a no-connection overlay until
-// the device is online, the trusted time has arrived and the device clock agrees with it.
+// InternetCheck: hides a screen that needs the trusted time behind a no-connection overlay, lifted
+// once the device is online, the trusted time is known and the device clock matches it.
 #pragma once
 
 #include "platform/engine/object/Action.h"

@@ -23,8 +23,8 @@ class PlayerPrefsAdapter {
   // Flag form: 1 or 0 in the integer slot; any non-zero integer reads true.
   static void SetBool(const std::string& key, bool value);
   static bool GetBool(const std::string& key, bool valueDefaut);
-  // "MM/dd/yyyy HH:mm:ss". GetDateTime parses the stored text, or valueDefaut when absent; text that
-  // does not parse throws std::invalid_argument (callers that must not fail catch it).
+  // Dates as "MM/dd/yyyy HH:mm:ss". GetDateTime reads the stored text (valueDefaut if none); text it
+  // cannot read throws std::invalid_argument, which callers that must not fail catch.
   static void SetDateTime(const std::string& key, engine::DateTime value);
   static engine::DateTime GetDateTime(const std::string& key, const std::string& valueDefaut);
   // A plain JSON array, as in [4,9,7]. Stored text that is not such an array reads valueDefaut.

@@ -9,8 +9,8 @@ namespace Pellar_Tavlin::Pattern {
 template <class T>
 class Singleton : public engine::Behaviour {
  public:
-  // Set per instance in the scene data: the manager's object survives scene loads and a single
-  // instance is enforced.
+  // Per instance, from the scene data: keep the manager's object across scene loads and allow only
+  // one instance.
   bool dontDestroy = false;
 
   // The registered instance; else the first live T in the loaded scenes; else a new object named

@@ -1,6 +1,6 @@
-// LevelMap: the controller component at the root of every level template. For now it only marks the
-// root that the level flows and the settings' tutorial level look for. RegisterFlowComponents adds
-// this folder's component types to the registry.
+// LevelMap: sits on the root object of each level template. So far it only tags that root, so the
+// level flows and the settings' tutorial level can find it. RegisterFlowComponents registers this
+// folder's components.
 #pragma once
 
 #include "platform/engine/object/Component.h"

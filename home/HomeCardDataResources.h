@@ -17,6 +17,9 @@ class HomeCardDataResources {
   static HomeCardDataResources& Instance();
 
   int32_t CardTokenExchangeCount() const { return cardTokenExchangeCount; }
+  // Supplies the game state with the exchange count (the program's list of process-wide resets
+  // calls it).
+  static void SupplyGameData();
 
   static void Fields(engine::FieldTable<HomeCardDataResources>& t) {
     t.Field("cardTokenExchangeCount", &HomeCardDataResources::cardTokenExchangeCount, 250);

@@ -17,6 +17,8 @@ class RaceResource {
   static RaceResource& Instance();
 
   int32_t GoalLevel() const { return _goalLevel; }
+  // Supplies the game state with the race goal (the program's list of process-wide resets calls it).
+  static void SupplyGameData();
 
   static void Fields(engine::FieldTable<RaceResource>& t) { t.Field("_goalLevel", &RaceResource::_goalLevel); }
 };

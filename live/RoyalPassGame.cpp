@@ -1,6 +1,6 @@
 #include "live/RoyalPassGame.h"
 
-#include "platform/engine/object/Runtime.h"
+#include "data/GameData.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -13,11 +13,6 @@ struct Hooks {
 
 Hooks& State() {
   static Hooks hooks;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { hooks = Hooks{}; });
-    return true;
-  }();
-  (void)registered;
   return hooks;
 }
 
@@ -34,6 +29,8 @@ void RoyalPassGame::SetTaskCounter(std::function<void(ETaskType, int32_t)> updat
   State().updateTaskCountByType = std::move(updateTaskCountByType);
 }
 
+void RoyalPassGame::ResetShared() { State() = Hooks{}; }
+
 void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
   if (!IsHaveEvent()) return;
   if (const auto& counter = State().updateTaskCountByType) counter(type, count);
@@ -48,5 +45,21 @@ void RoyalPassGame::UpdateCompleteAWinStreak(int32_t count) {
 }
 
 void RoyalPassGame::UpdateChangeProfile(int32_t count) { UpdateTaskCount(ETaskType::CHANGE_PROFILE, count); }
+
+void RoyalPassGame::UpdateSpendCoin(int32_t count) { UpdateTaskCount(ETaskType::SPEND_COIN, count); }
+
+void RoyalPassGame::ListenToGameData() {
+  GameData::Reports& reports = GameData::reports();
+  // Remove, then add: a handler is known by its function, so listening twice counts each report once.
+  const auto listen = [](engine::Action<int32_t>& report, void (*update)(int32_t)) {
+    const engine::Action<int32_t> handler(update);
+    report -= handler;
+    report += handler;
+  };
+  listen(reports.completeAWinStreak, &RoyalPassGame::UpdateCompleteAWinStreak);
+  listen(reports.finishARaceEvent, &RoyalPassGame::UpdateFinishARaceEvent);
+  listen(reports.changeProfile, &RoyalPassGame::UpdateChangeProfile);
+  listen(reports.spendCoin, &RoyalPassGame::UpdateSpendCoin);
+}
 
 }  // namespace Pellar_Tavlin::Data

@@ -17,6 +17,11 @@ class RoyalPassGame {
   static void UpdateFinishARaceEvent(int32_t count);
   static void UpdateCompleteAWinStreak(int32_t count);
   static void UpdateChangeProfile(int32_t count);
+  static void UpdateSpendCoin(int32_t count);
+
+  // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
+  // coins spent). The program's list of process-wide resets calls it after the game state's reset.
+  static void ListenToGameData();
 
   // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
   // from the installed season test, and with none there is no season.
@@ -24,9 +29,10 @@ class RoyalPassGame {
 
   // The season test (season started, not ended, shown from the player's level) and where a report
   // goes while it holds (the task catalogue's count by type). Empty functions restore the defaults:
-  // no season, and reports that go nowhere. Both reset with the runtime.
+  // no season, and reports that go nowhere. ResetShared restores both.
   static void SetSeasonTest(std::function<bool()> isHaveEvent);
   static void SetTaskCounter(std::function<void(ETaskType, int32_t)> updateTaskCountByType);
+  static void ResetShared();
 
  private:
   static void UpdateTaskCount(ETaskType type, int32_t count);

@@ -1,6 +1,7 @@
 #include "live/WinStreakResource.h"
 
 #include "core/Catalogue.h"
+#include "data/GameData.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -22,6 +23,12 @@ void WinStreakResource::MakeupData() {
 
 void WinStreakResource::Restore() {
   for (WinStreakItemData& d : datas) d.Restore();
+}
+
+void WinStreakResource::SupplyGameData() {
+  GameData::Supplies& supplies = GameData::supplies();
+  supplies.winStreakGoal = [] { return Instance().Count(); };
+  supplies.restartWinStreak = [] { Instance().Reset(); };
 }
 
 }  // namespace Pellar_Tavlin::Data

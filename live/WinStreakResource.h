@@ -12,7 +12,7 @@ class WinStreakResource {
  public:
   static constexpr const char* path = "WinStreakResource";
 
-  std::vector<WinStreakItemData> datas;  // rung k is reached by the (k + 1)-th win
+  std::vector<WinStreakItemData> datas;  // rung k (from 0) needs k + 1 wins in a row
 
   static WinStreakResource& Instance();
 
@@ -23,6 +23,9 @@ class WinStreakResource {
   void Reset();
   void MakeupData();
   void Restore();
+  // Supplies the game state with the ladder's length as the win-streak goal and the new day's
+  // restart of the rungs (the program's list of process-wide resets calls it).
+  static void SupplyGameData();
 
   static void Fields(engine::FieldTable<WinStreakResource>& t) { t.Field("datas", &WinStreakResource::datas); }
 };

@@ -31,18 +31,12 @@ struct State {
 
 State& Shared() {
   static State state;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { state = State(); });
-    return true;
-  }();
-  (void)registered;
   return state;
 }
 
-// Makes the reset known before the first runtime of the process is made.
-const bool kResetRegistered = (Shared(), true);
-
 }  // namespace
+
+void DragAndDrop::ResetShared() { Shared() = State(); }
 
 IDraggable*& DragAndDrop::dragItem() { return Shared().dragItem; }
 bool& DragAndDrop::enableDrag() { return Shared().enableDrag; }

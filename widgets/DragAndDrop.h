@@ -45,9 +45,10 @@ class ISlot {
   virtual void SwapItems(ISlot* slotA, ISlot* slotB) = 0;
 };
 
-// Process-wide drag state; cleared for every new runtime.
+// Process-wide drag state; ResetShared clears it (the program's list of resets calls it).
 class DragAndDrop {
  public:
+  static void ResetShared();
   static IDraggable*& dragItem();
   static bool& enableDrag();
 

@@ -1,6 +1,6 @@
-// The game's general collection operations: membership, adding without duplicates, random picks,
-// shuffles, arg-max and arg-min, dictionary building and shuffling, sub-arrays, and random values in
-// ranges and rectangles. Util is a namespace so the other groups of utilities can live in their own
+// General helpers over collections (contains, add-if-missing, random pick and shuffle, index of the
+// largest and smallest, dictionaries from lists and shuffled copies of them, sub-arrays) and random
+// numbers in ranges and rectangles. Util is a namespace so the other groups of utilities can live in their own
 // files. Collections may be passed by reference or by pointer; the checking operations raise
 // ArgumentNull for a null pointer, as the game's callers expect of an absent collection.
 #pragma once
@@ -204,7 +204,7 @@ OrderedDictionary<TKey, TValue> MakeDictionary(const std::vector<TKey>* keys, co
   return MakeDictionary(*keys, *values);
 }
 
-// A new dictionary with the same pairs in a random order (RandomInstance, Next(n)); source unchanged.
+// A copy of the dictionary with its pairs in shuffled order (RandomInstance, Next(n)); the source stays.
 template <class T1, class T2>
 OrderedDictionary<T1, T2> Shuffle(const OrderedDictionary<T1, T2>& source) {
   std::vector<T1> keys = source.Keys();
@@ -234,7 +234,7 @@ double NextDouble(Skyloom::Utility::RandomFaster& randomFaster, double min, doub
 float NextDouble(Skyloom::Utility::RandomFaster& randomFaster, float min, float max);
 // A point in rect grown by extendDistance on every side; x is drawn before y.
 engine::Vector2 RandomPosition(const engine::Rect& rect, float extendDistance);
-// A width x height rectangle (cut down to rect's size) placed at random inside rect.
+// A rectangle of width x height (no bigger than rect) at a random spot inside rect.
 engine::Rect RandomSubRect(const engine::Rect& rect, float width, float height);
 
 }  // namespace Util

@@ -1,6 +1,6 @@
-// The game's small timing helpers: wait and then act, show an object after a delay with a scale
-// pulse, act when an animation clip or a skeletal track entry has played, the length of a named
-// animator clip, and scale pulses with a callback at the end.
+// Small timing helpers: act after a wait, reveal an object later with a scale pulse, act once a clip
+// or a skeletal track entry has finished, read a named animator clip's length, and scale pulses that
+// call back when done.
 #pragma once
 
 #include <functional>
@@ -54,12 +54,12 @@ inline engine::CoroutineHandle TWLEWait(engine::Behaviour* c, std::nullptr_t, st
 
 namespace Pellar_Tavlin::Common::Extension {
 
-// Calls actionCompleted once the clip's length has passed (1.5 s without a clip), on the tween
-// library's clock.
+// Runs actionCompleted when the clip's duration has gone by on the tween clock (1.5 s when there is
+// no clip).
 void OnCompleted(const std::shared_ptr<engine::AnimationClip>& animationClip, std::function<void()> actionCompleted);
 // Subscribes once the pending entry arrives (at once when it has); a failed wait is swallowed.
 void OnCompleted(const rx::Task<skeleton::TrackEntry*>& entry, std::function<void()> actionCompleted);
-// actionCompleted runs every time the entry reports completion (every loop of a looping entry).
+// Called on each completion the entry reports, so once per loop when it loops.
 void OnCompleted(skeleton::TrackEntry* entry, std::function<void()> actionCompleted);
 
 // Scale pulse: finishes what tweens go's transform, then up to `scale` times the rest scale over

@@ -34,8 +34,6 @@ struct Tracked {
 };
 
 struct State {
-  engine::Runtime* hooked = nullptr;
-  int hookId = 0;
 
   FingerHandler down, move, up, tap, swipe, dragBegin, dragMove, dragEnd;
 
@@ -59,13 +57,13 @@ struct State {
 
 State& S() {
   static State s;
-  static const bool resetRegistered = [] {
-    engine::Runtime::OnReset([] { S() = State(); });
-    return true;
-  }();
-  (void)resetRegistered;
   return s;
 }
+
+// Marks the runtime the recogniser's frame hook was added to; a later runtime has no mark.
+struct Attached {
+  bool done = false;
+};
 
 double Now() {
   engine::Runtime* rt = engine::Runtime::CurrentOrNull();
@@ -246,14 +244,16 @@ FingerHandler& Hooked(FingerHandler& h) {
 // ---------------------------------------------------------------------------------------------------
 // Recogniser
 
+void GestureInput::ResetShared() { S() = State(); }
+
 void GestureInput::Enable() {
-  State& s = S();
   engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-  if (!rt || s.hooked == rt) return;
-  // Input hooks itself into the frame first, so this frame's pointer state is ready when ours runs.
-  (void)engine::Input::touchCount();
-  s.hooked = rt;
-  s.hookId = rt->AddHook(engine::FrameHook::Input, ProcessFrame);
+  if (!rt) return;
+  Attached& attached = rt->Local<Attached>();
+  if (attached.done) return;
+  attached.done = true;
+  // Every runtime adds its input step first, so this frame's pointer state is ready when ours runs.
+  rt->AddHook(engine::FrameHook::Input, ProcessFrame);
 }
 
 FingerHandler& GestureInput::OnFingerDown() { return Hooked(S().down); }

@@ -102,6 +102,8 @@ class GestureInput {
   // Makes sure the recogniser runs in the current runtime's frames (components and handler accessors
   // call it; code that only reads settings need not).
   static void Enable();
+  // Back to the start: no handlers, default settings, no finger followed.
+  static void ResetShared();
 };
 
 // Where selection picks: a scene object carrying the layers that fingers select on.

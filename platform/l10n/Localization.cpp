@@ -41,11 +41,6 @@ struct State {
 
 State& S() {
   static State s;
-  static const bool resetRegistered = [] {
-    engine::Runtime::OnReset([] { S() = State(); });
-    return true;
-  }();
-  (void)resetRegistered;
   return s;
 }
 
@@ -248,6 +243,8 @@ std::string LocalizationManager::LoadLanguageText(std::string_view text, std::st
   if (error.empty()) AddLanguage(S(), std::move(lang), order);
   return error;
 }
+
+void LocalizationManager::ResetShared() { S() = State(); }
 
 void LocalizationManager::ClearSources() {
   State& s = S();

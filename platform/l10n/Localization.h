@@ -38,6 +38,8 @@ class LocalizationManager {
   static std::string LoadLanguageText(std::string_view text, std::string_view sourceName = "text");
   // Drops every language and term; nothing is read again until SourceFolder or LoadFolder is called.
   static void ClearSources();
+  // Back to the start: no source folder, no language, no listener, the process environment.
+  static void ResetShared();
 
   // Languages in list order, and their codes ("en", "vi", "es-MX").
   static std::vector<std::string> GetAllLanguages();

@@ -642,11 +642,6 @@ Library& Lib() {
   return lib;
 }
 
-const bool kResetRegistered = [] {
-  engine::Runtime::OnReset([] { SkeletonDataAssets::Clear(); });
-  return true;
-}();
-
 fs::path SkeletonsDir() { return fs::path(Lib().root) / "skeletons"; }
 
 bool ValidName(std::string_view name) {
@@ -665,7 +660,6 @@ void SkeletonDataAssets::SetRoot(std::string assetsRoot) {
 const std::string& SkeletonDataAssets::Root() { return Lib().root; }
 
 SkeletonDataAssetRef SkeletonDataAssets::Load(std::string_view name, std::string& error) {
-  (void)kResetRegistered;
   Library& lib = Lib();
   if (auto it = lib.registered.find(name); it != lib.registered.end()) return it->second;
   if (auto it = lib.loaded.find(name); it != lib.loaded.end()) return it->second;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kMaxStepCallbacksPerDraw = 64;
 
 struct Manager {
-  engine::Runtime* runtime = nullptr;  // the runtime our frame hook lives in
-  int hookId = 0;
   std::vector<std::shared_ptr<TweenCore>> running;
   int updating = 0;
 
@@ -62,34 +60,28 @@ Manager& M() {
   return m;
 }
 
-void EnsureReset() {
-  static bool resetRegistered = false;
-  if (!resetRegistered) {
-    resetRegistered = true;
-    engine::Runtime::OnReset([] {
-      Manager& m = M();
-      auto old = std::move(m.running);
-      m.running.clear();
-      m.runtime = nullptr;
-      m.hookId = 0;
-      m.updating = 0;
-      for (auto& t : old) t->killed = true;
-      Settings::Reset();
-    });
-  }
+// Drops the running tweens (they belonged to an earlier runtime).
+void ForgetRunning() {
+  Manager& m = M();
+  auto old = std::move(m.running);
+  m.running.clear();
+  m.updating = 0;
+  for (auto& t : old) t->killed = true;
 }
 
-// Also at start-up, so settings changed before the first tween is made are reset too.
-const bool kResetAtStartup = (EnsureReset(), true);
+// Marks the runtime our frame hook was added to: a runtime made later, even at the same address,
+// has no mark and gets the hook anew.
+struct Attached {
+  bool done = false;
+};
 
 void EnsureHooked() {
-  EnsureReset();
   engine::Runtime& rt = engine::Runtime::Current();
-  Manager& m = M();
-  if (m.runtime != &rt) {
-    m.runtime = &rt;
-    m.hookId = rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
-  }
+  Attached& attached = rt.Local<Attached>();
+  if (attached.done) return;
+  attached.done = true;
+  ForgetRunning();
+  rt.AddHook(engine::FrameHook::Tweens, [] { M().Update(); });
 }
 
 }  // namespace
@@ -298,6 +290,11 @@ uint64_t TargetKey(const engine::Object* object) {
 }
 
 }  // namespace detail
+
+void ResetTweens() {
+  Settings::Reset();
+  detail::ForgetRunning();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Handles

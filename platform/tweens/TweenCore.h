@@ -20,7 +20,7 @@ namespace tweens {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-// Library-wide defaults, read when a tween is created; reset with every new engine Runtime.
+// Library-wide defaults, read when a tween is created; ResetTweens puts them back.
 struct Settings {
   static inline Ease defaultEaseType = Ease::OutQuad;
   // NaN: each ease's own default overshoot or amplitude.
@@ -34,6 +34,10 @@ struct Settings {
   static inline float timeScale = 1.0f;
   static void Reset();
 };
+
+// Back to the start: the settings' defaults and no running tween (the program's list of
+// process-wide resets calls it, so each runtime starts clean).
+void ResetTweens();
 
 namespace detail {
 

@@ -139,20 +139,43 @@ TEST_F(DailyRolloverTest, WeekOfTheCalendar) {
   }
 }
 
-TEST_F(DailyRolloverTest, UnreadableStoredDatesReadAsAbsentAndAreRewritten) {
-  int warnings = 0;
-  engine::Log::SetSink([&warnings](engine::LogLevel level, const std::string&) {
-    warnings += level == engine::LogLevel::Warning;
-  });
-  PlayerPrefs::SetString(DataKey::DAILY_MISSION_DAY_TIME, "31/31/2024 99:00");
-  PlayerPrefs::SetString(DataKey::KEY_DAILY_WEEKLY_START, "");
+TEST_F(DailyRolloverTest, UnreadableStoredDatesReadAsTwoDaysAgoWithoutTouchingTheStore) {
+  const DateTime now(2024, 5, 10, 9, 0, 0);
+  SetLocalNow(now);
+  struct Getter {
+    const char* name;
+    const KeyInfo* key;
+    DateTime (*read)();
+  };
+  const Getter getters[] = {{"DayMissionTime", &DataKey::DAILY_MISSION_DAY_TIME, &GameData::DayMissionTime},
+                            {"DayWeeklyStart", &DataKey::KEY_DAILY_WEEKLY_START, &GameData::DayWeeklyStart}};
+  for (const Getter& g : getters) {
+    for (const char* text : {"31/31/2024 99:00", "", "not a date"}) {
+      SCOPED_TRACE(std::string(g.name) + " of \"" + text + "\"");
+      int warnings = 0;
+      engine::Log::SetSink([&warnings](engine::LogLevel level, const std::string&) {
+        warnings += level == engine::LogLevel::Warning;
+      });
+      PlayerPrefs::SetString(*g.key, text);
+      EXPECT_EQ(g.read(), now.AddDays(-2));
+      EXPECT_EQ(PlayerPrefs::GetString(*g.key), text);
+      EXPECT_EQ(warnings, 1);
+      engine::Log::SetSink(nullptr);
+    }
+  }
+  // Nothing stored reads the absent date, which is readable: no fallback then.
+  PlayerPrefs::DeleteKey(std::string(DataKey::KEY_DAILY_WEEKLY_START.text));
   EXPECT_EQ(GameData::DayWeeklyStart(), DateTime::MinValue());
+}
+
+TEST_F(DailyRolloverTest, AnUnreadableMissionDayRollsOverAndIsRewritten) {
+  PlayerPrefs::SetString(DataKey::DAILY_MISSION_DAY_TIME, "31/31/2024 99:00");
   SetLocalNow(DateTime(2024, 5, 10, 9, 0, 0));
   GameData::CheckNewDay();
   EXPECT_EQ(GameData::DayNow(), 1);
   EXPECT_EQ(PlayerPrefs::GetString(DataKey::DAILY_MISSION_DAY_TIME), "05/10/2024 09:00:00");
-  EXPECT_GE(warnings, 2);
-  engine::Log::SetSink(nullptr);
+  GameData::CheckNewDay();  // readable now: the same day does not roll again
+  EXPECT_EQ(GameData::DayNow(), 1);
 }
 
 TEST_F(DailyRolloverTest, LastDayOfTheCalendarNeverCrashes) {

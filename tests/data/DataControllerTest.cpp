@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "data/Config.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
+#include "live/RoyalPassGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -81,8 +86,22 @@ TEST_F(DataControllerTest, StoredTextDecidesBetweenReadRebuildAndMend) {
   const Case cases[] = {
       {"{\"Items\":[4,9,7]}", {4, 9, 7}, false},
       {"{\"Items\":[]}", {}, false},  // an empty stored list is a list, not nothing
+      {"{\"Items\":[150,2147483647]}", {150, 2147483647}, false},  // above the settings' maximum stays
+      {"{\"items\":[3]}", {3}, false},                            // the member name in any case
       {"{Items:[1,2", Range(1, 100), true},
       {"[1,2,3]", Range(1, 100), true},
+      // JSON, but not a list of levels: rebuilt like text that does not parse.
+      {"{}", Range(1, 100), true},
+      {"null", Range(1, 100), true},
+      {"{\"Items\":null}", Range(1, 100), true},
+      {"{\"Items\":{\"a\":1}}", Range(1, 100), true},
+      {"{\"Items\":[1,\"2\"]}", Range(1, 100), true},
+      {"{\"Items\":[1,2.5]}", Range(1, 100), true},
+      {"{\"Items\":[1,true]}", Range(1, 100), true},
+      {"{\"Items\":[4294967297]}", Range(1, 100), true},
+      {"{\"Items\":[2147483648]}", Range(1, 100), true},
+      {"{\"Items\":[3,0]}", Range(1, 100), true},
+      {"{\"Items\":[-3]}", Range(1, 100), true},
   };
   for (const Case& c : cases) {
     Store(DataKey::KEY_LEVEL_LIST_DATA, c.stored);
@@ -122,14 +141,20 @@ TEST_F(DataControllerTest, EveryFamilyBuildsFromOneAndStoresItsBound) {
   EXPECT_EQ(Stored(DataKey::KEY_LEVEL_MISSION_LIST_DATA), "{\"Items\":[]}");
 }
 
-TEST_F(DataControllerTest, SavingCoinsReportsOnlyWhatWasSpent) {
+TEST_F(DataControllerTest, SavingCoinsReportsOnlyWhatWasSpentToTheSeasonPass) {
+  // The report goes through the game state's event to the season pass's spend-coin tasks.
   std::vector<int32_t> spent;
-  DataController::SetCoinSpentReport([&](int32_t n) { spent.push_back(n); });
+  RoyalPassGame::SetSeasonTest([] { return true; });
+  RoyalPassGame::SetTaskCounter([&](ETaskType type, int32_t n) {
+    EXPECT_EQ(type, ETaskType::SPEND_COIN);
+    spent.push_back(n);
+  });
   struct Case {
     int32_t stored, memory;
     std::vector<int32_t> reported;
   };
-  for (const Case& c : {Case{500, 350, {150}}, Case{350, 500, {}}, Case{200, 200, {}}}) {
+  const int32_t most = std::numeric_limits<int32_t>::max();
+  for (const Case& c : {Case{500, 350, {150}}, Case{350, 500, {}}, Case{200, 200, {}}, Case{most, -5, {most}}}) {
     spent.clear();
     PlayerPrefs::SetInt(std::string(DataKey::KEY_COIN_CURRENT.text), c.stored);
     GameData::CoinCurrent(c.memory);
@@ -190,6 +215,40 @@ TEST_F(DataControllerTest, SkinDefaultsFillOnlyTheirOwnCharacter) {
   Store(DataKey::KEY_ID_PIN_SKIN_CURRENT, "pin_ice");
   DataController::LoadIDPinSKinCurrent();
   EXPECT_EQ(GameData::IDPinSkinCurrent(), "pin_ice");
+}
+
+TEST_F(DataControllerTest, UntilTheirSuppliersAreWiredTheLoadsAndTestsGiveTheirAbsentValues) {
+  // Every level test passes at level 5, so only the missing supplier decides.
+  Config& c = Config::Instance();
+  c.isShowLevelCollection = true;
+  c.levelCountCollectionShow = 5;
+  c.levelShowCutScene = 0;
+  c.isShowInterAdsBeforeWin = true;
+  GameData::LevelCurrent(5);
+  const struct {
+    const char* what;
+    std::function<std::string()> read;
+    const char* absent;
+  } rows[] = {
+      {"pin skin with nothing stored",
+       [] {
+         DataController::LoadIDPinSKinCurrent();
+         return GameData::IDPinSkinCurrent();
+       },
+       ""},
+      {"collection level", [] { return std::string(Config::IsLevelCollection() ? "true" : "false"); }, "false"},
+      {"interstitial before the win", [] { return std::string(Config::IsShowInterAdsBeforeWin() ? "true" : "false"); },
+       "false"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.read(), r.absent) << r.what;
+  EXPECT_EQ(Stored(DataKey::KEY_ID_PIN_SKIN_CURRENT), "<absent>");
+
+  // Once wired, each asks its supplier.
+  DataController::SetPinSkinDefaultSource([] { return std::string("pin_base"); });
+  Config::SetRandomDecorSource([] { return true; });
+  Config::SetInterReadySource([] { return true; });
+  const char* wired[] = {"pin_base", "true", "true"};
+  for (std::size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].read(), wired[i]) << rows[i].what;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "data/Config.h"
 #include "data/DataKey.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"
@@ -147,6 +148,30 @@ TEST_F(GameDataTest, WinStreakReportsOnlyWhenCrossingTheGoalUpward) {
   EXPECT_EQ(GameData::WinStreak(), 5);
 }
 
+TEST_F(GameDataTest, AReportHandlerMayReportAgainAndUnsubscribeWhileItRuns) {
+  Ladder(2);
+  // A listener added after the season pass: during the streak report it changes a profile id (a
+  // nested report) and drops every listener of the streak report, itself included.
+  int calls = 0;
+  GameData::reports().completeAWinStreak += engine::Action<int32_t>([&calls](int32_t) {
+    ++calls;
+    GameData::AvataID("nested");
+    GameData::reports().completeAWinStreak = nullptr;
+  });
+  GameData::WinStreak(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::COMPLETE_A_WIN_STREAK, 1},
+                                                                {ETaskType::CHANGE_PROFILE, 1}}));
+  EXPECT_EQ(GameData::WinStreak(), 2);
+  // Nobody listens to the streak report now; the others still reach the season pass.
+  reports.clear();
+  GameData::WinStreak(0);
+  GameData::WinStreak(2);
+  GameData::FrameID("f");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::CHANGE_PROFILE, 1}}));
+}
+
 TEST_F(GameDataTest, RaceReportsAtTheGoalAndProfileIdsOnChange) {
   auto race = std::make_unique<RaceResource>();
   race->_goalLevel = 30;
@@ -209,14 +234,26 @@ TEST_F(GameDataTest, CardTokensTurnIntoHomeCards) {
   EXPECT_EQ(GameData::HomeCardCount(), 3);
 }
 
-TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettings) {
-  GameData::LevelBrainSealedMax(500);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 100);
-  GameData::SetLevelBrainMaxSource([] { return 40; });
-  GameData::LevelBrainSealedMax(41);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 40);
-  GameData::LevelBrainSealedMax(12);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), 12);
+TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettingsWhateverTheResetOrder) {
+  struct Case {
+    const char* order;
+    std::function<void()> reset;
+  };
+  const Case orders[] = {
+      {"settings reset last", [] { GameData::ResetState(); Config::ResetShared(); }},
+      {"game state reset last", [] { Config::ResetShared(); GameData::ResetState(); }},
+  };
+  for (const Case& order : orders) {
+    SCOPED_TRACE(order.order);
+    auto settings = std::make_unique<Config>();
+    settings->levelBrainMax = 40;
+    Catalogue<Config>::Set(std::move(settings));
+    order.reset();
+    for (auto [value, stored] : {std::pair{500, 40}, {41, 40}, {40, 40}, {12, 12}, {-3, -3}}) {
+      GameData::LevelBrainSealedMax(value);
+      EXPECT_EQ(GameData::LevelBrainSealedMax(), stored) << value;
+    }
+  }
 }
 
 TEST_F(GameDataTest, WornIdFallsBackToTheSlotsFirstPieceOnlyWhenACollectedPieceIsWorn) {

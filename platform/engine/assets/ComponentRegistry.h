@@ -294,6 +294,7 @@ class ComponentRegistry {
     t->name_ = name;
     t->create_ = [] {
       auto c = std::make_unique<C>();
+      if constexpr (std::is_base_of_v<Behaviour, C>) Behaviour::RecordFrameHooks(*c);
       FieldTable<C>::Of().ApplyDefaults(*c);
       return std::unique_ptr<Component>(std::move(c));
     };

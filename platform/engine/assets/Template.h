@@ -97,7 +97,7 @@ class Template {
   const ComponentRegistry* registry_ = nullptr;
 };
 
-// The game-facing forms, as C# calls them. A null template instantiates nothing.
+// The forms game code calls. A null template instantiates nothing.
 SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr);
 SceneObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                          SceneObject* parent = nullptr);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Member names as the C# enum; Once, Clamp, ClampForever and Default all hold the end value.
+// Once, Clamp, ClampForever and Default all hold the end value.
 enum class WrapMode : int32_t {
   Default = 0,
   Once = 1,

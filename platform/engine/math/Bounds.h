@@ -1,5 +1,5 @@
 // Axis-aligned boxes: Bounds (float centre and extents, for renderer and collider bounds) and
-// BoundsInt (integer position and size, for grid areas). C# properties are accessor pairs here.
+// BoundsInt (integer position and size, for grid areas). Each property is an accessor pair.
 #pragma once
 
 #include <cmath>

@@ -155,7 +155,7 @@ std::string Color32::ToString() const {
 }
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {
-  // Truncated like a C# byte cast; kept in range so an extrapolating t cannot make the cast undefined.
+  // Truncated toward zero; kept in range so an extrapolating t cannot make the cast undefined.
   auto mix = [t](uint8_t from, uint8_t to) -> uint8_t {
     const float v = from + (to - from) * t;
     if (!(v >= 0.0f)) return 0;

@@ -99,7 +99,7 @@ struct Color32 {
 
   std::string ToString() const;
 
-  // Components lerped as floats and truncated, as in C#.
+  // Components lerped as floats and truncated toward zero.
   static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
   static Color32 LerpUnclamped(Color32 x, Color32 y, float t);
 };
@@ -115,7 +115,7 @@ class ColorUtility {
   // silver, grey, gray, black, orange, brown, maroon, green, olive, navy, teal, aqua, magenta.
   // Anything else returns false and sets color to clear (0, 0, 0, 0).
   static bool TryParseHtmlString(std::string_view htmlString, Color& color);
-  // Upper-case hex through Color32 (clamped, rounded), without a leading '#', as in C#.
+  // Upper-case hex through Color32 (clamped, rounded), without a leading '#'.
   static std::string ToHtmlStringRGB(Color color);
   static std::string ToHtmlStringRGBA(Color color);
 };

@@ -14,8 +14,7 @@ namespace engine {
 namespace detail {
 
 // Float to int32 without undefined behaviour: out-of-range values saturate, NaN gives INT32_MIN
-// (what the x86 conversion instruction yields, so C# game code sees the same value there).
-// The input is truncated toward zero like a C# (int) cast.
+// (what the x86 conversion instruction yields). The input is truncated toward zero.
 constexpr int32_t SaturateToInt32(double value) {
   if (value != value) return std::numeric_limits<int32_t>::min();
   if (value >= 2147483648.0) return std::numeric_limits<int32_t>::max();
@@ -43,7 +42,7 @@ class Mathf {
   static inline std::function<float()> DeltaTimeSource = [] { return 1.0f / 60.0f; };
 
   static float Abs(float f) { return std::fabs(f); }
-  // Throws std::overflow_error for INT32_MIN, as C# Math.Abs does.
+  // Throws std::overflow_error for INT32_MIN, whose absolute value no int32 holds.
   static int32_t Abs(int32_t value);
   template <class T>
   requires std::is_arithmetic_v<T>
@@ -53,7 +52,7 @@ class Mathf {
   static constexpr int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
   static constexpr int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
-  // Mixed int/float arguments pick the float form, as C# overload resolution does.
+  // Mixed int/float arguments pick the float form.
   template <class A, class B>
   requires detail::MixedArithmetic<A, B>
   static constexpr float Min(A a, B b) { return Min(static_cast<float>(a), static_cast<float>(b)); }
@@ -128,7 +127,7 @@ class Mathf {
   // |a-b| < max(1e-6 * max(|a|,|b|), Epsilon * 8).
   static bool Approximately(float a, float b);
 
-  // Halves round to the even neighbour, like C# Math.Round.
+  // Halves round to the even neighbour (2.5 gives 2, 3.5 gives 4).
   static float Round(float f);
   static float Floor(float f) { return std::floor(f); }
   static float Ceil(float f) { return std::ceil(f); }

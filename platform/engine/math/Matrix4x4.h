@@ -41,7 +41,7 @@ struct Matrix4x4 {
   // Checked: throws std::out_of_range("Invalid matrix index!").
   float& operator[](int32_t index);
   float operator[](int32_t index) const { return const_cast<Matrix4x4&>(*this)[index]; }
-  // The C# this[row, column].
+  // The element at row, column.
   float& operator()(int32_t row, int32_t column);
   float operator()(int32_t row, int32_t column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
 

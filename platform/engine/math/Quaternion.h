@@ -16,7 +16,7 @@ namespace engine {
 struct Quaternion {
   static constexpr float kEpsilon = 0.000001f;
 
-  // Default-constructed quaternions are all zero, as in C#; use identity() for "no rotation".
+  // Default-constructed quaternions are all zero (not a rotation); use identity() for "no rotation".
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
@@ -106,7 +106,8 @@ constexpr Vector3 operator*(Quaternion q, Vector3 p) {
           p.z + q.w * tz + (q.x * ty - q.y * tx)};
 }
 constexpr Quaternion& operator*=(Quaternion& l, Quaternion r) { return l = l * r; }
-// Same rotation when the dot product exceeds 1 - kEpsilon (q and -q compare unequal, as in C#).
+// Same rotation when the dot product exceeds 1 - kEpsilon (so q and -q compare unequal, though they
+// rotate alike).
 constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon; }
 constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 inline std::ostream& operator<<(std::ostream& os, Quaternion q) { return os << q.ToString(); }

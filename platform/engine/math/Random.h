@@ -32,8 +32,8 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   // Uniform in [min, max) for min < max; min when they are equal; in (max, min] when max < min.
   static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
-  // Other argument types pick the form C# overload resolution would: int when both are integers,
-  // float as soon as one is not (Range(0, 2.5f) is a float range).
+  // Other argument types: the int form when both are integers, the float form as soon as one is not
+  // (Range(0, 2.5f) is a float range).
   template <class A, class B>
   requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>) static auto Range(A minimum, B maximum)
       -> std::conditional_t<std::is_integral_v<A> && std::is_integral_v<B>, int32_t, float> {

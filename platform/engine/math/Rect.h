@@ -1,5 +1,5 @@
-// Axis-aligned 2D rectangle (x, y, width, height) as the engine's Rect: every C# property is an
-// accessor pair here (x() / x(value)), min/max setters keep the opposite edge.
+// Axis-aligned 2D rectangle (x, y, width, height): every property is an accessor pair (x() /
+// x(value)), min/max setters keep the opposite edge.
 #pragma once
 
 #include <cstdio>
@@ -120,7 +120,7 @@ class Rect {
     return buffer;
   }
 
-  // Exact, as in C#.
+  // Exact, component by component.
   friend constexpr bool operator==(const Rect& a, const Rect& b) {
     return a.xMin_ == b.xMin_ && a.yMin_ == b.yMin_ && a.width_ == b.width_ && a.height_ == b.height_;
   }

@@ -61,7 +61,7 @@ struct Vector2 {
     y *= scale.y;
   }
 
-  // Exact comparison (C# Equals), unlike the approximate ==.
+  // Exact comparison, component by component, unlike the approximate ==.
   constexpr bool Equals(Vector2 other) const { return x == other.x && y == other.y; }
   std::string ToString() const {
     char buffer[64];

@@ -1,5 +1,5 @@
 // 3D float vector with the engine's value semantics (approximate ==, checked indexing) and its static
-// helpers; converts implicitly to and from Vector2 (z dropped / z = 0) as the C# engine allows.
+// helpers; converts implicitly to and from Vector2 (z dropped / z = 0).
 #pragma once
 
 #include <cmath>
@@ -76,7 +76,7 @@ struct Vector3 {
     z *= scale.z;
   }
 
-  // Exact comparison (C# Equals), unlike the approximate ==.
+  // Exact comparison, component by component, unlike the approximate ==.
   constexpr bool Equals(Vector3 other) const { return x == other.x && y == other.y && z == other.z; }
   std::string ToString() const {
     char buffer[96];

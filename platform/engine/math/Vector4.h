@@ -1,5 +1,5 @@
 // 4D float vector (shader parameters, matrix rows and columns); converts implicitly to and from
-// Vector2 and Vector3 like the C# engine's type.
+// Vector2 and Vector3 (missing components 0, extra ones dropped).
 #pragma once
 
 #include <cmath>
@@ -76,7 +76,7 @@ struct Vector4 {
     w *= scale.w;
   }
 
-  // Exact comparison (C# Equals), unlike the approximate ==.
+  // Exact comparison, component by component, unlike the approximate ==.
   constexpr bool Equals(Vector4 o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
   std::string ToString() const {
     char buffer[128];

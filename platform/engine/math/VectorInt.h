@@ -1,5 +1,5 @@
 // Integer grid vectors (Vector2Int, Vector3Int) for cells and tile coordinates. Arithmetic wraps on
-// overflow like unchecked C#; division by zero throws instead of being undefined.
+// overflow (two's complement); division by zero throws instead of being undefined.
 #pragma once
 
 #include <cmath>
@@ -27,7 +27,7 @@ constexpr int32_t WrapSub(int32_t a, int32_t b) {
 constexpr int32_t WrapMul(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
-// Truncating division; throws for a zero divisor and for INT32_MIN / -1, as C# does.
+// Truncating division; throws for a zero divisor and for INT32_MIN / -1 (the one overflowing quotient).
 inline int32_t CheckedDiv(int32_t a, int32_t b) {
   if (b == 0) throw std::domain_error("Attempted to divide by zero.");
   if (b == -1 && a == std::numeric_limits<int32_t>::min())
@@ -45,7 +45,7 @@ struct Vector2Int {
 
   constexpr Vector2Int() = default;
   constexpr Vector2Int(int32_t x_, int32_t y_) : x(x_), y(y_) {}
-  // Implicit to Vector2 as in C#; to Vector3Int only explicitly.
+  // Implicit to Vector2 (ints beyond 2^24 round to the nearest float); to Vector3Int only explicitly.
   constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
   explicit constexpr operator Vector3Int() const;
 
@@ -72,7 +72,7 @@ struct Vector2Int {
     x = newX;
     y = newY;
   }
-  // Computed in 64 bits, wrapped to int like C#.
+  // Computed in 64 bits, wrapped to int.
   constexpr int32_t sqrMagnitude() const {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(x) * x + static_cast<int64_t>(y) * y));
   }
@@ -111,7 +111,7 @@ struct Vector3Int {
 
   constexpr Vector3Int() = default;
   constexpr Vector3Int(int32_t x_, int32_t y_, int32_t z_ = 0) : x(x_), y(y_), z(z_) {}
-  // Implicit to Vector3 as in C#; to Vector2Int only explicitly.
+  // Implicit to Vector3; to Vector2Int only explicitly.
   constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
   explicit constexpr operator Vector2Int() const { return {x, y}; }
 
@@ -143,7 +143,7 @@ struct Vector3Int {
     y = newY;
     z = newZ;
   }
-  // Computed in 64 bits, wrapped to int like C#.
+  // Computed in 64 bits, wrapped to int.
   constexpr int32_t sqrMagnitude() const {
     return static_cast<int32_t>(
         static_cast<uint32_t>(static_cast<int64_t>(x) * x + static_cast<int64_t>(y) * y + static_cast<int64_t>(z) * z));
@@ -195,7 +195,7 @@ struct Vector3Int {
 constexpr Vector2Int::operator Vector3Int() const { return {x, y, 0}; }
 
 // The scalar operators take integers only, so a float scalar converts the vector to Vector2 / Vector3
-// instead of being truncated (what C# overload resolution does).
+// instead of being truncated.
 constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) {
   return {detail::WrapAdd(a.x, b.x), detail::WrapAdd(a.y, b.y)};
 }

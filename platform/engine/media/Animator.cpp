@@ -46,10 +46,6 @@ HandlerTable& Handlers() {
   static HandlerTable table;
   return table;
 }
-const bool kResetRegistered = [] {
-  Runtime::OnReset([] { Handlers() = HandlerTable(); });
-  return true;
-}();
 
 // Drops handlers whose receivers are gone, once the table has doubled since the last sweep.
 void SweepHandlers() {
@@ -298,6 +294,8 @@ void RegisterAnimationEvent(Component* receiver, std::string functionName,
   ++t.count;
   SweepHandlers();
 }
+
+void ClearAnimationEventHandlers() { Handlers() = HandlerTable(); }
 
 void UnregisterAnimationEvents(Component* receiver) {
   if (!receiver || !receiver->gameObject()) return;

@@ -183,6 +183,10 @@ enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2
 void RegisterAnimationEvent(Component* receiver, std::string functionName,
                             std::function<void(const AnimationEvent&)> handler);
 void UnregisterAnimationEvents(Component* receiver);
+// Forgets every registered animation event handler (a new runtime starts with none).
+void ClearAnimationEventHandlers();
+// Forgets the animator controllers loaded by name from the assets (they load again on next use).
+void ClearLoadedAnimatorControllers();
 
 // A member of the receiver's class taking nothing, a float, an int, a string or the event.
 template <class T>

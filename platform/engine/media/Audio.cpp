@@ -355,14 +355,6 @@ AudioState& State() {
   return s;
 }
 
-const bool kResetRegistered = [] {
-  Runtime::OnReset([] {
-    Audio::Reset();
-    AudioClips::Clear();
-  });
-  return true;
-}();
-
 void RefreshAllSources() {
   auto sources = State().sources;  // a refresh never changes the list, but stay safe
   for (AudioSource* s : sources) s->RefreshOutput();

@@ -54,11 +54,6 @@ std::shared_ptr<AudioClip> LoadSound(std::string_view name) {
 
 std::map<std::string, std::shared_ptr<RuntimeAnimatorController>, std::less<>>& Controllers() {
   static std::map<std::string, std::shared_ptr<RuntimeAnimatorController>, std::less<>> cache;
-  static const bool reset = [] {
-    Runtime::OnReset([] { Controllers().clear(); });
-    return true;
-  }();
-  (void)reset;
   return cache;
 }
 
@@ -80,6 +75,8 @@ std::shared_ptr<RuntimeAnimatorController> LoadController(std::string_view name)
 }
 
 }  // namespace
+
+void ClearLoadedAnimatorControllers() { Controllers().clear(); }
 
 void AudioSource::Fields(FieldTable<AudioSource>& t) {
   using S = AudioSource;

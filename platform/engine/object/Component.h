@@ -1,5 +1,6 @@
 // Component: a piece of behaviour or data attached to one SceneObject. Behaviour adds the enabled switch,
-// the lifecycle hooks, coroutines and delayed calls; every hook has an empty default.
+// the lifecycle hooks, coroutines and delayed calls. Every hook has an empty default and no override
+// needs to call its base.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,14 +72,22 @@ class Behaviour : public Component {
   // Enabled and on an object that is active in the hierarchy (OnEnable ran, OnDisable has not).
   bool isActiveAndEnabled() const { return live_; }
 
-  // Lifecycle hooks, called by the runtime in the order of its frame.
+  // Lifecycle hooks, called by the runtime in the order of its frame. What exists when each runs:
+  // Awake: once, when first active; its object, components and (from a template) the whole tree, fields set.
   virtual void Awake() {}
+  // OnEnable: as Awake, and every behaviour of the object has had its Awake; runs on each enable.
   virtual void OnEnable() {}
+  // Start: once, before its first FixedUpdate or Update; every tree built with it has had Awake and OnEnable.
   virtual void Start() {}
+  // FixedUpdate: Start has run; the physics world as it stands before this fixed step.
   virtual void FixedUpdate() {}
+  // Update: this frame's input and the physics of this frame's fixed steps, contacts dispatched.
   virtual void Update() {}
+  // LateUpdate: every Update, coroutine and tween of this frame has run.
   virtual void LateUpdate() {}
+  // OnDisable: the object and its components still; this behaviour's coroutines are already stopped.
   virtual void OnDisable() {}
+  // OnDestroy: only after Awake ran; the object and its components, children already destroyed.
   virtual void OnDestroy() {}
 
   // Physics callbacks (dispatched after each physics step).
@@ -116,6 +126,21 @@ class Behaviour : public Component {
   bool IsInvoking() const;
   bool IsInvoking(std::string_view key) const;
 
+  // The per-frame hooks a class overrides, so the frame loop skips the empty defaults (bodies and
+  // colliders, for instance, override none). Decided where the exact class is known: AddComponent<T>
+  // and the component registry record it; a behaviour made any other way has every hook called.
+  static constexpr uint8_t kFixedUpdateHook = 1;
+  static constexpr uint8_t kUpdateHook = 2;
+  static constexpr uint8_t kLateUpdateHook = 4;
+  static constexpr uint8_t kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
+  template <class T>
+  static constexpr uint8_t FrameHooksOf();
+  template <class T>
+  static void RecordFrameHooks(T& behaviour) {
+    static_cast<Behaviour&>(behaviour).frameHooks_ = FrameHooksOf<T>();
+  }
+  uint8_t frameHooks() const { return frameHooks_; }
+
  protected:
   Behaviour() = default;
 
@@ -133,12 +158,42 @@ class Behaviour : public Component {
   bool started_ = false;
   bool live_ = false;       // OnEnable delivered and OnDisable not yet
   bool startQueued_ = false;
-  uint8_t frameHooks_ = 0;        // which of FixedUpdate/Update/LateUpdate this class overrides
-  bool frameHooksKnown_ = false;
+  uint8_t frameHooks_ = kAllFrameHooks;  // which of FixedUpdate/Update/LateUpdate are called
   int updateSlot_ = -1;     // index in the runtime's list of live behaviours
   std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
   std::vector<std::pair<uint64_t, std::string>> invokes_;  // timer id and key of each Invoke call
 };
+
+namespace detail {
+// A hook of T counts as empty when naming it through T finds Behaviour's own public default. One
+// declared in T or a class between, public or not, counts as overridden, and so does an ambiguous one.
+template <class Hook>
+constexpr bool IsBehaviourDefault(Hook) {
+  return std::is_same_v<Hook, void (Behaviour::*)()>;
+}
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Behaviour::FrameHooksOf() {
+  static_assert(std::is_base_of_v<Behaviour, T>, "FrameHooksOf needs a Behaviour type");
+  uint8_t mask = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if (!detail::IsBehaviourDefault(&T::FixedUpdate)) mask |= kFixedUpdateHook;
+  } else {
+    mask |= kFixedUpdateHook;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if (!detail::IsBehaviourDefault(&T::Update)) mask |= kUpdateHook;
+  } else {
+    mask |= kUpdateHook;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if (!detail::IsBehaviourDefault(&T::LateUpdate)) mask |= kLateUpdateHook;
+  } else {
+    mask |= kLateUpdateHook;
+  }
+  return mask;
+}
 
 }  // namespace engine
 

@@ -27,7 +27,7 @@ class Layers {
 class LayerMask {
  public:
   constexpr LayerMask() = default;
-  // Implicit both ways, as in C#: masks are combined and tested as plain ints.
+  // Implicit both ways: masks are combined and tested as plain ints.
   constexpr LayerMask(int32_t mask) : mask_(mask) {}
   constexpr operator int32_t() const { return mask_; }
 
@@ -41,7 +41,7 @@ class LayerMask {
   // Bits of the named layers; unknown names are skipped.
   static int32_t GetMask(std::initializer_list<std::string_view> layerNames);
   static int32_t GetMask(const std::vector<std::string>& layerNames);
-  // GetMask("Ball", "Pin"), like the C# params call.
+  // GetMask("Ball", "Pin"): any number of names.
   template <class... Names>
   requires(sizeof...(Names) > 0 && (std::is_convertible_v<const Names&, std::string_view> && ...)) static int32_t
       GetMask(const Names&... layerNames) {

@@ -7,15 +7,11 @@
 #include <stdexcept>
 
 #include "platform/engine/object/Component.h"
-#include "platform/engine/system/Application.h"
-#include "platform/engine/object/LayerMask.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/object/ProcessState.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
-#include "platform/engine/math/Random.h"
-#include "platform/engine/render/Renderer.h"
-#include "platform/engine/system/Screen.h"
 #include "platform/engine/object/SceneObject.h"
-#include "platform/engine/system/WallClock.h"
 #include "platform/engine/object/Transform.h"
 #include "platform/rx/FrameRoutines.h"
 #include "platform/rx/MainThread.h"
@@ -24,34 +20,6 @@ namespace engine {
 namespace {
 
 Runtime* current = nullptr;
-
-std::vector<std::function<void()>>& ResetHooks() {
-  static std::vector<std::function<void()>> hooks;
-  return hooks;
-}
-
-// The engine's own process-wide state, reset before any game-side hook.
-void ResetEngineStatics() {
-  Layers::Reset();
-  SortingLayers::Reset();
-  Screen::Reset();
-  Application::Reset();
-  Random::InitState(static_cast<int32_t>(Environment::TickCount()));
-  WallClock::Reset();
-  Environment::SetTickSource(nullptr);
-  Guid::ResetSource();
-  PlayerPrefs::ResetForTests();
-  rx::FrameRoutines::Reset();
-  rx::Schedulers::Reset();
-  PlayerPrefs::SetLogHook([](int level, const std::string& message) {
-    Log::Write(level >= 2 ? LogLevel::Error : level == 1 ? LogLevel::Warning : LogLevel::Info, message);
-  });
-}
-
-void RunResetHooks() {
-  ResetEngineStatics();
-  for (auto& r : ResetHooks()) r();
-}
 
 // Runs one lifecycle callback; an exception is logged with where it came from and the frame goes on.
 template <class F>
@@ -76,34 +44,9 @@ void GuardedHook(const char* what, F&& f) {
   }
 }
 
-constexpr uint8_t kFixedUpdateHook = 1;
-constexpr uint8_t kUpdateHook = 2;
-constexpr uint8_t kLateUpdateHook = 4;
-
-// Which per-frame hooks a behaviour's class overrides, so the frame loop skips the empty defaults
-// (bodies and colliders, for instance, override none). g++ resolves a virtual member bound to an
-// object to the function that call would reach; other compilers call every hook.
-uint8_t FrameHooksOf(Behaviour* b) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-  struct Plain final : Behaviour {};
-  static Plain plain;
-  using Fn = void (*)(Behaviour*);
-  auto differs = [b](void (Behaviour::*hook)()) {
-    return reinterpret_cast<Fn>(b->*hook) != reinterpret_cast<Fn>(static_cast<Behaviour&>(plain).*hook);
-  };
-  uint8_t mask = 0;
-  if (differs(&Behaviour::FixedUpdate)) mask |= kFixedUpdateHook;
-  if (differs(&Behaviour::Update)) mask |= kUpdateHook;
-  if (differs(&Behaviour::LateUpdate)) mask |= kLateUpdateHook;
-  return mask;
-#pragma GCC diagnostic pop
-#else
-  (void)b;
-  return kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
-#endif
-}
+constexpr uint8_t kFixedUpdateHook = Behaviour::kFixedUpdateHook;
+constexpr uint8_t kUpdateHook = Behaviour::kUpdateHook;
+constexpr uint8_t kLateUpdateHook = Behaviour::kLateUpdateHook;
 
 std::vector<Ref<Behaviour>> BehavioursOf(SceneObject* obj) {
   std::vector<Ref<Behaviour>> out;
@@ -129,7 +72,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
   current = this;
   rx::MainThread::BindToCurrentThread();
   rx::MainThread::Reset();
-  RunResetHooks();
+  ProcessState::ResetAll();
   if (options_.seeded) {
     Random::InitState(static_cast<int32_t>(options_.seed));
     Guid::Seed(options_.seed);
@@ -145,6 +88,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
   survivors_->handle = nextSceneHandle_++;
   survivors_->name = "DontDestroyOnLoad";
   survivors_->isLoaded = true;
+  ProcessState::AttachFrameServices(*this);
 }
 
 Runtime::~Runtime() {
@@ -165,8 +109,9 @@ Runtime::~Runtime() {
   FreeGraveyard();
   PlayerPrefs::Commit();
   rx::MainThread::Reset();
+  locals_.clear();
   current = nullptr;
-  RunResetHooks();
+  ProcessState::ResetAll();
 }
 
 Runtime& Runtime::Current() {
@@ -175,10 +120,6 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::CurrentOrNull() { return current; }
-
-void Runtime::OnReset(std::function<void()> reset) {
-  if (reset) ResetHooks().push_back(std::move(reset));
-}
 
 // ---------------------------------------------------------------------------------------------------
 // The frame
@@ -397,10 +338,6 @@ void Runtime::DisableBehaviour(Behaviour* b) {
 
 void Runtime::RegisterLive(Behaviour* b) {
   if (b->updateSlot_ >= 0) return;
-  if (!b->frameHooksKnown_) {
-    b->frameHooks_ = FrameHooksOf(b);
-    b->frameHooksKnown_ = true;
-  }
   b->updateSlot_ = static_cast<int>(live_.size());
   live_.push_back(b);
   ++liveCount_;

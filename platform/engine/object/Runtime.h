@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/object/Action.h"
@@ -53,9 +54,23 @@ class Runtime {
   static Runtime& Current();
   static Runtime* CurrentOrNull();
 
-  // Process-wide statics register here how to start clean: every new runtime (each test) runs all of
-  // them, in registration order, before anything else.
+  // Every runtime starts and ends from the process-wide start values (ProcessState::ResetAll). This
+  // adds a reset after the engine's named ones; only kept for the few engine files not yet moved to
+  // the list in ProcessState.cpp. New state names its reset there instead.
   static void OnReset(std::function<void()> reset);
+
+  // State of an engine service kept per runtime (input, pointer routing): made on first use and
+  // destroyed with the runtime, so no runtime sees another's.
+  template <class T>
+  T& Local() {
+    static const char key = 0;
+    for (auto& [k, p] : locals_)
+      if (k == &key) return *static_cast<T*>(p.get());
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    locals_.emplace_back(&key, std::move(made));
+    return ref;
+  }
 
   // One frame: input, fixed steps, starts and updates, coroutines, tweens, late updates, render,
   // end of frame, scene loads, destruction and commit. dt is the real time since the last frame.
@@ -237,6 +252,7 @@ class Runtime {
   };
   std::vector<HookEntry> hooks_;
   int nextHookId_ = 1;
+  std::vector<std::pair<const void*, std::shared_ptr<void>>> locals_;
   int hookDepth_ = 0;
 };
 

@@ -72,6 +72,7 @@ class SceneObject final : public Object {
   T* AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto c = std::make_unique<T>(std::forward<A>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) Behaviour::RecordFrameHooks(*c);
     T* raw = c.get();
     AttachComponent(std::move(c));
     return raw;

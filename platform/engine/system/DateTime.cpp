@@ -740,7 +740,7 @@ int64_t TodayTicks() {
 }
 
 // Validates the fields and applies the zone and kind rules of the styles.
-// Missing date parts come from today, as the C# parser does.
+// Missing date parts come from today.
 bool Build(Fields f, DateTimeStyles styles, DateTime& result) {
   if (f.year < 0 && f.month < 0 && f.day < 0) {
     if (HasStyle(styles, DateTimeStyles::NoCurrentDateDefault)) {

@@ -1,5 +1,5 @@
-// Calendar date and time (100 ns ticks since 0001-01-01, plus a kind) as game code expects of the C#
-// DateTime: arithmetic, local/UTC conversion via WallClock, invariant text forms and parsing.
+// Calendar date and time (100 ns ticks since 0001-01-01, plus a kind): arithmetic, local/UTC
+// conversion via WallClock, invariant text forms and parsing.
 #pragma once
 
 #include <compare>

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/object/Runtime.h"
 
 namespace engine {
@@ -24,8 +23,6 @@ struct TouchState {
 
 struct State {
   InputSource source;
-  Runtime* hooked = nullptr;
-  int hookId = 0;
 
   Vector2 mouse;
   Vector2 mouseAtFrameStart;
@@ -48,9 +45,13 @@ struct State {
   std::string typed;
 };
 
+// Input belongs to the runtime: each one starts with nothing held and no queued events. Without a
+// runtime there is no input; reads see an empty state.
 State& S() {
-  static State s;
-  return s;
+  if (Runtime* rt = Runtime::CurrentOrNull()) return rt->Local<State>();
+  static State detached;
+  detached = State();
+  return detached;
 }
 
 double Now() {
@@ -61,22 +62,6 @@ double Now() {
 float FrameDelta() {
   Runtime* rt = Runtime::CurrentOrNull();
   return rt ? rt->time().unscaledDeltaTime : 0.0f;
-}
-
-void EnsureHooked() {
-  static bool resetRegistered = false;
-  if (!resetRegistered) {
-    resetRegistered = true;
-    Runtime::OnReset([] { S() = State(); });
-  }
-  Runtime* rt = Runtime::CurrentOrNull();
-  State& s = S();
-  if (!rt || s.hooked == rt) return;
-  s.hooked = rt;
-  s.hookId = rt->AddHook(FrameHook::Input, [] {
-    Input::Update();
-    EventSystem::ProcessFrame();
-  });
 }
 
 int FreeFingerId(const std::vector<TouchState>& touches) {
@@ -173,16 +158,14 @@ void InputSource::Key(std::string_view name, bool down) {
 }
 void InputSource::Text(std::string utf8) { events_.push_back({Event::Kind::Text, {}, 0, false, std::move(utf8)}); }
 
-InputSource& Input::source() {
-  EnsureHooked();
-  return S().source;
-}
+InputSource& Input::source() { return S().source; }
+
+void Input::AttachTo(Runtime& runtime) { runtime.AddHook(FrameHook::Input, [] { Input::Update(); }); }
 
 // ---------------------------------------------------------------------------------------------------
 // The frame's state
 
 void Input::Update() {
-  EnsureHooked();
   State& s = S();
   const double now = Now();
   const float dt = FrameDelta();
@@ -329,19 +312,15 @@ void Input::Update() {
 }
 
 bool Input::GetMouseButton(int button) {
-  EnsureHooked();
   return button >= 0 && button < 3 && S().held[button];
 }
 bool Input::GetMouseButtonDown(int button) {
-  EnsureHooked();
   return button >= 0 && button < 3 && S().down[button];
 }
 bool Input::GetMouseButtonUp(int button) {
-  EnsureHooked();
   return button >= 0 && button < 3 && S().up[button];
 }
 Vector3 Input::mousePosition() {
-  EnsureHooked();
   return Vector3(S().mouse.x, S().mouse.y, 0.0f);
 }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
@@ -352,7 +331,6 @@ bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::multiTouchEnabled(bool value) { S().multiTouch = value; }
 
 int Input::touchCount() {
-  EnsureHooked();
   return static_cast<int>(S().touches.size());
 }
 
@@ -370,7 +348,6 @@ std::vector<Touch> Input::touches() {
 }
 
 std::vector<Finger> Input::fingers() {
-  EnsureHooked();
   State& s = S();
   std::vector<Finger> out = touches();
   if (!s.mouseFromTouch && (s.held[0] || s.up[0])) {
@@ -389,17 +366,14 @@ std::vector<Finger> Input::fingers() {
 }
 
 bool Input::GetKey(std::string_view name) {
-  EnsureHooked();
   std::string n = KeyName(KeyFromName(name));
   return S().keysHeld.count(n.empty() ? std::string(name) : n) > 0;
 }
 bool Input::GetKeyDown(std::string_view name) {
-  EnsureHooked();
   std::string n = KeyName(KeyFromName(name));
   return S().keysDown.count(n.empty() ? std::string(name) : n) > 0;
 }
 bool Input::GetKeyUp(std::string_view name) {
-  EnsureHooked();
   std::string n = KeyName(KeyFromName(name));
   return S().keysUp.count(n.empty() ? std::string(name) : n) > 0;
 }
@@ -415,12 +389,8 @@ const std::string& Input::inputString() { return S().typed; }
 
 void Input::ResetInputAxes() {
   State& s = S();
-  Runtime* hooked = s.hooked;
-  int hookId = s.hookId;
   bool simulate = s.simulate, multi = s.multiTouch;
   s = State();
-  s.hooked = hooked;
-  s.hookId = hookId;
   s.simulate = simulate;
   s.multiTouch = multi;
 }

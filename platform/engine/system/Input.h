@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Runtime;
+
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 // One finger on the screen (or the mouse while a button is held). Positions are screen pixels with
@@ -81,6 +83,9 @@ class Input {
   // Turns the queued events into this frame's state (the runtime calls it at the input step; tests
   // that step no frame may call it themselves).
   static void Update();
+  // Adds the runtime's input step. The state itself is the runtime's: a new runtime starts with
+  // nothing held and nothing queued.
+  static void AttachTo(Runtime& runtime);
 
   // Mouse. Buttons: 0 left, 1 right, 2 middle. A touch drives button 0 and the position when the mouse
   // is idle (as phones simulate the mouse), unless simulateMouseWithTouches is off.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/engine/system/Log.h"
-#include "platform/engine/object/Runtime.h"
 
 namespace engine {
 namespace {
@@ -23,11 +22,6 @@ NetworkReachability FromEnvironment() {
 
 NetworkReachability& Current() {
   static NetworkReachability current = FromEnvironment();
-  static const bool registered = [] {
-    Runtime::OnReset([] { Network::ResetReachability(); });
-    return true;
-  }();
-  (void)registered;
   return current;
 }
 

@@ -511,7 +511,7 @@ std::string FormatFloating(double value, bool single, std::string_view format) {
   return FormatStandard(ExactDigits(value), letter, precision, format);
 }
 
-// Whitespace as the C# parsers see it.
+// Whitespace the number parsers skip.
 bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
 bool Has(NumberStyles styles, NumberStyles flag) {

@@ -76,7 +76,7 @@ concept HasFormatToString = requires(const T& value, std::string_view format) {
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-// Text of one composite-format argument; strings and bools ignore the format as in C#.
+// Text of one composite-format argument; strings and bools ignore the format.
 template <class T>
 std::string FormatValue(const T& value, std::string_view format) {
   if constexpr (std::is_array_v<T>) {

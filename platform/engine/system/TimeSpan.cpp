@@ -26,7 +26,7 @@ void AppendPadded(std::string& out, uint64_t value, int minDigits) {
   out.append(buffer, result.ptr);
 }
 
-// A double count of milliseconds, rounded half away from zero as the C# runtime does.
+// A double count of milliseconds, rounded half away from zero.
 TimeSpan Interval(double value, double millisPerUnit) {
   if (std::isnan(value)) throw std::invalid_argument("TimeSpan value cannot be NaN.");
   double millis = value * millisPerUnit + (value >= 0 ? 0.5 : -0.5);

@@ -1,5 +1,5 @@
-// A signed duration in 100 ns ticks with the arithmetic, text forms and parsing game code expects of
-// the C# TimeSpan (invariant culture only).
+// A signed duration in 100 ns ticks with its arithmetic, text forms and parsing (invariant culture
+// only).
 #pragma once
 
 #include <compare>

@@ -1,6 +1,5 @@
 #include "platform/engine/system/Vibration.h"
 
-#include "platform/engine/object/Runtime.h"
 
 namespace engine {
 namespace {
@@ -12,11 +11,6 @@ struct State {
 
 State& Shared() {
   static State state;
-  static const bool registered = [] {
-    Runtime::OnReset([] { state = State{}; });
-    return true;
-  }();
-  (void)registered;
   return state;
 }
 
@@ -38,5 +32,6 @@ void Vibration::Vibrate(int64_t milliseconds) {
 void Vibration::Vibrate() { Record(VibrationRequest::Kind::Default, 0); }
 const std::vector<VibrationRequest>& Vibration::Requests() { return Shared().requests; }
 void Vibration::ClearRequests() { Shared().requests.clear(); }
+void Vibration::ResetShared() { Shared() = State{}; }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Vibration {
 
   static const std::vector<VibrationRequest>& Requests();
   static void ClearRequests();
+  // Back to not initialised with nothing recorded (a new runtime starts so).
+  static void ResetShared();
 };
 
 }  // namespace engine

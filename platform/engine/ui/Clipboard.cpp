@@ -2,18 +2,12 @@
 
 #include <SDL.h>
 
-#include "platform/engine/object/Runtime.h"
 
 namespace engine {
 namespace {
 
 std::string& Memory() {
   static std::string buffer;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Runtime::OnReset([] { buffer.clear(); });
-  }
   return buffer;
 }
 
@@ -26,6 +20,8 @@ bool AnyWindow() {
 }
 
 }  // namespace
+
+void GUIUtility::ResetShared() { Memory().clear(); }
 
 std::string GUIUtility::systemCopyBuffer() {
   if (AnyWindow()) {

@@ -10,6 +10,8 @@ class GUIUtility {
  public:
   static std::string systemCopyBuffer();
   static void systemCopyBuffer(const std::string& text);
+  // Empties the in-memory buffer (a new runtime starts with it empty).
+  static void ResetShared();
 };
 
 }  // namespace engine

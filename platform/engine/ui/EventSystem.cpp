@@ -26,25 +26,15 @@ struct State {
   Ref<SceneObject> selected;
   bool selecting = false;
   int physicsPointer = -2;  // the pointer pressing colliders, -2 for none
-  bool resetRegistered = false;
 };
 
+// Pointer routing belongs to the runtime: each one starts with no pointer tracked and nothing
+// selected. Without a runtime nothing is tracked.
 State& S() {
-  static State s;
-  return s;
-}
-
-void EnsureReset() {
-  State& s = S();
-  if (s.resetRegistered) return;
-  s.resetRegistered = true;
-  Runtime::OnReset([] {
-    State& st = S();
-    st.pointers.clear();
-    st.selected.reset();
-    st.selecting = false;
-    st.physicsPointer = -2;
-  });
+  if (Runtime* rt = Runtime::CurrentOrNull()) return rt->Local<State>();
+  static State detached;
+  detached = State();
+  return detached;
 }
 
 float Now() {
@@ -258,7 +248,6 @@ bool EventSystem::alreadySelecting() { return S().selecting; }
 SceneObject* EventSystem::Selected() { return S().selected.get(); }
 
 void EventSystem::Select(SceneObject* obj) {
-  EnsureReset();
   State& s = S();
   if (s.selecting) return;
   if (s.selected.get() == obj) return;
@@ -327,8 +316,11 @@ const PointerEventData* EventSystem::PointerData(int pointerId) {
   return it == p.end() ? nullptr : &it->second.data;
 }
 
+void EventSystem::AttachTo(Runtime& runtime) {
+  runtime.AddHook(FrameHook::Input, [] { EventSystem::ProcessFrame(); });
+}
+
 void EventSystem::ProcessFrame() {
-  EnsureReset();
   State& s = S();
   std::vector<Finger> fingers = Input::fingers();
   const bool hover = Input::mousePresent() && Input::touchCount() == 0;

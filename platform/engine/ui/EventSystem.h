@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Runtime;
+
 class Graphic;
 class Camera;
 class Canvas;
@@ -220,6 +222,9 @@ class EventSystem : public Behaviour {
   static int DragThreshold();
   // One pass over the pointers (the input step runs it after Input::Update).
   static void ProcessFrame();
+  // Adds the pointer pass to the runtime's input step; attach it after Input's. The pointer state
+  // is the runtime's: a new runtime tracks no pointer and has nothing selected.
+  static void AttachTo(Runtime& runtime);
   // The pointer state of the pointers currently tracked (tests and diagnostics).
   static const PointerEventData* PointerData(int pointerId);
 

@@ -13,11 +13,6 @@ namespace {
 
 Ref<InputField>& FocusedField() {
   static Ref<InputField> focused;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Runtime::OnReset([] { focused.reset(); });
-  }
   return focused;
 }
 
@@ -67,6 +62,7 @@ char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
 }  // namespace
 
 InputField* InputField::Focused() { return FocusedField().get(); }
+void InputField::ResetShared() { FocusedField().reset(); }
 
 int InputField::characterCount() const { return static_cast<int>(Decode(text_).size()); }
 

@@ -61,6 +61,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   void DeactivateInputField();
   // The focused field, or nullptr.
   static InputField* Focused();
+  // Forgets the focused field (a new runtime starts with none).
+  static void ResetShared();
 
   // What the label shows: the text, or a mask of it for passwords.
   std::string DisplayedText() const;

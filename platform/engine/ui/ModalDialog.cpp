@@ -45,25 +45,20 @@ Label* AddText(SceneObject* parent, const std::string& name, const std::string& 
 
 std::vector<Ref<ModalDialog>>& Dialogs() {
   static std::vector<Ref<ModalDialog>> open;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Runtime::OnReset([] { open.clear(); });
-  }
   return open;
 }
 
 Ref<Toast>& CurrentToast() {
   static Ref<Toast> toast;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Runtime::OnReset([] { toast.reset(); });
-  }
   return toast;
 }
 
 }  // namespace
+
+void ModalDialog::ResetShared() {
+  Dialogs().clear();
+  CurrentToast().reset();
+}
 
 ModalDialog* ModalDialog::Show(const std::string& title, const std::string& message, std::vector<DialogButton> buttons) {
   if (buttons.empty()) buttons.push_back({"OK", {}});

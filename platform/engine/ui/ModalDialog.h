@@ -28,6 +28,8 @@ class ModalDialog : public Behaviour {
   static ModalDialog* Show(const std::string& title, const std::string& message, std::vector<DialogButton> buttons);
   // The open dialogs, oldest first.
   static std::vector<ModalDialog*> Open();
+  // Forgets the open dialogs and the toast (a new runtime starts with none).
+  static void ResetShared();
 
   void Close();
   const std::string& title() const { return title_; }

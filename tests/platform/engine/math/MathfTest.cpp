@@ -91,7 +91,7 @@ TEST(MathfTest, DeltaAngleTakesTheShortWayRound) {
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.expected) << c.current << " -> " << c.target;
 
-  EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);  // not wrapped, as in C#
+  EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);  // not wrapped into 0..360
   EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
   EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f);
   EXPECT_FLOAT_EQ(Mathf::MoveTowards(0.0f, 10.0f, -2.0f), -2.0f);
@@ -125,7 +125,7 @@ TEST(MathfTest, IntConversionsSaturateAndMapNaNToIntMin) {
   EXPECT_EQ(Mathf::FloorToInt(-2147483648.0f), INT32_MIN);
   EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
   EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
-  EXPECT_EQ(detail::SaturateToInt32(-7.9), -7);  // truncation toward zero, as a C# cast
+  EXPECT_EQ(detail::SaturateToInt32(-7.9), -7);  // truncation toward zero
 }
 
 TEST(MathfTest, SmoothDampConvergesWithoutOvershoot) {

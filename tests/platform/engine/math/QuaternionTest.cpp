@@ -120,7 +120,7 @@ TEST(QuaternionTest, EqualityUsesTheDotProduct) {
   EXPECT_EQ(q, Quaternion::Euler(10, 20.05f, 30));  // within 1 - 1e-6 of the dot product
   EXPECT_NE(q, Quaternion::Euler(10, 21, 30));
   const Quaternion negated(-q.x, -q.y, -q.z, -q.w);
-  EXPECT_NE(q, negated);                           // same rotation, yet unequal, as in C#
+  EXPECT_NE(q, negated);                           // same rotation, yet unequal
   EXPECT_EQ(Quaternion::Angle(q, negated), 0.0f);  // Angle does not care about the sign
 }
 
@@ -164,7 +164,7 @@ TEST(QuaternionTest, ToAngleAxis) {
 }
 
 TEST(QuaternionTest, DegenerateInputs) {
-  EXPECT_EQ(Quaternion().w, 0.0f);  // default is all zero, as in C#
+  EXPECT_EQ(Quaternion().w, 0.0f);  // default is all zero
   EXPECT_TRUE(Quaternion::Normalize(Quaternion()).Equals(Quaternion::identity()));
   EXPECT_TRUE(Quaternion::AngleAxis(45, Vector3::zero()).Equals(Quaternion::identity()));
   EXPECT_EQ(Quaternion().eulerAngles(), Vector3::zero());

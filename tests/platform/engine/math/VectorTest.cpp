@@ -155,7 +155,7 @@ TEST(VectorTest, IntVectorsRoundLikeMathf) {
 }
 
 TEST(VectorTest, IntVectorArithmeticIsDefinedEverywhere) {
-  EXPECT_EQ(Vector2Int(INT32_MAX, 0) + Vector2Int(1, 0), Vector2Int(INT32_MIN, 0));  // wraps like C#
+  EXPECT_EQ(Vector2Int(INT32_MAX, 0) + Vector2Int(1, 0), Vector2Int(INT32_MIN, 0));  // wraps around
   EXPECT_EQ(-Vector3Int(INT32_MIN, 1, 2), Vector3Int(INT32_MIN, -1, -2));
   EXPECT_EQ(Vector2Int(7, -7) / 2, Vector2Int(3, -3));  // truncates toward zero
   EXPECT_THROW(Vector2Int(1, 1) / 0, std::domain_error);

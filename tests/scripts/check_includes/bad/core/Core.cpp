@@ -1,0 +1,3 @@
+#include "core/Core.h"
+#include "tween/Tweener.h"
+#include "live/RoyalPassGame.h"

@@ -1,0 +1,2 @@
+// Subsystems may include each other; the check leaves them alone.
+#include "live/RoyalPassGame.h"

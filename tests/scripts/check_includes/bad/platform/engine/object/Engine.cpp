@@ -1,0 +1,2 @@
+#include "platform/engine/object/Engine.h"
+  #  include <widgets/UniButton.h>

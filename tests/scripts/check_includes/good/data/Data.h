@@ -1,0 +1,3 @@
+#pragma once
+#include "widgets/Widget.h"
+#include "live/RoyalPassGame.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/engine/object/Object.h"
+#include "platform/rx/Scheduler.h"
