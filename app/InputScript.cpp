@@ -24,6 +24,10 @@ using Kind = ScriptCommand::Kind;
 
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+// Bounds that keep a script's frame count and pointer arithmetic in range: times and drag lengths up
+// to about eleven days, points up to a hundred reference screens away.
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e5;
 
 bool ParseNumber(std::string_view s, double& out) {
   if (s.empty()) return false;
@@ -58,8 +62,14 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
   auto numbers = [&](std::size_t n, const char* what, double* out) -> std::string {
     auto w = Words(args);
     if (w.size() != n) return std::string(name) + " needs " + what;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
       if (!ParseNumber(w[i], out[i])) return "'" + std::string(w[i]) + "' is not a number";
+      // The drag's last number is its length in seconds, checked below.
+      const bool coordinate = !(name == "drag" && i == 4);
+      if (coordinate && std::fabs(out[i]) > kMaxCoordinate)
+        return "'" + std::string(w[i]) + "' is out of range (at most " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+               " from the origin)";
+    }
     return "";
   };
   double v[5] = {0, 0, 0, 0, 0};
@@ -78,6 +88,7 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
     point(c.from);
     c.to = Vector2(static_cast<float>(v[2]), static_cast<float>(v[3]));
     if (v[4] < 0) return "the drag's seconds must not be negative";
+    if (v[4] > kMaxSeconds) return "the drag's seconds must be at most " + std::to_string(static_cast<int>(kMaxSeconds));
     c.duration = v[4];
     return "";
   }
@@ -142,6 +153,8 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       double s = 0;
       if (t.empty()) return fail("at needs a time in seconds");
       if (!ParseNumber(t, s) || s < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
+      if (s > kMaxSeconds)
+        return fail("'" + std::string(t) + "' is later than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
       if (s + 1e-9 < time) return fail("the time goes backwards");
       time = s;
       if (rest.empty()) {
