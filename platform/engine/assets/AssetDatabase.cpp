@@ -17,6 +17,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kMaxRecordValueDepth = 64;
+
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::string root, ComponentRegistry& registry)
@@ -49,9 +52,13 @@ bool AssetDatabase::ReadText(const std::string& relative, std::string& out) cons
 std::string AssetDatabase::ReadRecordText(const std::string& text, const std::string& rel, const Reader& reader) {
   const std::string file = (fs::path(root_) / rel).string();
   std::string perr;
-  auto parsed = json::Parse(text, &perr);
+  auto parsed = json::Parse(text, &perr, json::kMaxAssetDepth);
   if (!parsed) return file + ": malformed JSON: " + perr;
   if (!parsed->IsObject()) return file + ": malformed JSON: the top level must be an object";
+  // Field readers walk values by recursion; an over-deep one is refused with its key first.
+  for (auto it = parsed->Doc().begin(); it != parsed->Doc().end(); ++it)
+    if (json::DeeperThan(it.value(), kMaxRecordValueDepth))
+      return file + ": (root): " + it.key() + ": nested deeper than " + std::to_string(kMaxRecordValueDepth) + " levels";
   ReadContext ctx;
   ctx.registry = &registry_;
   try {

@@ -3,6 +3,10 @@
 // the asset checker over good and broken folders.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +252,54 @@ TEST_F(TemplateTest, BrokenFilesFailWithFileObjectAndKey) {
     EXPECT_FALSE(r);
     for (const std::string& part : c.parts) EXPECT_NE(r.error.find(part), std::string::npos) << r.error;
   }
+}
+
+// A value nested ten thousand deep (a 20 KB level file) is a load error naming the file, the object
+// and the key, never a stack overflow in the walks that copy and read it.
+TEST_F(TemplateTest, DeeplyNestedValuesFailWithFileObjectAndKey) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("nestwick-deep-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "levels");
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  struct Case {
+    const char* level;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Level_field", R"({"name": "A", "components": [{"type": "Pin", "steps": )" + nested(10000, "[", "]") + "}]}",
+       "levels/Level_field.json: A: Pin.steps: nested deeper than 64 levels"},
+      {"Level_record", R"({"name": "A", "components": [{"type": "Pin", "speeds": )" + nested(10000, "{\"x\":", "}") +
+                           "}]}",
+       "levels/Level_record.json: A: Pin.speeds: nested deeper than 64 levels"},
+      {"Level_child_key", R"({"name": "A", "children": [{"name": "B", "transform": )" + nested(9000, "[", "]") + "}]}",
+       "levels/Level_child_key.json: A/B: transform: nested deeper than 64 levels"},
+      {"Level_comment", R"({"name": "A", "comment": )" + nested(9000, "[", "]") + "}",
+       "levels/Level_comment.json: A: comment: nested deeper than 64 levels"},
+      {"Level_objects", nested(10000, R"({"name": "A", "children": [)", "]}"),
+       "levels/Level_objects.json: A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A"
+       "/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A: children[0]: objects nested too deeply"},
+      // Beyond what any loader reads, the parse itself refuses and says where.
+      {"Level_huge", std::string(200000, '['), "levels/Level_huge.json: malformed JSON: nested deeper than 100000"},
+  };
+  AssetDatabase deep(dir.string(), registry);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    {
+      std::ofstream out(dir / "levels" / (std::string(c.level) + ".json"));
+      out << c.text;
+    }
+    auto r = deep.LoadLevel(c.level);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error.substr(0, 300);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(TemplateTest, TemplateTextWithoutDatabase) {
