@@ -99,22 +99,32 @@ LoadResult<const Template> AssetDatabase::LoadTemplateFile(const std::string& re
   return r;
 }
 
+std::string AssetDatabase::BadName(const char* folder, std::string_view name) const {
+  const std::string why = BadRelativeName(name);
+  if (why.empty()) return {};
+  return (fs::path(root_) / folder).string() + ": asset name " + why;
+}
+
 LoadResult<const Template> AssetDatabase::LoadTemplate(std::string_view name) {
+  if (std::string bad = BadName("templates", name); !bad.empty()) return {nullptr, bad};
   const std::string rel = "templates/" + std::string(name) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadResourceTemplate(std::string_view path) {
+  if (std::string bad = BadName("resources", path); !bad.empty()) return {nullptr, bad};
   const std::string rel = "resources/" + std::string(path) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadLevel(std::string_view key) {
+  if (std::string bad = BadName("levels", key); !bad.empty()) return {nullptr, bad};
   const std::string rel = "levels/" + std::string(key) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadScene(int buildIndex, std::string_view name) {
+  if (std::string bad = BadName("scenes", name); !bad.empty()) return {nullptr, bad};
   const std::string rel = "scenes/" + std::to_string(buildIndex) + "_" + std::string(name) + ".json";
   return LoadTemplateFile(rel, true, rel);
 }
@@ -126,6 +136,10 @@ const std::function<std::string(const std::string&)>* AssetDatabase::DeclaredChe
 
 rx::Task<std::shared_ptr<const Template>> AssetDatabase::LoadLevelAsync(std::string key) {
   using Result = std::shared_ptr<const Template>;
+  if (std::string bad = BadName("levels", key); !bad.empty()) {
+    Log::Error(bad);
+    return rx::Task<Result>::FromResult(nullptr);
+  }
   const std::string rel = "levels/" + key + ".json";
   if (auto it = templates_.find(rel); it != templates_.end()) return rx::Task<Result>::FromResult(it->second.value);
   auto source = std::make_shared<rx::TaskCompletionSource<Result>>();

@@ -47,6 +47,7 @@ class AssetDatabase {
     const std::string key = std::string(typeid(T).name()) + "|" + std::string(path);
     if (auto it = records_.find(key); it != records_.end())
       return {std::static_pointer_cast<const T>(it->second), {}};
+    if (std::string bad = BadName("resources", path); !bad.empty()) return {nullptr, bad};
     const std::string rel = "resources/" + std::string(path) + ".json";
     std::string text;
     if (!ReadText(rel, text)) return {};
@@ -81,6 +82,8 @@ class AssetDatabase {
 
  private:
   using Reader = std::function<void(const json::Document&, ReadContext&)>;
+  // Why name cannot be a file under <root>/<folder>, as a load error; empty when it can.
+  std::string BadName(const char* folder, std::string_view name) const;
   std::string ReadRecordText(const std::string& text, const std::string& rel, const Reader& reader);
   LoadResult<const Template> LoadTemplateFile(const std::string& rel, bool list, const std::string& cacheKey);
   LoadResult<const Template> ParseTemplate(const std::string& text, const std::string& rel, bool list);

@@ -29,4 +29,20 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
   return out;
 }
 
+std::string BadRelativeName(std::string_view name) {
+  const std::string shown = "'" + std::string(name.substr(0, 120)) + "'";
+  if (name.empty()) return "the name is empty";
+  if (name.find('\0') != std::string_view::npos) return shown + " holds a NUL byte";
+  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))
+    return shown + " is an absolute path";
+  if (name.find('\\') != std::string_view::npos) return shown + " uses '\\'; folders are separated by '/'";
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t slash = std::min(name.find('/', start), name.size());
+    if (name.substr(start, slash - start) == "..") return shown + " leaves its folder";
+    start = slash + 1;
+  }
+  return {};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -11,5 +12,10 @@ namespace engine {
 bool ReadTextFile(const std::filesystem::path& path, std::string& out);
 // The *.json regular files directly in dir, sorted by path; none when dir is not a folder.
 std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir);
+
+// Names that assets use for other files (templates, sounds, images) are relative paths below their
+// folder, with '/' between folders. Returns why name is not one ("'../x' leaves the folder", ...),
+// or empty when it is fine.
+std::string BadRelativeName(std::string_view name);
 
 }  // namespace engine
