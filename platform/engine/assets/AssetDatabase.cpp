@@ -105,6 +105,10 @@ std::string AssetDatabase::BadName(const char* folder, std::string_view name) co
   return (fs::path(root_) / folder).string() + ": asset name " + why;
 }
 
+std::string AssetDatabase::MissingResource(const std::string& path) const {
+  return (fs::path(root_) / "resources" / (path + ".json")).string() + ": cannot read the file";
+}
+
 LoadResult<const Template> AssetDatabase::LoadTemplate(std::string_view name) {
   if (std::string bad = BadName("templates", name); !bad.empty()) return {nullptr, bad};
   const std::string rel = "templates/" + std::string(name) + ".json";

@@ -94,6 +94,18 @@ class Ball : public Behaviour {
   }
 };
 
+// The shape of the good fixture's resources/Config.json.
+struct FixtureConfig {
+  std::string title;
+  int32_t lives = 0;
+  Speeds speeds;
+  std::unique_ptr<Mover> mover;
+  static void Fields(FieldTable<FixtureConfig>& t) {
+    t.Field("title", &FixtureConfig::title).Field("lives", &FixtureConfig::lives);
+    t.Field("speeds", &FixtureConfig::speeds).Field("mover", &FixtureConfig::mover);
+  }
+};
+
 void RegisterTestComponents(ComponentRegistry& r) {
   RegisterEngineComponents(r);
   r.Register<Pin>("Pin");
@@ -346,9 +358,17 @@ TEST_F(TemplateTest, CloneRemapsReferencesInsideTheSubtree) {
 }
 
 TEST_F(TemplateTest, CheckerPassesGoodFoldersAndStopsAtTheFirstError) {
-  AssetCheckResult good = CheckAssets(kFixtures + "/good", registry);
+  // The fixture's settings asset must be declared with its record type.
+  AssetCheckSetup setup;
+  setup.declareResources = [](AssetDatabase& db) { db.DeclareResource<FixtureConfig>("Config"); };
+  AssetCheckResult good = CheckAssets(kFixtures + "/good", registry, setup);
   EXPECT_TRUE(good.ok) << good.message;
   EXPECT_GT(good.checked, 0);
+  AssetCheckResult undeclared = CheckAssets(kFixtures + "/good", registry);
+  EXPECT_FALSE(undeclared.ok);
+  EXPECT_NE(undeclared.message.find("good/resources/Config.json: no record type is declared for resources path 'Config'"),
+            std::string::npos)
+      << undeclared.message;
 
   AssetCheckResult broken = CheckAssets(kFixtures + "/broken", registry);
   EXPECT_FALSE(broken.ok);
