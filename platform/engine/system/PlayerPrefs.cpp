@@ -1,5 +1,8 @@
 #include "platform/engine/system/PlayerPrefs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -19,6 +22,7 @@ struct State {
   std::unordered_set<std::string> dirty;
   bool clearAll = false;
   bool failing = false;  // inside a streak of failed commits
+  std::string saveProblem;  // why the open store cannot save, empty when it can
   PlayerPrefs::LogHook hook;
 };
 
@@ -36,7 +40,10 @@ template <typename T>
 void Set(const std::string& key, T value) {
   State& s = GetState();
   std::lock_guard lock(s.mutex);
-  s.cache.insert_or_assign(key, PrefValue(std::move(value)));
+  PrefValue next(std::move(value));
+  // Writing the value a key already holds changes nothing to commit.
+  if (const auto it = s.cache.find(key); it != s.cache.end() && it->second == next) return;
+  s.cache.insert_or_assign(key, std::move(next));
   s.dirty.insert(key);
 }
 
@@ -91,6 +98,7 @@ void CloseLocked(State& s) {
   s.dirty.clear();
   s.clearAll = false;
   s.failing = false;
+  s.saveProblem.clear();
 }
 
 }  // namespace
@@ -154,8 +162,11 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
   std::string error;
   try {
     s.cache = backend->LoadAll();
+    s.saveProblem = backend->WriteProblem();
     s.backend = std::move(backend);
-    return true;
+    if (s.saveProblem.empty()) return true;
+    PrefsLog(PrefsLogLevel::Warning, "prefs store: " + s.saveProblem + "; progress will not be saved");
+    return false;
   } catch (const std::exception& e) {
     error = e.what();
   } catch (...) {
@@ -163,6 +174,7 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
   }
   PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
   s.cache.clear();
+  s.saveProblem = error;
   return false;
 }
 
@@ -170,15 +182,41 @@ bool PlayerPrefs::OpenFile(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    CreatePrivateFolders(folder, ec);
     if (ec) {
-      PrefsLog(PrefsLogLevel::Warning, "prefs store: cannot create " + folder.string() + ": " + ec.message() +
-                                           "; running in memory, nothing will be saved");
+      const std::string why = "cannot create " + folder.string() + ": " + ec.message();
+      PrefsLog(PrefsLogLevel::Warning, "prefs store: " + why + "; running in memory, nothing will be saved");
       UseInMemory();
+      State& s = GetState();
+      std::lock_guard lock(s.mutex);
+      s.saveProblem = why;
       return false;
     }
   }
   return Open(std::make_unique<SqlitePrefsBackend>(path));
+}
+
+std::string PlayerPrefs::SaveProblem() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  return s.saveProblem;
+}
+
+void CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec) {
+  ec.clear();
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
+  ec.clear();
+  // Parents first; each folder made here is for its user only.
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder) {
+    CreatePrivateFolders(parent, ec);
+    if (ec) return;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    ec = std::error_code(errno, std::generic_category());
+    return;
+  }
+  if (!std::filesystem::is_directory(folder, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
 }
 
 void PlayerPrefs::UseInMemory() {
