@@ -22,6 +22,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/system/Window.h"
+#include "platform/engine/ui/ModalDialog.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int Run(const app::Options& o, const std::string& binary) {
 
   const std::string dataDir = app::ResolveDataDir(o.dataDir);
   std::error_code ec;
-  fs::create_directories(dataDir, ec);
+  engine::CreatePrivateFolders(dataDir, ec);
   if (ec || !fs::is_directory(dataDir)) {
     std::fprintf(stderr, "nestwick: error: cannot use data directory '%s': %s\n", dataDir.c_str(),
                  ec ? ec.message().c_str() : "not a directory");
@@ -81,6 +82,15 @@ int Run(const app::Options& o, const std::string& binary) {
     return 2;
   }
   runtime.LoadScene(o.scene);
+  // Progress that cannot be kept is said plainly: as an error on stderr (a headless run then exits
+  // 1) and in a dialog that stays up across scene changes until the player closes it.
+  if (const std::string problem = engine::PlayerPrefs::SaveProblem(); !problem.empty()) {
+    engine::Log::Error("progress cannot be saved: " + problem);
+    engine::ModalDialog* dialog = engine::ModalDialog::Show(
+        "Progress cannot be saved",
+        "The game cannot write to its data folder, so what you do now will be lost when it closes.", {});
+    runtime.DontDestroyOnLoad(dialog->gameObject());
+  }
   if (!o.templateName.empty()) {
     auto t = app::Assets().LoadTemplate(o.templateName);
     if (!t) {
