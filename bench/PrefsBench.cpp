@@ -1,4 +1,5 @@
-// Cost of prefs writes: one Set as game code makes it, and a busy frame's 500 changes committed at once.
+// Cost of prefs writes as the game makes them: one Set, a frame that changes one value and commits
+// it, a frame that writes values the keys already hold, and a busy frame's 500 changes in one commit.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -45,6 +46,33 @@ void BM_PrefsSetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetInt);
 
+// The common frame: one value changes (a coin count) among a store of a few hundred keys.
+void BM_PrefsFrameOneChangeCommit(benchmark::State& state) {
+  FileStore store;
+  const auto keys = MakeKeys(300);
+  for (size_t k = 0; k < keys.size(); ++k) PlayerPrefs::SetInt(keys[k], static_cast<int32_t>(k));
+  PlayerPrefs::Commit();
+  int32_t coins = 0;
+  for (auto _ : state) {
+    PlayerPrefs::SetInt("Coins", ++coins);
+    benchmark::DoNotOptimize(PlayerPrefs::Commit());
+  }
+}
+BENCHMARK(BM_PrefsFrameOneChangeCommit)->Unit(benchmark::kMicrosecond);
+
+// A frame whose code writes the values the keys already hold: nothing reaches the file.
+void BM_PrefsFrameSameValuesCommit(benchmark::State& state) {
+  FileStore store;
+  const auto keys = MakeKeys(20);
+  for (size_t k = 0; k < keys.size(); ++k) PlayerPrefs::SetInt(keys[k], static_cast<int32_t>(k));
+  PlayerPrefs::Commit();
+  for (auto _ : state) {
+    for (size_t k = 0; k < keys.size(); ++k) PlayerPrefs::SetInt(keys[k], static_cast<int32_t>(k));
+    benchmark::DoNotOptimize(PlayerPrefs::Commit());
+  }
+}
+BENCHMARK(BM_PrefsFrameSameValuesCommit)->Unit(benchmark::kMicrosecond);
+
 void BM_PrefsCommit500Changes(benchmark::State& state) {
   FileStore store;
   const auto keys = MakeKeys(500);
@@ -62,7 +90,7 @@ void BM_PrefsCommit500Changes(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
-BENCHMARK(BM_PrefsCommit500Changes);
+BENCHMARK(BM_PrefsCommit500Changes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -30,7 +30,9 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
 }
 
 std::string BadRelativeName(std::string_view name) {
-  const std::string shown = "'" + std::string(name.substr(0, 120)) + "'";
+  std::string shown(1, '\'');
+  shown.append(name.substr(0, 120));
+  shown.push_back('\'');
   if (name.empty()) return "the name is empty";
   if (name.find('\0') != std::string_view::npos) return shown + " holds a NUL byte";
   if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))

@@ -346,8 +346,10 @@ void SqlitePrefsBackend::Write(const PrefsBatch& batch) {
     ResetOnExit reset{stmt};
     if (sqlite3_step(stmt) != SQLITE_DONE) throw PrefsError(sqlite3_errmsg(db));
   };
+  // A single change is a transaction of its own; more are wrapped in one.
+  const bool wrap = batch.clearAll || batch.changes.size() > 1;
   try {
-    step(beginStmt);
+    if (wrap) step(beginStmt);
     if (batch.clearAll) step(clearStmt);
     for (const PrefChange& change : batch.changes) {
       sqlite3_stmt* stmt = change.value ? upsertStmt : deleteStmt;
@@ -365,7 +367,7 @@ void SqlitePrefsBackend::Write(const PrefsBatch& batch) {
       }
       if (sqlite3_step(stmt) != SQLITE_DONE) throw PrefsError(sqlite3_errmsg(db));
     }
-    step(commitStmt);
+    if (wrap) step(commitStmt);
   } catch (const std::exception& e) {
     // Some errors (a full disk) roll the transaction back by themselves.
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
