@@ -172,9 +172,10 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
   } catch (...) {
     error = "unknown error";
   }
-  PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
+  // The state is settled before the report, so a hook that reads the store sees it as it stays.
   s.cache.clear();
   s.saveProblem = error;
+  PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
   return false;
 }
 
@@ -185,11 +186,11 @@ bool PlayerPrefs::OpenFile(const std::filesystem::path& path) {
     CreatePrivateFolders(folder, ec);
     if (ec) {
       const std::string why = "cannot create " + folder.string() + ": " + ec.message();
-      PrefsLog(PrefsLogLevel::Warning, "prefs store: " + why + "; running in memory, nothing will be saved");
-      UseInMemory();
       State& s = GetState();
       std::lock_guard lock(s.mutex);
+      CloseLocked(s);
       s.saveProblem = why;
+      PrefsLog(PrefsLogLevel::Warning, "prefs store: " + why + "; running in memory, nothing will be saved");
       return false;
     }
   }
