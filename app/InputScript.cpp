@@ -36,6 +36,14 @@ bool ParseNumber(std::string_view s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// A script line as an error quotes it: as written when short and plain, else quoted and cut.
+std::string Shown(std::string_view line) {
+  const bool plain = line.size() <= 200 && std::none_of(line.begin(), line.end(), [](char c) {
+                       return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                     });
+  return plain ? std::string(line) : engine::Log::Quote(line, 200);
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -141,7 +149,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       continue;
     }
     auto fail = [&](const std::string& what) {
-      r.error = "line " + std::to_string(lineNo) + ": " + what + ": " + std::string(raw);
+      r.error = "line " + std::to_string(lineNo) + ": " + what + ": " + Shown(raw);
       r.errorLine = lineNo;
       r.commands.clear();
       return r;

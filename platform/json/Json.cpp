@@ -307,6 +307,13 @@ bool ParseDocument(std::string_view text, Document& out, std::string* error, std
         const auto close = message.find("] ");
         if (close != std::string::npos) message.erase(0, close + 2);
       }
+      // The parser quotes the last token it read, which may be a whole long string: keep it short.
+      constexpr std::size_t kMaxMessage = 240;
+      if (message.size() > kMaxMessage) {
+        std::size_t cut = kMaxMessage;
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+        message = message.substr(0, cut) + "...";
+      }
       *error = message;
     }
     return false;

@@ -83,6 +83,9 @@ TEST(InputScriptTest, MalformedLinesNameTheLineAndTheText) {
       {"move 1 -1e308\n", "line 1: '-1e308' is out of range (at most 100000 from the origin): move 1 -1e308"},
       {"drag 1 2 3 nan 1\n", "line 1: 'nan' is not a number: drag 1 2 3 nan 1"},
       {"drag 1 2 3 4 1e300\n", "line 1: the drag's seconds must be at most 1000000: drag 1 2 3 4 1e300"},
+      // A long or odd line is quoted and cut.
+      {"jump\t" + std::string(300, 'x') + "\n",
+       "line 1: unknown command 'jump': \"jump\\t" + std::string(195, 'x') + "\"... (305 bytes)"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.script);

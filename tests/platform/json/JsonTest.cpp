@@ -402,6 +402,13 @@ TEST(JsonDepth, ParseRefusesTextNestedBeyondTheBound) {
   EXPECT_FALSE(json::DeeperThan(deep->Doc(), 50000));
 }
 
+TEST(JsonValue, ParseErrorsStayShort) {
+  std::string error;
+  EXPECT_FALSE(json::Parse("[\"" + std::string(100000, 'a') + "\n\"]", &error).has_value());
+  EXPECT_LE(error.size(), 250u) << error.substr(0, 300);
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(JsonDepth, DeeperThanCountsArraysAndObjects) {
   struct Case {
     const char* text;
