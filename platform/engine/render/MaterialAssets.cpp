@@ -62,8 +62,8 @@ void Index() {
 
 bool Materials::ParseFile(std::string_view text, const std::string& file, std::vector<MaterialRef>& out,
                           std::string& error) {
-  json::Document doc = json::Document::parse(std::string(text), nullptr, false);
-  if (doc.is_discarded() || (!doc.is_object() && !doc.is_array())) {
+  json::Document doc;
+  if (!json::ParseDocument(text, doc) || (!doc.is_object() && !doc.is_array())) {
     error = file + ": expected a map or a list of materials";
     return false;
   }

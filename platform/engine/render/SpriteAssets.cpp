@@ -324,8 +324,8 @@ std::shared_ptr<Sprite> Sprites::Build(const SpriteDesc& d, const std::string& i
 
 bool Sprites::ParseFile(std::string_view text, const std::string& file, std::vector<SpriteDesc>& out,
                         std::string& error) {
-  json::Document doc = json::Document::parse(std::string(text), nullptr, false);
-  if (doc.is_discarded()) {
+  json::Document doc;
+  if (!json::ParseDocument(text, doc)) {  // bounded nesting, so the readers' walks stay short
     error = file + ": not valid JSON";
     return false;
   }
