@@ -32,6 +32,14 @@ int Run(const app::Options& o, const std::string& binary) {
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
 
+  const std::string assetsDir = app::ResolveAssetsDir(o.assetsDir, binary);
+  if (!fs::is_directory(assetsDir)) {
+    std::fprintf(stderr, "nestwick: error: assets directory '%s' not found (use --assets DIR)\n", assetsDir.c_str());
+    return 1;
+  }
+  // Checking the assets needs neither a display nor a data folder; its output is the verdict alone.
+  if (o.checkAssets) return app::CheckAllAssets(assetsDir);
+
   bool headless = o.headless;
   if (!headless && !engine::Window::DisplayAvailable()) {
     std::fprintf(stderr, "nestwick: no display available, running headless\n");
@@ -46,13 +54,6 @@ int Run(const app::Options& o, const std::string& binary) {
                  ec ? ec.message().c_str() : "not a directory");
     return 1;
   }
-  const std::string assetsDir = app::ResolveAssetsDir(o.assetsDir, binary);
-  if (!fs::is_directory(assetsDir)) {
-    std::fprintf(stderr, "nestwick: error: assets directory '%s' not found (use --assets DIR)\n", assetsDir.c_str());
-    return 1;
-  }
-
-  if (o.checkAssets) return app::CheckAllAssets(assetsDir);
 
   // A malformed script stops the run before it starts, naming the line.
   app::InputScript script;

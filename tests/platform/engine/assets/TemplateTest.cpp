@@ -314,6 +314,33 @@ TEST_F(TemplateTest, DeeplyNestedValuesFailWithFileObjectAndKey) {
   std::filesystem::remove_all(dir);
 }
 
+// Nested templates count toward the object depth: a chain of files each within the bound must not
+// add up past it.
+TEST_F(TemplateTest, NestedTemplatesCountTowardTheObjectDepth) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("nestwick-height-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  auto chain = [](int depth, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  std::ofstream(dir / "templates" / "Deep.json") << chain(40, R"({"name": "Leaf"})");
+  std::ofstream(dir / "templates" / "Fits.json") << chain(20, R"({"template": "Deep"})");
+  std::ofstream(dir / "templates" / "TooDeep.json") << chain(30, R"({"template": "Deep"})");
+  AssetDatabase db(dir.string(), registry);
+  auto fits = db.LoadTemplate("Fits");
+  EXPECT_TRUE(fits) << fits.error.substr(0, 300);
+  auto deep = db.LoadTemplate("TooDeep");
+  EXPECT_FALSE(deep);
+  EXPECT_NE(deep.error.find("TooDeep.json: "), std::string::npos) << deep.error.substr(0, 300);
+  EXPECT_NE(deep.error.find("/Deep: template: objects nested too deeply"), std::string::npos)
+      << deep.error.substr(0, 300);
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(TemplateTest, TemplateTextWithoutDatabase) {
   TemplateSource source;
   source.registry = &registry;
