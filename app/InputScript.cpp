@@ -36,6 +36,16 @@ bool ParseNumber(std::string_view s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// 'word', built by appending (the compiler misjudges the temporaries of "'" + word).
+std::string Quoted(std::string_view word) {
+  std::string out;
+  out.reserve(word.size() + 2);
+  out.push_back('\'');
+  out.append(word);
+  out.push_back('\'');
+  return out;
+}
+
 // A script line as an error quotes it: as written when short and plain, else quoted and cut.
 std::string Shown(std::string_view line) {
   const bool plain = line.size() <= 200 && std::none_of(line.begin(), line.end(), [](char c) {
@@ -71,11 +81,11 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
     auto w = Words(args);
     if (w.size() != n) return std::string(name) + " needs " + what;
     for (std::size_t i = 0; i < n; ++i) {
-      if (!ParseNumber(w[i], out[i])) return "'" + std::string(w[i]) + "' is not a number";
+      if (!ParseNumber(w[i], out[i])) return Quoted(w[i]) + " is not a number";
       // The drag's last number is its length in seconds, checked below.
       const bool coordinate = !(name == "drag" && i == 4);
       if (coordinate && std::fabs(out[i]) > kMaxCoordinate)
-        return "'" + std::string(w[i]) + "' is out of range (at most " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+        return Quoted(w[i]) + " is out of range (at most " + std::to_string(static_cast<int>(kMaxCoordinate)) +
                " from the origin)";
     }
     return "";
@@ -116,7 +126,7 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
     c.kind = Kind::Key;
     auto w = Words(args);
     if (w.size() != 1) return "key needs one key name";
-    if (engine::KeyFromName(w[0]) == engine::KeyCode::None) return "'" + std::string(w[0]) + "' is not a key name";
+    if (engine::KeyFromName(w[0]) == engine::KeyCode::None) return Quoted(w[0]) + " is not a key name";
     c.text = std::string(w[0]);
     return "";
   }
@@ -160,9 +170,9 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       std::string_view t = NextWord(rest);
       double s = 0;
       if (t.empty()) return fail("at needs a time in seconds");
-      if (!ParseNumber(t, s) || s < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
+      if (!ParseNumber(t, s) || s < 0) return fail(Quoted(t) + " is not a time in seconds");
       if (s > kMaxSeconds)
-        return fail("'" + std::string(t) + "' is later than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
+        return fail(Quoted(t) + " is later than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
       if (s + 1e-9 < time) return fail("the time goes backwards");
       time = s;
       if (rest.empty()) {
