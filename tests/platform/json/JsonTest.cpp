@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -429,4 +430,41 @@ TEST(JsonDepth, StoredListsAndRecordsRefuseDeepText) {
   std::vector<int32_t> items{7};
   EXPECT_FALSE(json::FromItemsText("{\"Items\":" + Nested(2000) + "}", items));
   EXPECT_TRUE(items.empty());
+}
+
+// Seeded mutations of nested text: parsing never crashes, a tree that parses writes and compares
+// safely, and refusals say why.
+TEST(JsonFuzz, MutatedNestedTextParsesOrFailsWithAReason) {
+  std::mt19937 rng(515);
+  const std::vector<std::string> corpus = {
+      Nested(400, "{\"k\":[", "]}"), Nested(510), "{\"Items\":[1,2,3],\"x\":{\"y\":[null,true,\"s\"]}}",
+      "[" + Nested(300, "[", "]") + "," + Nested(300, "{\"a\":", "}") + "]"};
+  const char* const tokens[] = {"[", "]", "{", "}", "\"", ",", ":", "\\", "[[[[[[[[[[", "1e999", "\xc3"};
+  for (const std::string& original : corpus) {
+    for (int i = 0; i < 400; ++i) {
+      std::string text = original;
+      const int edits = 1 + static_cast<int>(rng() % 4);
+      for (int e = 0; e < edits; ++e) {
+        const std::size_t at = rng() % (text.size() + 1);
+        switch (rng() % 3) {
+          case 0: text.insert(at, tokens[rng() % std::size(tokens)]); break;
+          case 1: text.erase(at, 1 + rng() % 16); break;
+          default: text.insert(at, text.substr(at, 1 + rng() % 600)); break;
+        }
+      }
+      std::string error;
+      const auto v = json::Parse(text, &error);
+      if (v) {
+        EXPECT_FALSE(json::DeeperThan(v->Doc(), json::kMaxDepth));
+        const std::string dumped = v->Dump();
+        const auto again = json::Parse(dumped);
+        ASSERT_TRUE(again.has_value()) << dumped.substr(0, 200);
+        EXPECT_TRUE(again->Doc() == v->Doc());
+      } else {
+        EXPECT_FALSE(error.empty());
+        EXPECT_LE(error.size(), 250u);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
 }
