@@ -23,6 +23,7 @@ struct State {
   bool clearAll = false;
   bool failing = false;  // inside a streak of failed commits
   std::string saveProblem;  // why the open store cannot save, empty when it can
+  bool opening = false;     // a backend is loading; its log reports may call back in
   PlayerPrefs::LogHook hook;
 };
 
@@ -59,6 +60,8 @@ T Get(const std::string& key, T defaultValue) {
 
 bool CommitLocked(State& s) {
   if (!s.clearAll && s.dirty.empty()) return true;
+  // Changes made while a store opens wait for it, rather than going to the store being replaced.
+  if (s.opening) return false;
   PrefsBatch batch;
   batch.clearAll = s.clearAll;
   batch.changes.reserve(s.dirty.size());
@@ -86,6 +89,16 @@ bool CommitLocked(State& s) {
   if (s.failing) PrefsLog(PrefsLogLevel::Info, "prefs store: commits work again");
   s.failing = false;
   return true;
+}
+
+// Writes a log hook made while a backend loaded are newer than what the backend holds.
+void KeepWritesMadeDuringLoad(const State& s, PrefsMap& loaded) {
+  if (s.clearAll) loaded.clear();
+  for (const std::string& key : s.dirty) {
+    const auto it = s.cache.find(key);
+    if (it != s.cache.end()) loaded.insert_or_assign(key, it->second);
+    else loaded.erase(key);
+  }
 }
 
 // Commits, then leaves an empty in-memory store behind.
@@ -160,8 +173,19 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
   CloseLocked(s);
   if (!backend) return false;
   std::string error;
+  struct Opening {
+    State& s;
+    explicit Opening(State& state) : s(state) { s.opening = true; }
+    ~Opening() { s.opening = false; }
+  };
   try {
-    s.cache = backend->LoadAll();
+    PrefsMap loaded;
+    {
+      Opening opening(s);
+      loaded = backend->LoadAll();
+    }
+    KeepWritesMadeDuringLoad(s, loaded);
+    s.cache = std::move(loaded);
     s.saveProblem = backend->WriteProblem();
     s.backend = std::move(backend);
     if (s.saveProblem.empty()) return true;
@@ -173,7 +197,9 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
     error = "unknown error";
   }
   // The state is settled before the report, so a hook that reads the store sees it as it stays.
-  s.cache.clear();
+  PrefsMap kept;
+  KeepWritesMadeDuringLoad(s, kept);
+  s.cache = std::move(kept);
   s.saveProblem = error;
   PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
   return false;
