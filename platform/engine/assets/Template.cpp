@@ -21,6 +21,15 @@ struct TemplateFailure {
   std::string message;
 };
 
+// Text taken from a file, cut after 200 bytes (never inside a UTF-8 sequence).
+std::string Shorten(const std::string& text) {
+  constexpr std::size_t kMax = 200;
+  if (text.size() <= kMax) return text;
+  std::size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
 std::string JoinPath(const std::string& a, const std::string& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
@@ -40,7 +49,9 @@ template <class Lookup>
 std::string BindRefs(const std::vector<std::pair<std::string, PendingRef>>& refs, const ComponentRegistry& registry,
                      const std::string& file, Lookup&& lookup) {
   for (const auto& [owner, p] : refs) {
-    auto fail = [&](const std::string& what) { return file + ": " + owner + ": " + p.key + ": " + what; };
+    auto fail = [&](const std::string& what) {
+      return file + ": " + Shorten(owner) + ": " + Shorten(p.key) + ": " + Shorten(what);
+    };
     RefTarget t = lookup(p.path);
     if (!t.found) return fail("no object at '" + p.path + "'");
     switch (p.target) {
@@ -95,7 +106,7 @@ void ReadComponent(const TemplateComponent& tc, Component& c, const ComponentReg
     try {
       tc.type->ReadField(f.key, f.value, c, ctx);
     } catch (const FieldError& e) {
-      throw TemplateFailure{file + ": " + ownerPath + ": " + e.key + ": " + e.what};
+      throw TemplateFailure{file + ": " + Shorten(ownerPath) + ": " + Shorten(e.key) + ": " + Shorten(e.what)};
     }
   }
   for (auto& p : local) refs.emplace_back(ownerPath, std::move(p));
@@ -177,8 +188,10 @@ class TemplateParser {
   }
 
  private:
+  // Names, keys and values come from the file: each part is cut so the message stays one short line.
   [[noreturn]] void Fail(const std::string& path, const std::string& key, const std::string& what) const {
-    throw TemplateFailure{file_ + ": " + (path.empty() ? "(root)" : path) + ": " + key + ": " + what};
+    throw TemplateFailure{file_ + ": " + Shorten(path.empty() ? "(root)" : path) + ": " + Shorten(key) + ": " +
+                          Shorten(what)};
   }
 
   // Refuses a value nested too deeply before anything copies or reads it.

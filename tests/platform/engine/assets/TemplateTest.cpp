@@ -341,6 +341,24 @@ TEST_F(TemplateTest, NestedTemplatesCountTowardTheObjectDepth) {
   std::filesystem::remove_all(dir);
 }
 
+// Names and keys from the file are cut in messages, so a huge one still gives one short line.
+TEST_F(TemplateTest, HugeNamesInErrorsAreCut) {
+  TemplateSource source;
+  source.registry = &registry;
+  const std::string huge(100000, 'q');
+  const std::string texts[] = {
+      R"({"name": ")" + huge + R"(", "components": [{"type": ")" + huge + R"("}]})",
+      R"({"name": "A", ")" + huge + R"(": 1})",
+      R"({"name": "A", "components": [{"type": "Pin", "label": 5, ")" + huge + R"(": 1}]})",
+  };
+  for (const std::string& text : texts) {
+    auto r = Template::Parse(text, "huge.json", source);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error.rfind("huge.json: ", 0), 0u) << r.error.substr(0, 100);
+    EXPECT_LT(r.error.size(), 800u) << r.error.substr(0, 100);
+  }
+}
+
 TEST_F(TemplateTest, TemplateTextWithoutDatabase) {
   TemplateSource source;
   source.registry = &registry;
