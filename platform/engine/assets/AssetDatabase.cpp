@@ -64,7 +64,7 @@ std::string AssetDatabase::ReadRecordText(const std::string& text, const std::st
   try {
     reader(parsed->Doc(), ctx);
   } catch (const FieldError& e) {
-    return file + ": (root): " + e.key + ": " + e.what;
+    return file + ": (root): " + CutForMessage(e.key) + ": " + CutForMessage(e.what);
   } catch (const std::exception& e) {
     return file + ": " + e.what();
   }

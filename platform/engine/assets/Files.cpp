@@ -29,6 +29,15 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
   return out;
 }
 
+std::string CutForMessage(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string out(text.substr(0, cut));
+  out += "...";
+  return out;
+}
+
 std::string BadRelativeName(std::string_view name) {
   std::string shown(1, '\'');
   shown.append(name.substr(0, 120));

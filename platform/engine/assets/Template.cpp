@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/engine/assets/Files.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/object/Runtime.h"
 
@@ -21,14 +22,7 @@ struct TemplateFailure {
   std::string message;
 };
 
-// Text taken from a file, cut after 200 bytes (never inside a UTF-8 sequence).
-std::string Shorten(const std::string& text) {
-  constexpr std::size_t kMax = 200;
-  if (text.size() <= kMax) return text;
-  std::size_t cut = kMax;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "...";
-}
+std::string Shorten(const std::string& text) { return CutForMessage(text); }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
   if (a.empty()) return b;
