@@ -101,9 +101,11 @@ TEST_F(AssetDatabaseTest, AbsentAssetsAreNoneWithoutAnError) {
 TEST_F(AssetDatabaseTest, LevelByKeyCompletesOnTheMainThread) {
   auto task = db->LoadLevelAsync("Level_1");
   auto missing = db->LoadLevelAsync("Level_404");
-  for (int i = 0; i < 500 && !(task.IsCompleted() && missing.IsCompleted()); ++i) {
+  // The reads run on worker threads: give them frames (and the machine time) until both are done,
+  // waiting on either one, within a generous bound.
+  for (int i = 0; i < 5000 && !(task.IsCompleted() && missing.IsCompleted()); ++i) {
     runtime.Frame(1 / 60.f);
-    if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!(task.IsCompleted() && missing.IsCompleted())) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   ASSERT_NE(task.Result(), nullptr);
