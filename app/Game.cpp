@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "app/ProcessState.h"
+#include "app/Resources.h"
 #include "core/Catalogue.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
@@ -33,6 +34,7 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
   }
   SetAssetRoots(assetsDir);
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
+  DeclareResources(*database);
   database->InstallSceneSource(runtime);
   Pellar_Tavlin::Data::Catalogues::UseDatabase(database.get());
   // The service managers live across scenes; the analytics start leads to remote settings and ads.
@@ -45,22 +47,29 @@ void SetAssetRoots(const std::string& assetsDir) {
   l10n::LocalizationManager::SourceFolder(assetsDir + "/i18n");
 }
 
+engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
+  engine::AssetCheckSetup setup;
+  setup.declareResources = DeclareResources;
+  // Folders read by their own libraries, each through the loader the game uses.
+  setup.folders.emplace_back("sprites", [] {
+    std::string error;
+    if (!engine::Sprites::LoadAll(error) || !engine::Materials::LoadAll(error)) return error;
+    return std::string();
+  });
+  setup.folders.emplace_back("skeletons", [] {
+    std::string error;
+    return skeleton::SkeletonDataAssets::LoadAll(error) ? std::string() : error;
+  });
+  setup.folders.emplace_back("i18n", [assetsDir] {
+    auto termErrors = l10n::LocalizationManager::LoadFolder(assetsDir + "/i18n");
+    return termErrors.empty() ? std::string() : termErrors.front();
+  });
+  return setup;
+}
+
 int CheckAllAssets(const std::string& assetsDir) {
   SetAssetRoots(assetsDir);
-  int rc = engine::RunAssetChecker(assetsDir, Components());
-  if (rc != 0) return rc;
-  std::string error;
-  if (!engine::Sprites::LoadAll(error) || !engine::Materials::LoadAll(error) ||
-      !skeleton::SkeletonDataAssets::LoadAll(error)) {
-    engine::Log::Error(error);
-    return 1;
-  }
-  auto termErrors = l10n::LocalizationManager::LoadFolder(assetsDir + "/i18n");
-  if (!termErrors.empty()) {
-    engine::Log::Error(termErrors.front());
-    return 1;
-  }
-  return 0;
+  return engine::RunAssetChecker(assetsDir, Components(), AssetCheckSetup(assetsDir));
 }
 
 engine::AssetDatabase& Assets() { return *database; }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/engine/assets/AssetChecker.h"
+
 namespace engine {
 class Runtime;
 class AssetDatabase;
@@ -17,8 +19,11 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir);
 engine::AssetDatabase& Assets();
 // Points the asset libraries that read their own folders (skeletons, ...) at assetsDir.
 void SetAssetRoots(const std::string& assetsDir);
-// Loads every asset under assetsDir (templates, scenes, levels, resources, skeletons); prints the first
-// error and returns 1 on it, 0 when everything loads.
+// What the asset checker needs from the game: the resources table and the loaders of the sprite,
+// skeleton and term folders (which read the roots SetAssetRoots set).
+engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir);
+// Loads every asset under assetsDir (templates, scenes, levels, resources, sounds, sprites, skeletons,
+// terms); prints the first error and returns 1 on it, 0 when everything loads.
 int CheckAllAssets(const std::string& assetsDir);
 
 }  // namespace app

@@ -24,12 +24,34 @@ using Kind = ScriptCommand::Kind;
 
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+// Bounds that keep a script's frame count and pointer arithmetic in range: times and drag lengths up
+// to about eleven days, points up to a hundred reference screens away.
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e5;
 
 bool ParseNumber(std::string_view s, double& out) {
   if (s.empty()) return false;
   if (s.front() == '+') s.remove_prefix(1);
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// 'word', built by appending (the compiler misjudges the temporaries of "'" + word).
+std::string Quoted(std::string_view word) {
+  std::string out;
+  out.reserve(word.size() + 2);
+  out.push_back('\'');
+  out.append(word);
+  out.push_back('\'');
+  return out;
+}
+
+// A script line as an error quotes it: as written when short and plain, else quoted and cut.
+std::string Shown(std::string_view line) {
+  const bool plain = line.size() <= 200 && std::none_of(line.begin(), line.end(), [](char c) {
+                       return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                     });
+  return plain ? std::string(line) : engine::Log::Quote(line, 200);
 }
 
 std::string_view Trim(std::string_view s) {
@@ -58,8 +80,14 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
   auto numbers = [&](std::size_t n, const char* what, double* out) -> std::string {
     auto w = Words(args);
     if (w.size() != n) return std::string(name) + " needs " + what;
-    for (std::size_t i = 0; i < n; ++i)
-      if (!ParseNumber(w[i], out[i])) return "'" + std::string(w[i]) + "' is not a number";
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!ParseNumber(w[i], out[i])) return Quoted(w[i]) + " is not a number";
+      // The drag's last number is its length in seconds, checked below.
+      const bool coordinate = !(name == "drag" && i == 4);
+      if (coordinate && std::fabs(out[i]) > kMaxCoordinate)
+        return Quoted(w[i]) + " is out of range (at most " + std::to_string(static_cast<int>(kMaxCoordinate)) +
+               " from the origin)";
+    }
     return "";
   };
   double v[5] = {0, 0, 0, 0, 0};
@@ -78,6 +106,7 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
     point(c.from);
     c.to = Vector2(static_cast<float>(v[2]), static_cast<float>(v[3]));
     if (v[4] < 0) return "the drag's seconds must not be negative";
+    if (v[4] > kMaxSeconds) return "the drag's seconds must be at most " + std::to_string(static_cast<int>(kMaxSeconds));
     c.duration = v[4];
     return "";
   }
@@ -97,7 +126,7 @@ std::string ReadCommand(std::string_view name, std::string_view args, ScriptComm
     c.kind = Kind::Key;
     auto w = Words(args);
     if (w.size() != 1) return "key needs one key name";
-    if (engine::KeyFromName(w[0]) == engine::KeyCode::None) return "'" + std::string(w[0]) + "' is not a key name";
+    if (engine::KeyFromName(w[0]) == engine::KeyCode::None) return Quoted(w[0]) + " is not a key name";
     c.text = std::string(w[0]);
     return "";
   }
@@ -130,7 +159,7 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       continue;
     }
     auto fail = [&](const std::string& what) {
-      r.error = "line " + std::to_string(lineNo) + ": " + what + ": " + std::string(raw);
+      r.error = "line " + std::to_string(lineNo) + ": " + what + ": " + Shown(raw);
       r.errorLine = lineNo;
       r.commands.clear();
       return r;
@@ -141,7 +170,9 @@ ScriptParseResult ParseInputScript(std::string_view text) {
       std::string_view t = NextWord(rest);
       double s = 0;
       if (t.empty()) return fail("at needs a time in seconds");
-      if (!ParseNumber(t, s) || s < 0) return fail("'" + std::string(t) + "' is not a time in seconds");
+      if (!ParseNumber(t, s) || s < 0) return fail(Quoted(t) + " is not a time in seconds");
+      if (s > kMaxSeconds)
+        return fail(Quoted(t) + " is later than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds");
       if (s + 1e-9 < time) return fail("the time goes backwards");
       time = s;
       if (rest.empty()) {

@@ -1,9 +1,11 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -13,6 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* b = text.data();
   const char* e = b + text.size();
   auto [p, ec] = std::from_chars(b, e, out);
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(out)) return false;
   return ec == std::errc() && p == e && !text.empty();
 }
 
@@ -81,6 +85,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       double s = 0;
       if (!needValue("a number of seconds")) return r;
       if (!ParseNumber(value, s) || !(s >= 0)) return r.error = "--seconds: '" + value + "' is not a number of seconds", r;
+      if (s > kMaxSeconds)
+        return r.error = "--seconds: '" + value + "' is more than " + std::to_string(static_cast<int64_t>(kMaxSeconds)) +
+                         " seconds", r;
       o.seconds = s;
     } else if (a == "--scene") {
       int s = 0;

@@ -8,6 +8,9 @@
 
 namespace app {
 
+// The longest run --seconds accepts; its frame count still fits the frame counter many times over.
+inline constexpr double kMaxSeconds = 1e9;
+
 struct Options {
   bool headless = false;
   bool help = false;

@@ -22,6 +22,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/system/Window.h"
+#include "platform/engine/ui/ModalDialog.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ int Run(const app::Options& o, const std::string& binary) {
   engine::Log::ParseLevel(o.logLevel, level);
   engine::Log::SetLevel(level);
 
+  const std::string assetsDir = app::ResolveAssetsDir(o.assetsDir, binary);
+  if (!fs::is_directory(assetsDir)) {
+    std::fprintf(stderr, "nestwick: error: assets directory '%s' not found (use --assets DIR)\n", assetsDir.c_str());
+    return 1;
+  }
+  // Checking the assets needs neither a display nor a data folder; its output is the verdict alone.
+  if (o.checkAssets) return app::CheckAllAssets(assetsDir);
+
   bool headless = o.headless;
   if (!headless && !engine::Window::DisplayAvailable()) {
     std::fprintf(stderr, "nestwick: no display available, running headless\n");
@@ -39,19 +48,12 @@ int Run(const app::Options& o, const std::string& binary) {
 
   const std::string dataDir = app::ResolveDataDir(o.dataDir);
   std::error_code ec;
-  fs::create_directories(dataDir, ec);
+  engine::CreatePrivateFolders(dataDir, ec);
   if (ec || !fs::is_directory(dataDir)) {
     std::fprintf(stderr, "nestwick: error: cannot use data directory '%s': %s\n", dataDir.c_str(),
                  ec ? ec.message().c_str() : "not a directory");
     return 1;
   }
-  const std::string assetsDir = app::ResolveAssetsDir(o.assetsDir, binary);
-  if (!fs::is_directory(assetsDir)) {
-    std::fprintf(stderr, "nestwick: error: assets directory '%s' not found (use --assets DIR)\n", assetsDir.c_str());
-    return 1;
-  }
-
-  if (o.checkAssets) return app::CheckAllAssets(assetsDir);
 
   // A malformed script stops the run before it starts, naming the line.
   app::InputScript script;
@@ -81,6 +83,15 @@ int Run(const app::Options& o, const std::string& binary) {
     return 2;
   }
   runtime.LoadScene(o.scene);
+  // Progress that cannot be kept is said plainly: as an error on stderr (a headless run then exits
+  // 1) and in a dialog that stays up across scene changes until the player closes it.
+  if (const std::string problem = engine::PlayerPrefs::SaveProblem(); !problem.empty()) {
+    engine::Log::Error("progress cannot be saved: " + problem);
+    engine::ModalDialog* dialog = engine::ModalDialog::Show(
+        "Progress cannot be saved",
+        "The game cannot write to its data folder, so what you do now will be lost when it closes.", {});
+    runtime.DontDestroyOnLoad(dialog->gameObject());
+  }
   if (!o.templateName.empty()) {
     auto t = app::Assets().LoadTemplate(o.templateName);
     if (!t) {

@@ -151,8 +151,8 @@ std::string DumpText(const Document& d, int indent) {
 TopLevel ParseObjectText(std::string_view text, Document& out) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return TopLevel::Empty;
-  Document d = Document::parse(text.begin(), text.end(), nullptr, false);
-  if (d.is_discarded()) return TopLevel::Failed;
+  Document d;
+  if (!ParseDocument(text, d)) return TopLevel::Failed;
   if (d.is_null()) return TopLevel::Empty;
   if (!d.is_object()) return TopLevel::Failed;
   out = std::move(d);
@@ -238,9 +238,67 @@ bool Value::AddNode(Document node) {
   return true;
 }
 
-std::optional<Value> Parse(std::string_view text, std::string* error) {
+namespace {
+
+// The offset of the bracket that opens nesting level limit+1, or npos. Brackets inside strings do
+// not count; the text need not be valid (the parser judges that).
+std::size_t FindTooDeep(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string DepthError(std::string_view text, std::size_t at, std::size_t limit) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "nested deeper than " + std::to_string(limit) + " levels at line " + std::to_string(line) + ", column " +
+         std::to_string(column);
+}
+
+}  // namespace
+
+bool DeeperThan(const Document& d, std::size_t limit) {
+  std::vector<std::pair<const Document*, std::size_t>> stack{{&d, 0}};
+  while (!stack.empty()) {
+    const auto [node, level] = stack.back();
+    stack.pop_back();
+    if (!node->is_structured()) continue;
+    if (level + 1 > limit) return true;
+    for (const Document& child : *node) stack.emplace_back(&child, level + 1);
+  }
+  return false;
+}
+
+bool ParseDocument(std::string_view text, Document& out, std::string* error, std::size_t maxDepth) {
+  if (const std::size_t at = FindTooDeep(text, maxDepth); at != std::string_view::npos) {
+    if (error) *error = DepthError(text, at, maxDepth);
+    return false;
+  }
   try {
-    return Value(Document::parse(text.begin(), text.end()));
+    out = Document::parse(text.begin(), text.end());
+    return true;
   } catch (const std::exception& e) {
     if (error) {
       // Drop nlohmann's "[json.exception.parse_error.101] " tag; the rest says where and why.
@@ -249,10 +307,23 @@ std::optional<Value> Parse(std::string_view text, std::string* error) {
         const auto close = message.find("] ");
         if (close != std::string::npos) message.erase(0, close + 2);
       }
+      // The parser quotes the last token it read, which may be a whole long string: keep it short.
+      constexpr std::size_t kMaxMessage = 240;
+      if (message.size() > kMaxMessage) {
+        std::size_t cut = kMaxMessage;
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+        message = message.substr(0, cut) + "...";
+      }
       *error = message;
     }
-    return std::nullopt;
+    return false;
   }
+}
+
+std::optional<Value> Parse(std::string_view text, std::string* error, std::size_t maxDepth) {
+  Document d;
+  if (!ParseDocument(text, d, error, maxDepth)) return std::nullopt;
+  return Value(std::move(d));
 }
 
 }  // namespace json

@@ -382,8 +382,21 @@ class Value {
   Document doc_;
 };
 
+// How deep arrays and objects may nest in parsed text. Deeper text is refused before any tree is
+// built, so reading, copying and writing a parsed tree never runs out of stack. Saved data, remote
+// answers and codes use the default; asset files allow more so their loaders can name the key that
+// holds an over-deep value.
+inline constexpr std::size_t kMaxDepth = 512;
+inline constexpr std::size_t kMaxAssetDepth = 100000;
+
 // Parses text; on failure returns nothing and, when asked, the reason.
-std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
+std::optional<Value> Parse(std::string_view text, std::string* error = nullptr, std::size_t maxDepth = kMaxDepth);
+// The same into a bare tree; false (out untouched) on failure.
+bool ParseDocument(std::string_view text, Document& out, std::string* error = nullptr,
+                   std::size_t maxDepth = kMaxDepth);
+// True when arrays and objects nest more than limit levels inside d (a scalar is level 0, [] is 1).
+// Walks without recursion, so it is safe on any tree.
+bool DeeperThan(const Document& d, std::size_t limit);
 
 // -------------------------------------------------------------------------------------------------
 // The stored-list form: {"Items":[...]}.

@@ -78,8 +78,8 @@ void SortLanguages(std::vector<Language>& list) {
 std::string ParseLanguage(std::string_view text, std::string_view source, Language& out,
                           std::vector<std::string>& termsInOrder) {
   const std::string where(source);
-  json::Document d = json::Document::parse(text.begin(), text.end(), nullptr, false);
-  if (d.is_discarded()) return where + ": not valid JSON";
+  json::Document d;
+  if (!json::ParseDocument(text, d)) return where + ": not valid JSON";  // nesting bounded too
   if (!d.is_object()) return where + ": expected an object";
   for (auto it = d.begin(); it != d.end(); ++it) {
     const std::string& k = it.key();

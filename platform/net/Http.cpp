@@ -50,9 +50,11 @@ std::string_view Trim(std::string_view s) {
 
 struct Transfer {
   std::size_t maxBytes = 0;
+  std::size_t maxHeaderBytes = 0;
   std::size_t headerBytes = 0;
   std::uint64_t generation = 0;
   bool tooLarge = false;
+  bool headersTooLarge = false;
   bool canceled = false;
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
@@ -72,19 +74,19 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const std::size_t len = size * count;
-  t->headerBytes += len;
-  if (t->headerBytes > t->maxBytes) {
-    t->tooLarge = true;
-    return 0;
-  }
   std::string_view line(data, len);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  // A new response (after a redirect or an interim 1xx) starts its own count and header list.
   if (line.starts_with("HTTP/")) {
-    // A new response (after a redirect or an interim 1xx): keep only the latest one's headers.
     t->headers.clear();
-    t->headerBytes = len;
-    return len;
+    t->headerBytes = 0;
   }
+  if (len > t->maxHeaderBytes - std::min(t->maxHeaderBytes, t->headerBytes)) {
+    t->headersTooLarge = true;
+    return 0;
+  }
+  t->headerBytes += len;
+  if (line.starts_with("HTTP/")) return len;
   if (line.empty()) return len;
   if ((line.front() == ' ' || line.front() == '\t') && !t->headers.empty()) {
     // Continuation of the previous header's value.
@@ -113,10 +115,10 @@ bool ValidHeader(const std::string& name, const std::string& value) {
   return value.find_first_of("\r\n\0"sv) == std::string::npos;
 }
 
-std::string Describe(CURLcode rc, const char* detailBuffer, const Transfer& t,
-                     std::size_t maxBytes) {
+std::string Describe(CURLcode rc, const char* detailBuffer, const Transfer& t) {
   if (t.canceled || rc == CURLE_ABORTED_BY_CALLBACK) return "canceled";
-  if (t.tooLarge) return "response too large: over " + std::to_string(maxBytes) + " bytes";
+  if (t.tooLarge) return "response too large: body over " + std::to_string(t.maxBytes) + " bytes";
+  if (t.headersTooLarge) return "response too large: headers over " + std::to_string(t.maxHeaderBytes) + " bytes";
   const std::string detail = detailBuffer[0] ? detailBuffer : curl_easy_strerror(rc);
   switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -177,6 +179,7 @@ HttpResponse Perform(const HttpRequest& request, std::uint64_t generation) {
 
   Transfer t;
   t.maxBytes = request.maxBodyBytes;
+  t.maxHeaderBytes = request.maxHeaderBytes;
   t.generation = generation;
   char detail[CURL_ERROR_SIZE] = {};
   const long timeout = TimeoutMs(request.timeoutSeconds);
@@ -220,7 +223,7 @@ HttpResponse Perform(const HttpRequest& request, std::uint64_t generation) {
   response.status = static_cast<int>(status);
   response.headers = std::move(t.headers);
   if (rc != CURLE_OK) {
-    response.error = Describe(rc, detail, t, request.maxBodyBytes);
+    response.error = Describe(rc, detail, t);
     return response;  // a partial body is of no use
   }
   response.body = std::move(t.body);

@@ -19,8 +19,10 @@ struct HttpRequest {
   // Limit for connecting and for the whole transfer; zero, negative or NaN means the default 10 s.
   double timeoutSeconds = 10;
   bool followRedirects = false;
-  // Bodies larger than this fail the request instead of filling memory.
+  // Bodies larger than this fail the request instead of filling memory. Counts the body only.
   std::size_t maxBodyBytes = 8 * 1024 * 1024;
+  // The same for the header lines of one response (each redirect's response counts on its own).
+  std::size_t maxHeaderBytes = 64 * 1024;
 };
 
 struct HttpResponse {

@@ -602,8 +602,8 @@ struct DataReader {
 };
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text, std::string name, std::string& error) {
-  json::Document root = json::Document::parse(text.begin(), text.end(), nullptr, false);
-  if (root.is_discarded()) {
+  json::Document root;
+  if (!json::ParseDocument(text, root)) {  // bounded nesting, so the readers' walks stay short
     error = "not valid JSON";
     return nullptr;
   }

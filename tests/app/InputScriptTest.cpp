@@ -76,6 +76,16 @@ TEST(InputScriptTest, MalformedLinesNameTheLineAndTheText) {
       {"tap 1 2e\n", "line 1: '2e' is not a number: tap 1 2e"},
       {"at\n", "line 1: at needs a time in seconds: at"},
       {"screenshot\n", "line 1: screenshot needs a file: screenshot"},
+      // Numbers that would overflow the frame count or the pointer maths.
+      {"at 1e300 tap 1 2\n", "line 1: '1e300' is later than 1000000 seconds: at 1e300 tap 1 2"},
+      {"at inf tap 1 2\n", "line 1: 'inf' is not a time in seconds: at inf tap 1 2"},
+      {"tap 1e308 2\n", "line 1: '1e308' is out of range (at most 100000 from the origin): tap 1e308 2"},
+      {"move 1 -1e308\n", "line 1: '-1e308' is out of range (at most 100000 from the origin): move 1 -1e308"},
+      {"drag 1 2 3 nan 1\n", "line 1: 'nan' is not a number: drag 1 2 3 nan 1"},
+      {"drag 1 2 3 4 1e300\n", "line 1: the drag's seconds must be at most 1000000: drag 1 2 3 4 1e300"},
+      // A long or odd line is quoted and cut.
+      {"jump\t" + std::string(300, 'x') + "\n",
+       "line 1: unknown command 'jump': \"jump\\t" + std::string(195, 'x') + "\"... (305 bytes)"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.script);

@@ -17,6 +17,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kMaxRecordValueDepth = 64;
+
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::string root, ComponentRegistry& registry)
@@ -49,15 +52,19 @@ bool AssetDatabase::ReadText(const std::string& relative, std::string& out) cons
 std::string AssetDatabase::ReadRecordText(const std::string& text, const std::string& rel, const Reader& reader) {
   const std::string file = (fs::path(root_) / rel).string();
   std::string perr;
-  auto parsed = json::Parse(text, &perr);
+  auto parsed = json::Parse(text, &perr, json::kMaxAssetDepth);
   if (!parsed) return file + ": malformed JSON: " + perr;
   if (!parsed->IsObject()) return file + ": malformed JSON: the top level must be an object";
+  // Field readers walk values by recursion; an over-deep one is refused with its key first.
+  for (auto it = parsed->Doc().begin(); it != parsed->Doc().end(); ++it)
+    if (json::DeeperThan(it.value(), kMaxRecordValueDepth))
+      return file + ": (root): " + it.key() + ": nested deeper than " + std::to_string(kMaxRecordValueDepth) + " levels";
   ReadContext ctx;
   ctx.registry = &registry_;
   try {
     reader(parsed->Doc(), ctx);
   } catch (const FieldError& e) {
-    return file + ": (root): " + e.key + ": " + e.what;
+    return file + ": (root): " + CutForMessage(e.key) + ": " + CutForMessage(e.what);
   } catch (const std::exception& e) {
     return file + ": " + e.what();
   }
@@ -92,22 +99,36 @@ LoadResult<const Template> AssetDatabase::LoadTemplateFile(const std::string& re
   return r;
 }
 
+std::string AssetDatabase::BadName(const char* folder, std::string_view name) const {
+  const std::string why = BadRelativeName(name);
+  if (why.empty()) return {};
+  return (fs::path(root_) / folder).string() + ": asset name " + why;
+}
+
+std::string AssetDatabase::MissingResource(const std::string& path) const {
+  return (fs::path(root_) / "resources" / (path + ".json")).string() + ": cannot read the file";
+}
+
 LoadResult<const Template> AssetDatabase::LoadTemplate(std::string_view name) {
+  if (std::string bad = BadName("templates", name); !bad.empty()) return {nullptr, bad};
   const std::string rel = "templates/" + std::string(name) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadResourceTemplate(std::string_view path) {
+  if (std::string bad = BadName("resources", path); !bad.empty()) return {nullptr, bad};
   const std::string rel = "resources/" + std::string(path) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadLevel(std::string_view key) {
+  if (std::string bad = BadName("levels", key); !bad.empty()) return {nullptr, bad};
   const std::string rel = "levels/" + std::string(key) + ".json";
   return LoadTemplateFile(rel, false, rel);
 }
 
 LoadResult<const Template> AssetDatabase::LoadScene(int buildIndex, std::string_view name) {
+  if (std::string bad = BadName("scenes", name); !bad.empty()) return {nullptr, bad};
   const std::string rel = "scenes/" + std::to_string(buildIndex) + "_" + std::string(name) + ".json";
   return LoadTemplateFile(rel, true, rel);
 }
@@ -119,6 +140,10 @@ const std::function<std::string(const std::string&)>* AssetDatabase::DeclaredChe
 
 rx::Task<std::shared_ptr<const Template>> AssetDatabase::LoadLevelAsync(std::string key) {
   using Result = std::shared_ptr<const Template>;
+  if (std::string bad = BadName("levels", key); !bad.empty()) {
+    Log::Error(bad);
+    return rx::Task<Result>::FromResult(nullptr);
+  }
   const std::string rel = "levels/" + key + ".json";
   if (auto it = templates_.find(rel); it != templates_.end()) return rx::Task<Result>::FromResult(it->second.value);
   auto source = std::make_shared<rx::TaskCompletionSource<Result>>();

@@ -47,6 +47,7 @@ class AssetDatabase {
     const std::string key = std::string(typeid(T).name()) + "|" + std::string(path);
     if (auto it = records_.find(key); it != records_.end())
       return {std::static_pointer_cast<const T>(it->second), {}};
+    if (std::string bad = BadName("resources", path); !bad.empty()) return {nullptr, bad};
     const std::string rel = "resources/" + std::string(path) + ".json";
     std::string text;
     if (!ReadText(rel, text)) return {};
@@ -62,9 +63,20 @@ class AssetDatabase {
   // Declares what a resources path holds, so the asset checker reads it through the right table.
   template <class T>
   void DeclareResource(std::string path) {
-    declared_[std::move(path)] = [this](const std::string& p) { return Load<T>(p).error; };
+    declared_[std::move(path)] = [this](const std::string& p) {
+      auto r = Load<T>(p);
+      return r || !r.error.empty() ? r.error : MissingResource(p);
+    };
   }
-  // The declared check of a resources path, or nullptr when none was declared.
+  // Declares a resources path that holds a template.
+  void DeclareResourceTemplate(std::string path) {
+    declared_[std::move(path)] = [this](const std::string& p) {
+      auto r = LoadResourceTemplate(p);
+      return r || !r.error.empty() ? r.error : MissingResource(p);
+    };
+  }
+  // The declared check of a resources path, or nullptr when none was declared. The check returns
+  // the load error, or that the file cannot be read when it loads to nothing.
   const std::function<std::string(const std::string&)>* DeclaredCheck(const std::string& path) const;
 
   // assets/levels/<key>.json, read by a worker thread and completed on the main thread. The result is
@@ -81,6 +93,9 @@ class AssetDatabase {
 
  private:
   using Reader = std::function<void(const json::Document&, ReadContext&)>;
+  // Why name cannot be a file under <root>/<folder>, as a load error; empty when it can.
+  std::string BadName(const char* folder, std::string_view name) const;
+  std::string MissingResource(const std::string& path) const;
   std::string ReadRecordText(const std::string& text, const std::string& rel, const Reader& reader);
   LoadResult<const Template> LoadTemplateFile(const std::string& rel, bool list, const std::string& cacheKey);
   LoadResult<const Template> ParseTemplate(const std::string& text, const std::string& rel, bool list);

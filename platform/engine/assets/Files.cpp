@@ -29,4 +29,31 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
   return out;
 }
 
+std::string CutForMessage(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string out(text.substr(0, cut));
+  out += "...";
+  return out;
+}
+
+std::string BadRelativeName(std::string_view name) {
+  std::string shown(1, '\'');
+  shown.append(name.substr(0, 120));
+  shown.push_back('\'');
+  if (name.empty()) return "the name is empty";
+  if (name.find('\0') != std::string_view::npos) return shown + " holds a NUL byte";
+  if (name.front() == '/' || name.front() == '\\' || (name.size() > 1 && name[1] == ':'))
+    return shown + " is an absolute path";
+  if (name.find('\\') != std::string_view::npos) return shown + " uses '\\'; folders are separated by '/'";
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t slash = std::min(name.find('/', start), name.size());
+    if (name.substr(start, slash - start) == "..") return shown + " leaves its folder";
+    start = slash + 1;
+  }
+  return {};
+}
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "platform/engine/assets/Template.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/engine/assets/Files.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/object/Runtime.h"
 
@@ -10,10 +12,17 @@ namespace engine {
 
 namespace {
 
+// Objects nest at most this deep, nested templates counted in; field values nest at most
+// kMaxValueDepth arrays and objects. Both keep every walk over a template's tree short.
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxValueDepth = 64;
+
 // A failure with its finished message.
 struct TemplateFailure {
   std::string message;
 };
+
+std::string Shorten(const std::string& text) { return CutForMessage(text); }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
   if (a.empty()) return b;
@@ -34,7 +43,9 @@ template <class Lookup>
 std::string BindRefs(const std::vector<std::pair<std::string, PendingRef>>& refs, const ComponentRegistry& registry,
                      const std::string& file, Lookup&& lookup) {
   for (const auto& [owner, p] : refs) {
-    auto fail = [&](const std::string& what) { return file + ": " + owner + ": " + p.key + ": " + what; };
+    auto fail = [&](const std::string& what) {
+      return file + ": " + Shorten(owner) + ": " + Shorten(p.key) + ": " + Shorten(what);
+    };
     RefTarget t = lookup(p.path);
     if (!t.found) return fail("no object at '" + p.path + "'");
     switch (p.target) {
@@ -89,7 +100,7 @@ void ReadComponent(const TemplateComponent& tc, Component& c, const ComponentReg
     try {
       tc.type->ReadField(f.key, f.value, c, ctx);
     } catch (const FieldError& e) {
-      throw TemplateFailure{file + ": " + ownerPath + ": " + e.key + ": " + e.what};
+      throw TemplateFailure{file + ": " + Shorten(ownerPath) + ": " + Shorten(e.key) + ": " + Shorten(e.what)};
     }
   }
   for (auto& p : local) refs.emplace_back(ownerPath, std::move(p));
@@ -138,7 +149,8 @@ class TemplateParser {
   LoadResult<const Template> Run(std::string_view text, bool list) {
     try {
       std::string perr;
-      auto parsed = json::Parse(text, &perr);
+      // The parse allows deep text so that an over-deep value is reported with its object and key.
+      auto parsed = json::Parse(text, &perr, json::kMaxAssetDepth);
       if (!parsed) throw TemplateFailure{file_ + ": malformed JSON: " + perr};
       const json::Document& doc = parsed->Doc();
       if (!doc.is_object()) throw TemplateFailure{file_ + ": malformed JSON: the top level must be an object"};
@@ -159,6 +171,7 @@ class TemplateParser {
       } else {
         t->root_ = ReadNode(doc, "", "", "", true);
       }
+      t->height_ = Height(t->root_);
       Check(*t);
       return {std::move(t), {}};
     } catch (const TemplateFailure& f) {
@@ -169,8 +182,22 @@ class TemplateParser {
   }
 
  private:
+  // Names, keys and values come from the file: each part is cut so the message stays one short line.
   [[noreturn]] void Fail(const std::string& path, const std::string& key, const std::string& what) const {
-    throw TemplateFailure{file_ + ": " + (path.empty() ? "(root)" : path) + ": " + key + ": " + what};
+    throw TemplateFailure{file_ + ": " + Shorten(path.empty() ? "(root)" : path) + ": " + Shorten(key) + ": " +
+                          Shorten(what)};
+  }
+
+  // Refuses a value nested too deeply before anything copies or reads it.
+  void CheckDepth(const json::Document& v, const std::string& path, const std::string& key) const {
+    if (json::DeeperThan(v, kMaxValueDepth))
+      Fail(path, key, "nested deeper than " + std::to_string(kMaxValueDepth) + " levels");
+  }
+
+  static int Height(const TemplateNode& n) {
+    int below = 0;
+    for (const TemplateNode& ch : n.children) below = std::max(below, Height(ch));
+    return below + 1;
   }
 
   ReadContext Ctx(const std::string& key) const {
@@ -197,7 +224,7 @@ class TemplateParser {
   TemplateNode ReadNode(const json::Document& j, const std::string& parentPath, const std::string& parentRef,
                         const std::string& where, bool top) {
     if (!j.is_object()) Fail(parentPath, where, "expected an object");
-    if (++depth_ > 64) Fail(parentPath, where, "objects nested too deeply");
+    if (++depth_ > kMaxObjectDepth) Fail(parentPath, where, "objects nested too deeply");
     TemplateNode n;
     if (j.contains("template")) {
       n = ReadNested(j, parentPath, parentRef, where, top);
@@ -211,6 +238,7 @@ class TemplateParser {
         bool known = false;
         for (const char* k : keys) known = known || it.key() == k;
         if (!known) Fail(path, it.key(), "unknown key");
+        if (it.key() != "children" && it.key() != "components") CheckDepth(it.value(), path, it.key());
       }
       ReadObjectKeys(j, n, path);
       if (j.contains("components")) {
@@ -295,6 +323,7 @@ class TemplateParser {
       for (const char* s : skip) skipped = skipped || it.key() == s;
       if (skipped) continue;
       const std::string key = tc.type->Name() + "." + it.key();
+      CheckDepth(it.value(), path, key);
       if (it.key() == "enabled") {
         tc.enabled = ReadValue<bool>(it.value(), path, key);
         continue;
@@ -321,12 +350,14 @@ class TemplateParser {
     const std::string shown = JoinPath(parentPath, name);
     if (!inner) Fail(shown, "template", inner.error.empty() ? "no template named '" + name + "'" : inner.error);
     if (inner.value->IsObjectList()) Fail(shown, "template", "'" + name + "' is a scene, not a template");
+    if (depth_ - 1 + inner.value->height_ > kMaxObjectDepth) Fail(shown, "template", "objects nested too deeply");
     TemplateNode n = inner.value->Root();
     static const char* const keys[] = {"template", "set", "name", "active", "layer", "tag", "transform", "rect", "comment"};
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
       for (const char* k : keys) known = known || it.key() == k;
       if (!known) Fail(shown, it.key(), "unknown key");
+      if (it.key() != "set") CheckDepth(it.value(), shown, it.key());
     }
     if (j.contains("rect") && !n.ui) Fail(shown, "rect", "'" + name + "' is not a UI object");
     ReadObjectKeys(j, n, shown);
@@ -355,6 +386,7 @@ class TemplateParser {
       bool known = false;
       for (const char* k : keys) known = known || it.key() == k;
       if (!known) Fail(path, key + "." + it.key(), "unknown key");
+      if (it.key() != "children" && it.key() != "components") CheckDepth(it.value(), path, key + "." + it.key());
     }
     if (set.contains("rect") && !n.ui) Fail(path, key + ".rect", "not a UI object");
     ReadObjectKeys(set, n, path);

@@ -94,6 +94,7 @@ class Template {
   std::string file_;
   TemplateNode root_;
   bool list_ = false;
+  int height_ = 1;  // levels of objects in the expanded tree
   const ComponentRegistry* registry_ = nullptr;
 };
 

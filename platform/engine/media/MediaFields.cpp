@@ -3,6 +3,7 @@
 // assets/animators/<name>.json. Loaded once and shared by name.
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/system/Application.h"
@@ -28,6 +29,8 @@ std::optional<json::Value> ReadJsonFile(const fs::path& path, std::string& error
 
 std::shared_ptr<AudioClip> LoadSound(std::string_view name) {
   if (auto known = AudioClips::Find(name)) return known;
+  // The field reader reports this with the file, object and key that named the sound.
+  if (std::string bad = BadRelativeName(name); !bad.empty()) throw std::runtime_error("sound name " + bad);
   const std::string& root = Application::dataPath();
   if (root.empty()) return nullptr;
   const fs::path dir = fs::path(root) / "sounds";
@@ -60,6 +63,8 @@ std::map<std::string, std::shared_ptr<RuntimeAnimatorController>, std::less<>>& 
 std::shared_ptr<RuntimeAnimatorController> LoadController(std::string_view name) {
   auto& cache = Controllers();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
+  if (std::string bad = BadRelativeName(name); !bad.empty())
+    throw std::runtime_error("animator controller name " + bad);
   const std::string& root = Application::dataPath();
   if (root.empty()) return nullptr;
   std::string error;

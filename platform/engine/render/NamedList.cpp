@@ -5,8 +5,8 @@ namespace engine {
 bool ReadNamedList(std::string_view text, const std::string& file, const std::string& what,
                    const std::function<bool(const json::Document& entry, std::string name, const std::string& where)>& read,
                    std::string& error) {
-  json::Document doc = json::Document::parse(std::string(text), nullptr, false);
-  if (doc.is_discarded()) {
+  json::Document doc;
+  if (!json::ParseDocument(text, doc)) {  // bounded nesting, so the readers' walks stay short
     error = file + ": not valid JSON";
     return false;
   }

@@ -289,6 +289,11 @@ std::shared_ptr<Sprite> Sprites::Build(const SpriteDesc& d, const std::string& i
   s->pixelsPerUnit = d.pixelsPerUnit;
   s->border = d.border;
   if (!d.image.empty()) {
+    // Images sit beside their descriptions; a name may not reach out of that folder.
+    if (std::string bad = BadRelativeName(d.image); !bad.empty()) {
+      error = "image: " + bad;
+      return nullptr;
+    }
     s->texture = LoadPng((fs::path(imageDir) / d.image).string(), error);
     if (!s->texture) {
       error = "image: " + error;

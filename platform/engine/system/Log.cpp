@@ -1,5 +1,6 @@
 #include "platform/engine/system/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -64,6 +65,35 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
 void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
 int64_t Log::ErrorCount() { return State().errors; }
 int64_t Log::WarningCount() { return State().warnings; }
+
+std::string Log::Quote(std::string_view text, std::size_t maxBytes) {
+  std::size_t cut = std::min(text.size(), maxBytes);
+  // Back up to the start of a UTF-8 sequence so the cut never splits a character.
+  if (cut < text.size())
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < cut; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02x", c);
+          out += hex;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+  if (cut < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
 
 void Log::Reset() {
   LogState& s = State();

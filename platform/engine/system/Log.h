@@ -2,6 +2,7 @@
 // tests and tools can replace to capture what the game reports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,6 +34,10 @@ class Log {
   static int64_t WarningCount();
   // Restores the default level, sink and counters.
   static void Reset();
+
+  // Stored or remote text made fit for one log line: in double quotes, control bytes and quotes
+  // escaped, cut after maxBytes bytes (never inside a UTF-8 sequence) with the full length noted.
+  static std::string Quote(std::string_view text, std::size_t maxBytes = 120);
 };
 
 }  // namespace engine

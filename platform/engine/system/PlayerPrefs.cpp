@@ -1,5 +1,8 @@
 #include "platform/engine/system/PlayerPrefs.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -19,6 +22,8 @@ struct State {
   std::unordered_set<std::string> dirty;
   bool clearAll = false;
   bool failing = false;  // inside a streak of failed commits
+  std::string saveProblem;  // why the open store cannot save, empty when it can
+  bool opening = false;     // a backend is loading; its log reports may call back in
   PlayerPrefs::LogHook hook;
 };
 
@@ -36,7 +41,10 @@ template <typename T>
 void Set(const std::string& key, T value) {
   State& s = GetState();
   std::lock_guard lock(s.mutex);
-  s.cache.insert_or_assign(key, PrefValue(std::move(value)));
+  PrefValue next(std::move(value));
+  // Writing the value a key already holds changes nothing to commit.
+  if (const auto it = s.cache.find(key); it != s.cache.end() && it->second == next) return;
+  s.cache.insert_or_assign(key, std::move(next));
   s.dirty.insert(key);
 }
 
@@ -52,6 +60,8 @@ T Get(const std::string& key, T defaultValue) {
 
 bool CommitLocked(State& s) {
   if (!s.clearAll && s.dirty.empty()) return true;
+  // Changes made while a store opens wait for it, rather than going to the store being replaced.
+  if (s.opening) return false;
   PrefsBatch batch;
   batch.clearAll = s.clearAll;
   batch.changes.reserve(s.dirty.size());
@@ -81,6 +91,16 @@ bool CommitLocked(State& s) {
   return true;
 }
 
+// Writes a log hook made while a backend loaded are newer than what the backend holds.
+void KeepWritesMadeDuringLoad(const State& s, PrefsMap& loaded) {
+  if (s.clearAll) loaded.clear();
+  for (const std::string& key : s.dirty) {
+    const auto it = s.cache.find(key);
+    if (it != s.cache.end()) loaded.insert_or_assign(key, it->second);
+    else loaded.erase(key);
+  }
+}
+
 // Commits, then leaves an empty in-memory store behind.
 void CloseLocked(State& s) {
   if (!CommitLocked(s))
@@ -91,6 +111,7 @@ void CloseLocked(State& s) {
   s.dirty.clear();
   s.clearAll = false;
   s.failing = false;
+  s.saveProblem.clear();
 }
 
 }  // namespace
@@ -152,17 +173,35 @@ bool PlayerPrefs::Open(std::unique_ptr<PrefsBackend> backend) {
   CloseLocked(s);
   if (!backend) return false;
   std::string error;
+  struct Opening {
+    State& s;
+    explicit Opening(State& state) : s(state) { s.opening = true; }
+    ~Opening() { s.opening = false; }
+  };
   try {
-    s.cache = backend->LoadAll();
+    PrefsMap loaded;
+    {
+      Opening opening(s);
+      loaded = backend->LoadAll();
+    }
+    KeepWritesMadeDuringLoad(s, loaded);
+    s.cache = std::move(loaded);
+    s.saveProblem = backend->WriteProblem();
     s.backend = std::move(backend);
-    return true;
+    if (s.saveProblem.empty()) return true;
+    PrefsLog(PrefsLogLevel::Warning, "prefs store: " + s.saveProblem + "; progress will not be saved");
+    return false;
   } catch (const std::exception& e) {
     error = e.what();
   } catch (...) {
     error = "unknown error";
   }
+  // The state is settled before the report, so a hook that reads the store sees it as it stays.
+  PrefsMap kept;
+  KeepWritesMadeDuringLoad(s, kept);
+  s.cache = std::move(kept);
+  s.saveProblem = error;
   PrefsLog(PrefsLogLevel::Warning, "prefs store: " + error + "; running in memory, nothing will be saved");
-  s.cache.clear();
   return false;
 }
 
@@ -170,15 +209,41 @@ bool PlayerPrefs::OpenFile(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    CreatePrivateFolders(folder, ec);
     if (ec) {
-      PrefsLog(PrefsLogLevel::Warning, "prefs store: cannot create " + folder.string() + ": " + ec.message() +
-                                           "; running in memory, nothing will be saved");
-      UseInMemory();
+      const std::string why = "cannot create " + folder.string() + ": " + ec.message();
+      State& s = GetState();
+      std::lock_guard lock(s.mutex);
+      CloseLocked(s);
+      s.saveProblem = why;
+      PrefsLog(PrefsLogLevel::Warning, "prefs store: " + why + "; running in memory, nothing will be saved");
       return false;
     }
   }
   return Open(std::make_unique<SqlitePrefsBackend>(path));
+}
+
+std::string PlayerPrefs::SaveProblem() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  return s.saveProblem;
+}
+
+void CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec) {
+  ec.clear();
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return;
+  ec.clear();
+  // Parents first; each folder made here is for its user only.
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder) {
+    CreatePrivateFolders(parent, ec);
+    if (ec) return;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    ec = std::error_code(errno, std::generic_category());
+    return;
+  }
+  if (!std::filesystem::is_directory(folder, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
 }
 
 void PlayerPrefs::UseInMemory() {

@@ -7,10 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "platform/engine/system/PrefsStore.h"
 
 namespace engine {
+
+// Creates folder and any missing parents with mode 0700; ec is set when it cannot.
+void CreatePrivateFolders(const std::filesystem::path& folder, std::error_code& ec);
 
 class PlayerPrefs {
  public:
@@ -36,11 +40,15 @@ class PlayerPrefs {
   static bool Commit();
 
   // Commits and closes the current store, then loads the new backend. If it cannot be loaded, a
-  // warning is logged, the store runs in memory and false is returned. Values written before an
-  // Open belong to the store that was open then.
+  // warning is logged, the store runs in memory and false is returned; if it loads but cannot be
+  // written, its values are kept, a warning is logged and false is returned. Values written before
+  // an Open belong to the store that was open then.
   static bool Open(std::unique_ptr<PrefsBackend> backend);
-  // Opens a SQLite file, creating its folder if needed.
+  // Opens a SQLite file, creating its folder (for its user only) if needed.
   static bool OpenFile(const std::filesystem::path& path);
+  // Why the open store cannot save anything (it runs in memory, or reads a store it cannot write),
+  // or empty when it can. The game tells the player; failures of single commits are not counted.
+  static std::string SaveProblem();
   // Commits and closes the current store and continues on a fresh in-memory one.
   static void UseInMemory();
   // Same as UseInMemory; the name for shutting down.

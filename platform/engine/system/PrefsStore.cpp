@@ -1,6 +1,12 @@
 #include "platform/engine/system/PrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <cmath>
 #include <ctime>
@@ -54,6 +60,21 @@ std::string TimeStamp() {
   return text;
 }
 
+// "file:<path>?immutable=1" with the characters a URI reserves escaped.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 bool Exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -95,24 +116,15 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file) : path(std::m
 SqlitePrefsBackend::~SqlitePrefsBackend() { CloseDb(); }
 
 void SqlitePrefsBackend::CloseDb() {
-  sqlite3_finalize(upsertStmt);
-  sqlite3_finalize(deleteStmt);
-  upsertStmt = deleteStmt = nullptr;
+  for (sqlite3_stmt** stmt : {&upsertStmt, &deleteStmt, &beginStmt, &commitStmt, &clearStmt}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
   if (db) sqlite3_close(db);
   db = nullptr;
 }
 
-void SqlitePrefsBackend::Exec(const char* sql) {
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-  if (rc != SQLITE_OK) {
-    std::string message = error ? error : sqlite3_errstr(rc);
-    sqlite3_free(error);
-    throw PrefsError(message);
-  }
-}
-
-SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values) {
+SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values, bool readOnly) {
   CloseDb();
   values.clear();
   auto failure = [&](int rc, const std::string& step) {
@@ -128,7 +140,12 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values) {
     return result;
   };
 
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // The file exists by now (CreateIfAbsent), so SQLite never creates one with its own permissions.
+  // Read-only opens treat the file as unchanging: in a folder that cannot be written SQLite could not
+  // make the shared-memory file a journaled store needs, and nothing else may write there either.
+  const std::string uri = readOnly ? ImmutableUri(path) : std::string();
+  int rc = readOnly ? sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                    : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) return failure(rc, "open");
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -146,11 +163,11 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values) {
     if (verdict != "ok") return corrupt("integrity check: " + verdict);
   }
   // A prefs table with other columns belongs to something else.
+  int32_t columns = 0;
   {
     Statement info;
     rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info.stmt, nullptr);
     if (rc != SQLITE_OK) return failure(rc, "table info");
-    int32_t columns = 0;
     int32_t ours = 0;
     while ((rc = sqlite3_step(info.stmt)) == SQLITE_ROW) {
       const std::string column = ColumnText(info.stmt, 1);
@@ -163,24 +180,26 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values) {
 
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  {
-    Statement mode;
-    rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
-    if (rc != SQLITE_ROW) return failure(rc, "journal mode");
-    if (ColumnText(mode.stmt, 0) != "wal")
-      PrefsLog(PrefsLogLevel::Warning,
-               "prefs store: " + path.string() + " cannot use WAL mode, using " + ColumnText(mode.stmt, 0));
+  if (!readOnly) {
+    {
+      Statement mode;
+      rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
+      if (rc != SQLITE_ROW) return failure(rc, "journal mode");
+      if (ColumnText(mode.stmt, 0) != "wal")
+        PrefsLog(PrefsLogLevel::Warning,
+                 "prefs store: " + path.string() + " cannot use WAL mode, using " + ColumnText(mode.stmt, 0));
+    }
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+      return failure(sqlite3_errcode(db), "synchronous");
+    rc = sqlite3_exec(db,
+                      "CREATE TABLE IF NOT EXISTS prefs ("
+                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failure(sqlite3_errcode(db), "create table");
   }
-  if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return failure(sqlite3_errcode(db), "synchronous");
-  rc = sqlite3_exec(db,
-                    "CREATE TABLE IF NOT EXISTS prefs ("
-                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-                    nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return failure(sqlite3_errcode(db), "create table");
 
-  {
+  if (!readOnly || columns > 0) {
     Statement select;
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select.stmt, nullptr);
     if (rc != SQLITE_OK) return failure(rc, "read");
@@ -213,18 +232,57 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(PrefsMap& values) {
                                            std::to_string(unknownKinds) + " rows of unknown kind, skipped");
   }
 
-  rc = sqlite3_prepare_v3(db,
-                          "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                          "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                          -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr);
-  if (rc != SQLITE_OK) return failure(rc, "prepare");
-  rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &deleteStmt,
-                          nullptr);
-  if (rc != SQLITE_OK) return failure(rc, "prepare");
+  if (!readOnly) {
+    rc = sqlite3_prepare_v3(db,
+                            "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, "prepare");
+    rc = sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &deleteStmt,
+                            nullptr);
+    if (rc != SQLITE_OK) return failure(rc, "prepare");
+    for (auto [stmt, sql] : {std::pair{&beginStmt, "BEGIN IMMEDIATE"}, std::pair{&commitStmt, "COMMIT"},
+                             std::pair{&clearStmt, "DELETE FROM prefs"}}) {
+      rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+      if (rc != SQLITE_OK) return failure(rc, "prepare");
+    }
+  }
 
   OpenResult result;
   result.ok = true;
   return result;
+}
+
+std::string SqlitePrefsBackend::OddEntry() const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(link)) return {};
+  if (fs::is_symlink(link)) {
+    const fs::file_status target = fs::status(path, ec);
+    if (ec || !fs::exists(target)) return "it is a link to nothing";
+    if (!fs::is_regular_file(target)) return "it is a link to something that is not a file";
+    return {};
+  }
+  if (fs::is_directory(link)) return "it is a folder";
+  if (!fs::is_regular_file(link)) return "it is not a regular file";
+  return {};
+}
+
+void SqlitePrefsBackend::CreateIfAbsent() {
+  if (Exists(path)) return;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EEXIST) return;  // made by someone else in between: open what is there
+    throw PrefsError("cannot create " + path.string() + ": " + std::strerror(error));
+  }
+  ::close(fd);
+}
+
+std::string SqlitePrefsBackend::WriteProblem() const {
+  if (readOnlyReason.empty()) return {};
+  return path.string() + " can be read but not written (" + readOnlyReason + ")";
 }
 
 void SqlitePrefsBackend::MoveAside(const std::string& reason) {
@@ -251,15 +309,29 @@ void SqlitePrefsBackend::MoveAside(const std::string& reason) {
 }
 
 PrefsMap SqlitePrefsBackend::LoadAll() {
+  readOnlyReason.clear();
+  // A folder, a pipe or a dangling link where the file should be is set aside like a broken file.
+  // Opening a pipe would block, and a dangling link would make SQLite create its target elsewhere.
+  if (std::string odd = OddEntry(); !odd.empty()) MoveAside(odd);
+  CreateIfAbsent();
   PrefsMap values;
-  OpenResult result = TryOpen(values);
+  OpenResult result = TryOpen(values, false);
   if (!result.ok && result.corrupt) {
     MoveAside(result.message);
-    result = TryOpen(values);
+    CreateIfAbsent();
+    result = TryOpen(values, false);
   }
   if (!result.ok) {
+    // The file may still be readable where it cannot be written (a read-only folder): keep the
+    // player's progress on screen and say that it cannot be saved.
+    const std::string readWrite = result.message;
+    PrefsMap readable;
+    if (TryOpen(readable, true).ok) {
+      readOnlyReason = readWrite;
+      return readable;
+    }
     CloseDb();
-    throw PrefsError("cannot open " + path.string() + ": " + result.message);
+    throw PrefsError("cannot open " + path.string() + ": " + readWrite);
   }
   return values;
 }
@@ -267,10 +339,18 @@ PrefsMap SqlitePrefsBackend::LoadAll() {
 void SqlitePrefsBackend::Write(const PrefsBatch& batch) {
   if (batch.Empty()) return;
   if (!db) LoadAll();
+  if (!readOnlyReason.empty()) throw PrefsError("cannot write " + WriteProblem());
 
+  // Every statement is prepared once at open; a commit only binds and steps.
+  auto step = [this](sqlite3_stmt* stmt) {
+    ResetOnExit reset{stmt};
+    if (sqlite3_step(stmt) != SQLITE_DONE) throw PrefsError(sqlite3_errmsg(db));
+  };
+  // A single change is a transaction of its own; more are wrapped in one.
+  const bool wrap = batch.clearAll || batch.changes.size() > 1;
   try {
-    Exec("BEGIN IMMEDIATE");
-    if (batch.clearAll) Exec("DELETE FROM prefs");
+    if (wrap) step(beginStmt);
+    if (batch.clearAll) step(clearStmt);
     for (const PrefChange& change : batch.changes) {
       sqlite3_stmt* stmt = change.value ? upsertStmt : deleteStmt;
       ResetOnExit reset{stmt};
@@ -287,7 +367,7 @@ void SqlitePrefsBackend::Write(const PrefsBatch& batch) {
       }
       if (sqlite3_step(stmt) != SQLITE_DONE) throw PrefsError(sqlite3_errmsg(db));
     }
-    Exec("COMMIT");
+    if (wrap) step(commitStmt);
   } catch (const std::exception& e) {
     // Some errors (a full disk) roll the transaction back by themselves.
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -63,6 +63,9 @@ class PrefsBackend {
   virtual PrefsMap LoadAll() = 0;
   // Applies the whole batch or nothing. Throws PrefsError on failure.
   virtual void Write(const PrefsBatch& batch) = 0;
+  // After a LoadAll: why no write can work although the values could be read (a store in a folder
+  // that cannot be written), or empty when writes may work.
+  virtual std::string WriteProblem() const { return {}; }
 };
 
 // Keeps the pairs in a shared Storage, so a test can close the store, look at what was written,
@@ -87,8 +90,10 @@ class MemoryPrefsBackend : public PrefsBackend {
 };
 
 // One SQLite file in WAL mode (synchronous NORMAL), one row per key. The file opens on the first
-// LoadAll or Write; a file that is not a readable prefs database is renamed aside and a fresh one
-// started, so the player's old data is never deleted.
+// LoadAll or Write; anything at the path that is not a readable prefs database (damaged or foreign
+// data, a folder, a pipe, a link to nothing) is renamed aside and a fresh store started, so the
+// player's old data is never deleted. A new file is made readable by its user only (0600). A store
+// that can be read but not written (its folder is read-only) is read, and WriteProblem says why.
 class SqlitePrefsBackend : public PrefsBackend {
  public:
   explicit SqlitePrefsBackend(std::filesystem::path path);
@@ -98,6 +103,7 @@ class SqlitePrefsBackend : public PrefsBackend {
 
   PrefsMap LoadAll() override;
   void Write(const PrefsBatch& batch) override;
+  std::string WriteProblem() const override;
 
   const std::filesystem::path& Path() const { return path; }
   // Where a broken file was moved on open, if it was.
@@ -105,16 +111,23 @@ class SqlitePrefsBackend : public PrefsBackend {
 
  private:
   struct OpenResult;
-  OpenResult TryOpen(PrefsMap& values);
+  OpenResult TryOpen(PrefsMap& values, bool readOnly);
   void MoveAside(const std::string& reason);
+  // Why what is at the path is no file SQLite should open, or empty (a file, a live link to one, or nothing).
+  std::string OddEntry() const;
+  // Creates the file empty with mode 0600 when nothing is there; throws PrefsError when it cannot.
+  void CreateIfAbsent();
   void CloseDb();
-  void Exec(const char* sql);
 
   std::filesystem::path path;
   std::optional<std::filesystem::path> movedAside;
+  std::string readOnlyReason;  // set when the store opened for reading only
   sqlite3* db = nullptr;
   sqlite3_stmt* upsertStmt = nullptr;
   sqlite3_stmt* deleteStmt = nullptr;
+  sqlite3_stmt* beginStmt = nullptr;
+  sqlite3_stmt* commitStmt = nullptr;
+  sqlite3_stmt* clearStmt = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/system/PrefsStore.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ TokenFile::TokenFile(std::filesystem::path folder, std::string name)
 
 bool TokenFile::Write(const std::string& token) {
   std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
+  CreatePrivateFolders(directory, ec);
   if (ec) {
     PrefsLog(PrefsLogLevel::Warning, "token file: cannot create " + directory.string() + ": " + ec.message());
     return false;
@@ -88,9 +89,17 @@ bool TokenFile::Write(const std::string& token) {
 }
 
 std::optional<std::string> TokenFile::Read() const {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a pipe put where the file should be cannot stall the read; only a regular file
+  // is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT) Warn("cannot open", path, errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    PrefsLog(PrefsLogLevel::Warning, "token file: " + path.string() + " is not a regular file; ignored");
+    ::close(fd);
     return std::nullopt;
   }
   std::string text;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -354,3 +355,116 @@ TEST(JsonRecord, EmbedsInValues) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(std::size_t depth, const char* open = "[", const char* close = "]", const char* inner = "1") {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (std::size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+}  // namespace
+
+// Saved data, remote answers and codes never build a tree deeper than the bound: the walks over a
+// tree (copy, compare, write) would otherwise run out of stack.
+TEST(JsonDepth, ParseRefusesTextNestedBeyondTheBound) {
+  struct Case {
+    std::string what;
+    std::string text;
+    bool ok;
+    std::string error;
+  };
+  std::string objects;
+  for (int i = 0; i < 600; ++i) objects += "{\"a\":";
+  objects += "1";
+  for (int i = 0; i < 600; ++i) objects += "}";
+  const Case cases[] = {
+      {"at the bound", Nested(json::kMaxDepth), true, ""},
+      {"one past the bound", Nested(json::kMaxDepth + 1), false, "nested deeper than 512 levels at line 1, column 513"},
+      {"objects", objects, false, "nested deeper than 512 levels at line 1, column 2561"},
+      {"a million brackets", std::string(1000000, '['), false, "nested deeper than 512 levels at line 1, column 513"},
+      {"brackets inside strings do not count", "[\"" + std::string(5000, '[') + "\\\"\"]", true, ""},
+      {"second line", "\n" + Nested(700), false, "nested deeper than 512 levels at line 2, column 513"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto v = json::Parse(c.text, &error);
+    EXPECT_EQ(v.has_value(), c.ok) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+  }
+  // A caller may allow more, and a deep tree built that way still frees and measures safely.
+  std::string error;
+  const auto deep = json::Parse(Nested(50000), &error, json::kMaxAssetDepth);
+  ASSERT_TRUE(deep.has_value()) << error;
+  EXPECT_TRUE(json::DeeperThan(deep->Doc(), 49999));
+  EXPECT_FALSE(json::DeeperThan(deep->Doc(), 50000));
+}
+
+TEST(JsonValue, ParseErrorsStayShort) {
+  std::string error;
+  EXPECT_FALSE(json::Parse("[\"" + std::string(100000, 'a') + "\n\"]", &error).has_value());
+  EXPECT_LE(error.size(), 250u) << error.substr(0, 300);
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(JsonDepth, DeeperThanCountsArraysAndObjects) {
+  struct Case {
+    const char* text;
+    std::size_t depth;  // levels of the text
+  };
+  const Case cases[] = {{"1", 0}, {"[]", 1}, {"{}", 1}, {"[[1],[[2]]]", 3}, {"{\"a\":{\"b\":[1]},\"c\":2}", 3}};
+  for (const Case& c : cases) {
+    const auto v = json::Parse(c.text);
+    ASSERT_TRUE(v.has_value()) << c.text;
+    EXPECT_FALSE(json::DeeperThan(v->Doc(), c.depth)) << c.text;
+    if (c.depth > 0) {
+      EXPECT_TRUE(json::DeeperThan(v->Doc(), c.depth - 1)) << c.text;
+    }
+  }
+}
+
+TEST(JsonDepth, StoredListsAndRecordsRefuseDeepText) {
+  std::vector<int32_t> items{7};
+  EXPECT_FALSE(json::FromItemsText("{\"Items\":" + Nested(2000) + "}", items));
+  EXPECT_TRUE(items.empty());
+}
+
+// Seeded mutations of nested text: parsing never crashes, a tree that parses writes and compares
+// safely, and refusals say why.
+TEST(JsonFuzz, MutatedNestedTextParsesOrFailsWithAReason) {
+  std::mt19937 rng(515);
+  const std::vector<std::string> corpus = {
+      Nested(400, "{\"k\":[", "]}"), Nested(510), "{\"Items\":[1,2,3],\"x\":{\"y\":[null,true,\"s\"]}}",
+      "[" + Nested(300, "[", "]") + "," + Nested(300, "{\"a\":", "}") + "]"};
+  const char* const tokens[] = {"[", "]", "{", "}", "\"", ",", ":", "\\", "[[[[[[[[[[", "1e999", "\xc3"};
+  for (const std::string& original : corpus) {
+    for (int i = 0; i < 400; ++i) {
+      std::string text = original;
+      const int edits = 1 + static_cast<int>(rng() % 4);
+      for (int e = 0; e < edits; ++e) {
+        const std::size_t at = rng() % (text.size() + 1);
+        switch (rng() % 3) {
+          case 0: text.insert(at, tokens[rng() % std::size(tokens)]); break;
+          case 1: text.erase(at, 1 + rng() % 16); break;
+          default: text.insert(at, text.substr(at, 1 + rng() % 600)); break;
+        }
+      }
+      std::string error;
+      const auto v = json::Parse(text, &error);
+      if (v) {
+        EXPECT_FALSE(json::DeeperThan(v->Doc(), json::kMaxDepth));
+        const std::string dumped = v->Dump();
+        const auto again = json::Parse(dumped);
+        ASSERT_TRUE(again.has_value()) << dumped.substr(0, 200);
+        EXPECT_TRUE(again->Doc() == v->Doc());
+      } else {
+        EXPECT_FALSE(error.empty());
+        EXPECT_LE(error.size(), 250u);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}

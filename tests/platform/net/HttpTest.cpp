@@ -147,6 +147,7 @@ class HttpTest : public ::testing::Test {
     if (path == "/time") return Reply(200, "OK", std::string("Date: ") + kDate + "\r\n", "now");
     if (path == "/redirect") return Reply(302, "Found", "Location: /time\r\n", "moved");
     if (path == "/big") return Reply(200, "OK", "", std::string(4096, 'x'));
+    if (path == "/fat-headers") return Reply(200, "OK", "X-Filler: " + std::string(3000, 'h') + "\r\n", "tiny");
     if (path == "/echo") {
       const std::string key = "\r\nX-Probe: ";
       const auto at = head.find(key);
@@ -254,6 +255,31 @@ TEST_F(HttpTest, FailuresCompleteWithReason) {
   EXPECT_EQ(Get(Request(Url("/missing"))).body, "nope");
   EXPECT_EQ(Get(big).body, "");
   EXPECT_TRUE(net::HttpGetSync(Request(Url("/big"))).ok);
+}
+
+// The body limit counts the body alone; the header lines have a limit of their own.
+TEST_F(HttpTest, BodyAndHeaderLimitsAreSeparate) {
+  struct Case {
+    const char* what;
+    std::size_t maxBody, maxHeader;
+    bool ok;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"body limit above the body, below body plus headers", 5, 64 * 1024, true, ""},
+      {"body exactly at its limit", 4, 64 * 1024, true, ""},
+      {"body one over its limit", 3, 64 * 1024, false, "response too large: body over 3 bytes"},
+      {"headers over their limit", 1024, 1000, false, "response too large: headers over 1000 bytes"},
+  };
+  for (const Case& c : cases) {
+    net::HttpRequest request = Request(Url("/fat-headers"));
+    request.maxBodyBytes = c.maxBody;
+    request.maxHeaderBytes = c.maxHeader;
+    const net::HttpResponse r = Get(request);
+    EXPECT_EQ(r.ok, c.ok) << c.what << ": " << r.error;
+    EXPECT_EQ(r.error, c.error) << c.what;
+    EXPECT_EQ(r.body, c.ok ? "tiny" : "") << c.what;
+  }
 }
 
 TEST_F(HttpTest, RedirectFollowedOnlyWhenAsked) {

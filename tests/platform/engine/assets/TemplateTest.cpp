@@ -3,6 +3,10 @@
 // the asset checker over good and broken folders.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +91,18 @@ class Ball : public Behaviour {
   void Awake() override { ++awakes; }
   static void Fields(FieldTable<Ball>& t) {
     t.Field("radius", &Ball::radius).Ref("owner", &Ball::owner).Ref("self", &Ball::self);
+  }
+};
+
+// The shape of the good fixture's resources/Config.json.
+struct FixtureConfig {
+  std::string title;
+  int32_t lives = 0;
+  Speeds speeds;
+  std::unique_ptr<Mover> mover;
+  static void Fields(FieldTable<FixtureConfig>& t) {
+    t.Field("title", &FixtureConfig::title).Field("lives", &FixtureConfig::lives);
+    t.Field("speeds", &FixtureConfig::speeds).Field("mover", &FixtureConfig::mover);
   }
 };
 
@@ -250,6 +266,99 @@ TEST_F(TemplateTest, BrokenFilesFailWithFileObjectAndKey) {
   }
 }
 
+// A value nested ten thousand deep (a 20 KB level file) is a load error naming the file, the object
+// and the key, never a stack overflow in the walks that copy and read it.
+TEST_F(TemplateTest, DeeplyNestedValuesFailWithFileObjectAndKey) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("nestwick-deep-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "levels");
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  struct Case {
+    const char* level;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Level_field", R"({"name": "A", "components": [{"type": "Pin", "steps": )" + nested(10000, "[", "]") + "}]}",
+       "levels/Level_field.json: A: Pin.steps: nested deeper than 64 levels"},
+      {"Level_record", R"({"name": "A", "components": [{"type": "Pin", "speeds": )" + nested(10000, "{\"x\":", "}") +
+                           "}]}",
+       "levels/Level_record.json: A: Pin.speeds: nested deeper than 64 levels"},
+      {"Level_child_key", R"({"name": "A", "children": [{"name": "B", "transform": )" + nested(9000, "[", "]") + "}]}",
+       "levels/Level_child_key.json: A/B: transform: nested deeper than 64 levels"},
+      {"Level_comment", R"({"name": "A", "comment": )" + nested(9000, "[", "]") + "}",
+       "levels/Level_comment.json: A: comment: nested deeper than 64 levels"},
+      {"Level_objects", nested(10000, R"({"name": "A", "children": [)", "]}"),
+       "levels/Level_objects.json: A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A"
+       "/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A: children[0]: objects nested too deeply"},
+      // Beyond what any loader reads, the parse itself refuses and says where.
+      {"Level_huge", std::string(200000, '['), "levels/Level_huge.json: malformed JSON: nested deeper than 100000"},
+  };
+  AssetDatabase deep(dir.string(), registry);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    {
+      std::ofstream out(dir / "levels" / (std::string(c.level) + ".json"));
+      out << c.text;
+    }
+    auto r = deep.LoadLevel(c.level);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error.substr(0, 300);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Nested templates count toward the object depth: a chain of files each within the bound must not
+// add up past it.
+TEST_F(TemplateTest, NestedTemplatesCountTowardTheObjectDepth) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("nestwick-height-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  auto chain = [](int depth, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  std::ofstream(dir / "templates" / "Deep.json") << chain(40, R"({"name": "Leaf"})");
+  std::ofstream(dir / "templates" / "Fits.json") << chain(20, R"({"template": "Deep"})");
+  std::ofstream(dir / "templates" / "TooDeep.json") << chain(30, R"({"template": "Deep"})");
+  AssetDatabase db(dir.string(), registry);
+  auto fits = db.LoadTemplate("Fits");
+  EXPECT_TRUE(fits) << fits.error.substr(0, 300);
+  auto deep = db.LoadTemplate("TooDeep");
+  EXPECT_FALSE(deep);
+  EXPECT_NE(deep.error.find("TooDeep.json: "), std::string::npos) << deep.error.substr(0, 300);
+  EXPECT_NE(deep.error.find("/Deep: template: objects nested too deeply"), std::string::npos)
+      << deep.error.substr(0, 300);
+  std::filesystem::remove_all(dir);
+}
+
+// Names and keys from the file are cut in messages, so a huge one still gives one short line.
+TEST_F(TemplateTest, HugeNamesInErrorsAreCut) {
+  TemplateSource source;
+  source.registry = &registry;
+  const std::string huge(100000, 'q');
+  const std::string texts[] = {
+      R"({"name": ")" + huge + R"(", "components": [{"type": ")" + huge + R"("}]})",
+      R"({"name": "A", ")" + huge + R"(": 1})",
+      R"({"name": "A", "components": [{"type": "Pin", "label": 5, ")" + huge + R"(": 1}]})",
+  };
+  for (const std::string& text : texts) {
+    auto r = Template::Parse(text, "huge.json", source);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error.rfind("huge.json: ", 0), 0u) << r.error.substr(0, 100);
+    EXPECT_LT(r.error.size(), 800u) << r.error.substr(0, 100);
+  }
+}
+
 TEST_F(TemplateTest, TemplateTextWithoutDatabase) {
   TemplateSource source;
   source.registry = &registry;
@@ -294,9 +403,17 @@ TEST_F(TemplateTest, CloneRemapsReferencesInsideTheSubtree) {
 }
 
 TEST_F(TemplateTest, CheckerPassesGoodFoldersAndStopsAtTheFirstError) {
-  AssetCheckResult good = CheckAssets(kFixtures + "/good", registry);
+  // The fixture's settings asset must be declared with its record type.
+  AssetCheckSetup setup;
+  setup.declareResources = [](AssetDatabase& db) { db.DeclareResource<FixtureConfig>("Config"); };
+  AssetCheckResult good = CheckAssets(kFixtures + "/good", registry, setup);
   EXPECT_TRUE(good.ok) << good.message;
   EXPECT_GT(good.checked, 0);
+  AssetCheckResult undeclared = CheckAssets(kFixtures + "/good", registry);
+  EXPECT_FALSE(undeclared.ok);
+  EXPECT_NE(undeclared.message.find("good/resources/Config.json: no record type is declared for resources path 'Config'"),
+            std::string::npos)
+      << undeclared.message;
 
   AssetCheckResult broken = CheckAssets(kFixtures + "/broken", registry);
   EXPECT_FALSE(broken.ok);

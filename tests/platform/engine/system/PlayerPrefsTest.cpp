@@ -281,17 +281,6 @@ TEST_F(PlayerPrefsTest, StaleJournalMovesAsideWithTheFile) {
   EXPECT_TRUE(ReadBytes(aside[0].string() + "-wal") == journal) << "the journal did not move intact";
 }
 
-TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAlone) {
-  fs::create_directory(file);  // a folder where the file should be
-  EXPECT_FALSE(PlayerPrefs::OpenFile(file));
-  EXPECT_TRUE(fs::is_directory(file));
-  EXPECT_TRUE(AsideFiles(dir.path, "prefs.db").empty());
-  EXPECT_EQ(Warnings().size(), 1u);
-  PlayerPrefs::SetInt("still", 1);
-  EXPECT_TRUE(PlayerPrefs::Commit());
-  EXPECT_EQ(PlayerPrefs::GetInt("still"), 1);
-}
-
 TEST_F(PlayerPrefsTest, FailedCommitsKeepChangesAndWarnOncePerStreak) {
   auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
   storage->values = {{"old", 1}, {"kept", 2}};

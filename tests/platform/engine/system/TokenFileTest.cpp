@@ -105,6 +105,16 @@ TEST_F(TokenFileTest, FailuresNameThePathButNeverTheToken) {
   EXPECT_EQ(Entries(), std::vector<fs::path>{token.Path().filename()});
 }
 
+// A pipe or a folder where the token should be reads as no token, at once.
+TEST_F(TokenFileTest, WhatIsNoFileReadsNothingWithoutBlocking) {
+  TokenFile token(dir);
+  ASSERT_EQ(::mkfifo(token.Path().c_str(), 0600), 0);
+  EXPECT_FALSE(token.Read().has_value());
+  std::filesystem::remove(token.Path());
+  std::filesystem::create_directory(token.Path());
+  EXPECT_FALSE(token.Read().has_value());
+}
+
 TEST_F(TokenFileTest, ClearAlsoRemovesTempFilesOfAnInterruptedWrite) {
   TokenFile token(dir, "auth");
   ASSERT_TRUE(token.Write("abc"));

@@ -1,0 +1,180 @@
+// The asset checker over damaged copies of the game's assets: each damage fails with its file named,
+// on one line, and the intact tree passes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "app/Components.h"
+#include "app/Game.h"
+#include "platform/engine/render/MaterialAssets.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/skeleton/SkeletonData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = NESTWICK_ASSETS_DIR;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// Replaces the first occurrence of what in the file; fails the test when it is not there.
+void Edit(const fs::path& p, const std::string& what, const std::string& with) {
+  std::string text = ReadAll(p);
+  const auto at = text.find(what);
+  ASSERT_NE(at, std::string::npos) << p << " has no " << what;
+  text.replace(at, what.size(), with);
+  WriteAll(p, text);
+}
+
+class AssetCheckTest : public ::testing::Test {
+ protected:
+  fs::path tree;
+
+  void SetUp() override {
+    tree = fs::temp_directory_path() / ("nestwick-assetcheck-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(tree);
+    fs::copy(kAssets, tree, fs::copy_options::recursive);
+  }
+  void TearDown() override {
+    // Put permissions back so the copy can go.
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(tree, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(tree, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(tree, ec);
+  }
+
+  engine::AssetCheckResult Check() {
+    engine::Sprites::Clear();
+    engine::Materials::Clear();
+    skeleton::SkeletonDataAssets::Clear();
+    app::SetAssetRoots(tree.string());
+    return engine::CheckAssets(tree.string(), app::Components(), app::AssetCheckSetup(tree.string()));
+  }
+};
+
+TEST_F(AssetCheckTest, TheGameTreePasses) {
+  const auto r = Check();
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_GT(r.checked, 50);
+}
+
+TEST_F(AssetCheckTest, EachDamageFailsNamingItsFile) {
+  const bool root = ::geteuid() == 0;  // permissions do not stop root from reading
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+    std::string expected;  // a regular expression the one-line message must match
+    bool needsNonRoot = false;
+  };
+  const Case cases[] = {
+      {"a number field holding text",
+       [](const fs::path& t) { Edit(t / "resources/Config.json", "\"levelMax\": 5", "\"levelMax\": \"five\""); },
+       "resources/Config.json: \\(root\\): levelMax: expected a whole number"},
+      {"an unknown key in a settings asset",
+       [](const fs::path& t) { Edit(t / "resources/Config.json", "\"levelMax\"", "\"levelMix\": 1, \"levelMax\""); },
+       "resources/Config.json: \\(root\\): levelMix: unknown field"},
+      {"a settings asset whose top level is an array",
+       [](const fs::path& t) { WriteAll(t / "resources/Config.json", "[{\"levelMax\": 5}]"); },
+       "resources/Config.json: malformed JSON: the top level must be an object"},
+      {"a resources file nobody declared",
+       [](const fs::path& t) { WriteAll(t / "resources/Mystery.json", "{}"); },
+       "resources/Mystery.json: no record type is declared for resources path 'Mystery'"},
+      {"a catalogue of the wrong shape",
+       [](const fs::path& t) { WriteAll(t / "resources/RaceResource.json", "{\"_goalLevel\": \"far\"}"); },
+       "resources/RaceResource.json: \\(root\\): _goalLevel: "},
+      {"a sound with an unknown waveform",
+       [](const fs::path& t) { Edit(t / "sounds/audioButtonClick.json", "\"sine\"", "\"banana\""); },
+       "sounds/audioButtonClick.json: .*unknown waveform 'banana'"},
+      {"a sound that is not JSON",
+       [](const fs::path& t) { WriteAll(t / "sounds/audioCoinMove.json", "{\"waveform\": "); },
+       "sounds/audioCoinMove.json: malformed JSON"},
+      {"a sprite sheet with an unknown shape",
+       [](const fs::path& t) { Edit(t / "sprites/basic.json", "\"Rectangle\"", "\"Blob\""); },
+       "sprites/basic.json: .*Blob"},
+      {"a skeleton cut short",
+       [](const fs::path& t) { WriteAll(t / "skeletons/pet.json", ReadAll(t / "skeletons/pet.json").substr(0, 40)); },
+       "skeletons/pet.json"},
+      {"a term file cut short",
+       [](const fs::path& t) { WriteAll(t / "i18n/es.json", ReadAll(t / "i18n/es.json").substr(0, 30)); },
+       "i18n/es.json"},
+      {"a level with an unknown component",
+       [](const fs::path& t) { Edit(t / "levels/Level_2.json", "\"type\": \"", "\"type\": \"Nope"); },
+       "levels/Level_2.json: .*unknown component type 'Nope"},
+      {"a template naming a file outside its folder",
+       [](const fs::path& t) {
+         WriteAll(t / "templates/escape.json", R"({"name": "E", "children": [{"template": "../levels/Level_1"}]})");
+       },
+       "templates/escape.json: E/../levels/Level_1: template: .*leaves its folder"},
+      {"a dangling link",
+       [](const fs::path& t) { fs::create_symlink(t / "levels/Level_404.json.gone", t / "levels/Level_404.json"); },
+       "levels/Level_404.json: dangling link"},
+      {"a link that points at itself",
+       [](const fs::path& t) { fs::create_symlink("Level_loop.json", t / "levels/Level_loop.json"); },
+       "levels/Level_loop.json: dangling link"},
+      {"a scene index that does not fit",
+       [](const fs::path& t) { fs::copy_file(t / "scenes/1_Menu.json", t / "scenes/99999999999_Menu.json"); },
+       "scenes/99999999999_Menu.json: scene files are named <index>_<name>.json"},
+      {"a scene file without an index",
+       [](const fs::path& t) { fs::copy_file(t / "scenes/1_Menu.json", t / "scenes/Menu.json"); },
+       "scenes/Menu.json: scene files are named"},
+      {"a pipe where a level should be",
+       [](const fs::path& t) { ASSERT_EQ(::mkfifo((t / "levels/Level_9.json").c_str(), 0600), 0); },
+       "levels/Level_9.json: not a file or folder"},
+      {"an unreadable folder",
+       [](const fs::path& t) { fs::permissions(t / "levels", fs::perms::none); },
+       "levels: cannot read the folder: Permission denied", true},
+      {"an unreadable file",
+       [](const fs::path& t) { fs::permissions(t / "templates/sample_ui.json", fs::perms::none); },
+       "templates/sample_ui.json: cannot read the file", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsNonRoot && root) continue;
+    TearDown();
+    SetUp();
+    c.damage(tree);
+    const auto r = Check();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(tree.string()), std::string::npos) << r.message;
+    EXPECT_TRUE(std::regex_search(r.message, std::regex(c.expected))) << r.message;
+  }
+}
+
+// The runner's form prints "assets ok" only when nothing failed, and the error alone on one line.
+TEST_F(AssetCheckTest, RunnerPrintsOkOnlyWhenEverythingLoads) {
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(app::CheckAllAssets(tree.string()), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout().rfind("assets ok: ", 0), 0u);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  Edit(tree / "sounds/audioGameWin.json", "\"waveform\"", "\"waveform\": \"banana\", \"w\"");
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(app::CheckAllAssets(tree.string()), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("audioGameWin.json"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+}  // namespace
