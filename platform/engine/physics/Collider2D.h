@@ -69,6 +69,7 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownBody_ = nullptr;      // static body when no Rigidbody2D carries this collider
   Rigidbody2D* attached_ = nullptr;
+  int attachSlot_ = -1;  // place in the attached body's collider list
   int slot_ = -1;
   std::vector<float> builtKey_;  // ShapeKey as built
   // The common settings as built.

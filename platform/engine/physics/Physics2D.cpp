@@ -160,6 +160,12 @@ PhysicsWorld::~PhysicsWorld() {
   runtime_.layerChanged -= Action<SceneObject*>::Keyed(this, [](SceneObject*) {});
   // Components may outlive the world by a moment; they must not reach into it.
   for (auto* rb : bodies_) {
+    for (Collider2D* c : rb->colliders_) {
+      c->fixtures_.clear();
+      c->attached_ = nullptr;
+      c->attachSlot_ = -1;
+    }
+    rb->colliders_.clear();
     rb->body_ = nullptr;
     rb->slot_ = -1;
   }
@@ -167,6 +173,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->fixtures_.clear();
     c->ownBody_ = nullptr;
     c->attached_ = nullptr;
+    c->attachSlot_ = -1;
     c->slot_ = -1;
     c->links_.clear();
   }
@@ -229,9 +236,49 @@ void PhysicsWorld::ChainStamps(const Transform* t, uint64_t& full, uint64_t& par
   parents = hp;
 }
 
-void PhysicsWorld::Defer(std::function<void()> fn) {
-  if (dispatching_) deferred_.push_back(std::move(fn));
-  else fn();
+void PhysicsWorld::SetAttached(Collider2D* c, Rigidbody2D* rb) {
+  if (c->attached_ == rb) return;
+  if (Rigidbody2D* old = c->attached_) {
+    auto& list = old->colliders_;
+    const auto slot = static_cast<std::size_t>(c->attachSlot_);
+    list[slot] = list.back();
+    list[slot]->attachSlot_ = c->attachSlot_;
+    list.pop_back();
+  }
+  c->attached_ = rb;
+  c->attachSlot_ = -1;
+  if (rb) {
+    c->attachSlot_ = static_cast<int>(rb->colliders_.size());
+    rb->colliders_.push_back(c);
+  }
+  ++attachmentEpoch_;
+}
+
+void PhysicsWorld::ApplyPending(Rigidbody2D* rb) {
+  b2Body* b = rb->body_;
+  using W = Rigidbody2D::PendingWrite;
+  for (const W& w : rb->pending_) {
+    const bool force = w.mode == ForceMode2D::Force;
+    switch (w.kind) {
+      case W::Velocity: b->SetLinearVelocity(ToB2(w.value)); break;
+      case W::AngularVelocity: b->SetAngularVelocity(w.amount * kDegToRad); break;
+      case W::Force:
+        if (force) b->ApplyForceToCenter(ToB2(w.value), true);
+        else b->ApplyLinearImpulseToCenter(ToB2(w.value), true);
+        break;
+      case W::ForceAt:
+        if (force) b->ApplyForce(ToB2(w.value), ToB2(w.at), true);
+        else b->ApplyLinearImpulse(ToB2(w.value), ToB2(w.at), true);
+        break;
+      case W::Torque:
+        if (force) b->ApplyTorque(w.amount, true);
+        else b->ApplyAngularImpulse(w.amount, true);
+        break;
+      case W::Sleep: b->SetAwake(false); break;
+      case W::Wake: b->SetAwake(true); break;
+    }
+  }
+  rb->pending_.clear();
 }
 
 // ---- bodies
@@ -241,32 +288,30 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
   ++bodiesEpoch_;
-  Defer([this, rb] {
-    if (rb->slot_ < 0 || rb->body_) return;
-    ++bodiesEpoch_;
-    b2BodyDef def;
-    const b2Transform pose = PoseOf(rb->transform());
-    def.position = pose.p;
-    def.angle = pose.q.GetAngle();
-    def.type = rb->bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
-               : rb->bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                            : b2_staticBody;
-    def.awake = rb->sleepMode != RigidbodySleepMode2D::StartAsleep;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
-    rb->body_ = world_.CreateBody(&def);
-    rb->appliedMass_ = -1.0f;  // forces every setting through
-    rb->appliedType_ = rb->bodyType;
-    rb->appliedSimulated_ = true;
-    rb->appliedConstraints_ = RigidbodyConstraints2D::None;
-    rb->appliedGravity_ = 1.0f;
-    rb->appliedDrag_ = rb->appliedAngularDrag_ = -1.0f;
-    rb->appliedDetection_ = CollisionDetectionMode2D::Discrete;
-    rb->appliedSleepAllowed_ = true;
-    rb->poseStamp_ = ChainStamp(rb->transform(), nullptr);
-    rb->writtenStamp_ = 0;
-    ReattachSubtree(rb->gameObject());
-    ApplySettings(rb);
-  });
+  if (rb->body_) return;
+  b2BodyDef def;
+  const b2Transform pose = PoseOf(rb->transform());
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
+  def.type = rb->bodyType == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+             : rb->bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                          : b2_staticBody;
+  def.awake = rb->sleepMode != RigidbodySleepMode2D::StartAsleep;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+  rb->body_ = world_.CreateBody(&def);
+  rb->appliedMass_ = -1.0f;  // forces every setting through
+  rb->appliedType_ = rb->bodyType;
+  rb->appliedSimulated_ = true;
+  rb->appliedConstraints_ = RigidbodyConstraints2D::None;
+  rb->appliedGravity_ = 1.0f;
+  rb->appliedDrag_ = rb->appliedAngularDrag_ = -1.0f;
+  rb->appliedDetection_ = CollisionDetectionMode2D::Discrete;
+  rb->appliedSleepAllowed_ = true;
+  rb->poseStamp_ = ChainStamp(rb->transform(), nullptr);
+  rb->writtenStamp_ = 0;
+  ReattachSubtree(rb->gameObject());
+  ApplySettings(rb);
+  ApplyPending(rb);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
@@ -276,16 +321,21 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   bodies_.pop_back();
   rb->slot_ = -1;
   ++bodiesEpoch_;
-  Defer([this, rb] {
-    if (rb->slot_ >= 0 || !rb->body_) return;
-    ++bodiesEpoch_;
-    for (auto* c : colliders_)
-      if (c->attached_ == rb) DestroyFixtures(c);
-    world_.DestroyBody(rb->body_);  // joints on it say goodbye
-    rb->body_ = nullptr;
-    for (auto* c : colliders_)
-      if (c->fixtures_.empty() && !c->ownBody_) BuildFixtures(c);
-  });
+  rb->pending_.clear();
+  b2Body* body = rb->body_;
+  if (!body) return;
+  // Its colliders leave it first, so no fixture outlives its collider's record of it; the next sync
+  // puts them on another body up the tree or on a static body of their own.
+  while (!rb->colliders_.empty()) DestroyFixtures(rb->colliders_.back());
+  // A joint hanging from this body as its connected body breaks; a joint of its own object loses its
+  // Box2D joint (the goodbye below) and is made again when the body returns.
+  for (b2JointEdge* e = body->GetJointList(); e;) {
+    b2JointEdge* next = e->next;
+    if (Joint2D* j = JointOf(e->joint); j && e->joint->GetBodyA() == body) BreakJoint(j);
+    e = next;
+  }
+  rb->body_ = nullptr;
+  world_.DestroyBody(body);
 }
 
 void PhysicsWorld::ReattachSubtree(SceneObject* root) {
@@ -370,9 +420,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
   c->slot_ = static_cast<int>(colliders_.size());
   c->id_ = c->GetInstanceID();
   colliders_.push_back(c);
-  Defer([this, c] {
-    if (c->slot_ >= 0 && c->fixtures_.empty()) BuildFixtures(c);
-  });
+  if (c->fixtures_.empty()) BuildFixtures(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
@@ -393,9 +441,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
       pendingExits_.push_back({EventKind::Exit, index});
     }
   }
-  Defer([this, c] {
-    if (c->slot_ < 0) DestroyFixtures(c);
-  });
+  DestroyFixtures(c);
 }
 
 bool PhysicsWorld::SameSettings(const Collider2D* c) {
@@ -422,8 +468,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D* c) {
     if (Rigidbody2D* rb = RigidbodyOf(body)) rb->massDirty_ = true;
   }
   c->fixtures_.clear();
-  if (c->attached_) ++attachmentEpoch_;
-  c->attached_ = nullptr;
+  SetAttached(c, nullptr);
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D* c) {
@@ -440,8 +485,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c) {
   } else {
     pose = PoseOf(rb->transform());
   }
-  if (c->attached_ != rb) ++attachmentEpoch_;
-  c->attached_ = rb;
+  SetAttached(c, rb);
   ShapeBuilder builder(c->transform(), pose, c->offset);
   c->BuildShapes(builder);
   for (auto& s : builder.shapes) {
@@ -471,9 +515,7 @@ void PhysicsWorld::BuildFixtures(Collider2D* c) {
 }
 
 void PhysicsWorld::Refilter(Collider2D* c) {
-  Defer([c] {
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
-  });
+  for (b2Fixture* f : c->fixtures_) f->Refilter();
 }
 
 void PhysicsWorld::Refilter(SceneObject* obj) {
@@ -495,17 +537,31 @@ void PhysicsWorld::RemoveJoint(Joint2D* j) {
   joints_[static_cast<std::size_t>(j->slot_)]->slot_ = j->slot_;
   joints_.pop_back();
   j->slot_ = -1;
-  Defer([this, j] {
-    if (j->slot_ < 0 && j->joint_) {
-      world_.DestroyJoint(j->joint_);
-      j->joint_ = nullptr;
-    }
-  });
+  if (j->joint_) {
+    world_.DestroyJoint(j->joint_);
+    j->joint_ = nullptr;
+  }
+}
+
+void PhysicsWorld::BreakJoint(Joint2D* j) {
+  if (j->joint_) {
+    world_.DestroyJoint(j->joint_);
+    j->joint_ = nullptr;
+  }
+  if (j->broken_) return;
+  j->broken_ = true;
+  if (!j->IsDestroyed()) runtime_.Destroy(j);
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-  for (auto* j : joints_)
-    if (j->joint_ == joint) j->joint_ = nullptr;
+  if (Joint2D* j = JointOf(joint)) j->joint_ = nullptr;
+}
+
+void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
+  Collider2D* c = ColliderOf(fixture);
+  if (!c) return;
+  auto& list = c->fixtures_;
+  list.erase(std::remove(list.begin(), list.end(), fixture), list.end());
 }
 
 // ---- filtering
@@ -527,7 +583,6 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 // ---- stepping
 
 void PhysicsWorld::Sync() {
-  if (dispatching_) return;
   ++syncCount_;
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->body_) continue;
@@ -586,6 +641,11 @@ void PhysicsWorld::Sync() {
   for (Joint2D* j : joints_) {
     if (j->broken_) continue;
     if (!j->joint_) {
+      // Its connected body was destroyed: it breaks rather than hang from the world.
+      if (j->connectedBody.id() != 0 && !j->connectedBody) {
+        BreakJoint(j);
+        continue;
+      }
       Rigidbody2D* own = j->attachedRigidbody();
       b2Body* a = own ? own->body_ : nullptr;
       b2Body* b = nullptr;
@@ -606,6 +666,15 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Step(float dt) {
+  if (stepping_) {
+    Log::Warning("Physics2D::Simulate inside a contact callback is ignored");
+    return;
+  }
+  stepping_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{stepping_};
   lastDt_ = dt;
   if (!pendingExits_.empty()) {
     std::vector<PairEvent> exits = std::move(pendingExits_);
@@ -975,28 +1044,16 @@ void PhysicsWorld::BreakJoints(float dt) {
     if (!j->joint_) continue;
     const float force = j->joint_->GetReactionForce(1.0f / dt).Length();
     const float torque = std::fabs(j->joint_->GetReactionTorque(1.0f / dt));
-    if (force > j->breakForce || torque > j->breakTorque) {
-      world_.DestroyJoint(j->joint_);
-      j->joint_ = nullptr;
-      j->broken_ = true;
-      runtime_.Destroy(j);
-    }
+    if (force > j->breakForce || torque > j->breakTorque) BreakJoint(j);
   }
 }
 void PhysicsWorld::Dispatch(const std::vector<PairEvent>& events) {
-  dispatching_ = true;
   for (const PairEvent& e : events) {
     // Found in this step with no listener on either side, and no callback ran since: nothing to tell.
     const Pair& p = pairs_[e.pair];
     if (e.kind != EventKind::Exit && !p.wantsPoints && p.listenEpoch == receiverEpoch_) continue;
     DispatchSide(e.kind, e.pair, true);
     DispatchSide(e.kind, e.pair, false);
-  }
-  dispatching_ = false;
-  for (int guard = 0; !deferred_.empty() && guard < 64; ++guard) {
-    auto ops = std::move(deferred_);
-    deferred_.clear();
-    for (auto& op : ops) op();
   }
 }
 

@@ -109,7 +109,8 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
 
   b2World& world() { return world_; }
 
-  // Component registration (from OnEnable/OnDisable). During dispatch the change waits until after it.
+  // Component registration (from OnEnable/OnDisable). Game code never runs inside Box2D's step, so
+  // every change applies at once, contact callbacks included.
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
   void AddCollider(Collider2D* c);
@@ -128,7 +129,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   bool Pass(const Collider2D* a, const Collider2D* b) const;
   void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture*) override {}
+  void SayGoodbye(b2Fixture* fixture) override;
 
   bool IsTouching(const Collider2D* a, const Collider2D* b) const;
   bool IsTouchingLayers(const Collider2D* a, int32_t mask) const;
@@ -144,7 +145,12 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   static void ChainStamps(const Transform* t, uint64_t& full, uint64_t& parents);
 
  private:
-  void Defer(std::function<void()> fn);
+  // Moves the collider into the collider list of rb (nullptr: none).
+  void SetAttached(Collider2D* c, Rigidbody2D* rb);
+  // Destroys the Box2D joint and the component at the end of the frame.
+  void BreakJoint(Joint2D* j);
+  // Replays the writes kept while the body did not exist.
+  static void ApplyPending(Rigidbody2D* rb);
   void BuildFixtures(Collider2D* c);
   void DestroyFixtures(Collider2D* c);
   b2Body* BodyFor(Collider2D* c, Rigidbody2D*& rb);
@@ -179,8 +185,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
-  bool dispatching_ = false;
-  std::vector<std::function<void()>> deferred_;
+  bool stepping_ = false;
   // Contact pairs: a pool of records, each linked from both of its colliders while it lasts.
   std::vector<Pair> pairs_;
   std::vector<uint32_t> freePairs_;
@@ -209,6 +214,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
 // The collider a fixture belongs to.
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 inline Rigidbody2D* RigidbodyOf(b2Body* b) { return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); }
+inline Joint2D* JointOf(b2Joint* j) { return reinterpret_cast<Joint2D*>(j->GetUserData().pointer); }
 
 }  // namespace detail
 }  // namespace engine
