@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "core/Catalogue.h"
+#include "data/Constant.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/system/Log.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/render/SpriteAssets.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/object/SceneObject.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonData.h"
 
@@ -28,6 +30,9 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
     runtime.RegisterScene(i, name, [name](engine::SceneData&) { engine::SceneObject::Create(name); });
   }
   SetAssetRoots(assetsDir);
+  // The collision matrix names the game's layers.
+  Pellar_Tavlin::Common::Constant::UseLayerTable();
+  if (std::string error; !engine::LoadPhysicsSettings(assetsDir, error)) engine::Log::Error(error);
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
   database->InstallSceneSource(runtime);
   Pellar_Tavlin::Data::Catalogues::UseDatabase(database.get());
@@ -46,6 +51,11 @@ int CheckAllAssets(const std::string& assetsDir) {
   std::string error;
   if (!engine::Sprites::LoadAll(error) || !engine::Materials::LoadAll(error) ||
       !skeleton::SkeletonDataAssets::LoadAll(error)) {
+    engine::Log::Error(error);
+    return 1;
+  }
+  Pellar_Tavlin::Common::Constant::UseLayerTable();
+  if (!engine::CheckPhysicsSettings(assetsDir, error)) {
     engine::Log::Error(error);
     return 1;
   }

@@ -21,25 +21,7 @@ namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
-struct Settings {
-  Vector2 gravity{0.0f, -9.81f};
-  std::array<int32_t, 32> matrix;
-  bool hitTriggers = true;
-  bool startInColliders = true;
-  int32_t velocityIterations = 8;
-  int32_t positionIterations = 3;
-  Settings() { matrix.fill(~0); }
-};
-
-Settings& settings() {
-  static Settings s;
-  return s;
-}
-
-const bool kResetRegistered = [] {
-  Runtime::OnReset([] { settings() = Settings(); });
-  return true;
-}();
+using detail::settings;
 
 detail::PhysicsWorld* g_world = nullptr;
 Runtime* g_owner = nullptr;

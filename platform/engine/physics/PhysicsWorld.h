@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,18 @@ class SceneObject;
 class Transform;
 
 namespace detail {
+
+// The process-wide settings of 2D physics.
+struct PhysicsSettings {
+  Vector2 gravity{0.0f, -9.81f};
+  std::array<int32_t, 32> matrix;  // bit j of matrix[i]: layers i and j meet
+  bool hitTriggers = true;
+  bool startInColliders = true;
+  int32_t velocityIterations = 8;
+  int32_t positionIterations = 3;
+  PhysicsSettings() { matrix.fill(~0); }
+};
+PhysicsSettings& settings();
 
 // Collects a collider's shapes, mapping points from the collider's object space to the body's space.
 class ShapeBuilder {
