@@ -71,7 +71,7 @@ class SceneObject final : public Object {
   template <class T, class... A>
   T* AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    auto c = MakeComponent<T>(std::forward<A>(args)...);
     T* raw = c.get();
     AttachComponent(std::move(c));
     return raw;

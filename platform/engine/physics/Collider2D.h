@@ -87,19 +87,19 @@ class Collider2D : public Behaviour {
     uint32_t pair;
   };
   std::vector<PairLink> links_;
-  // Cached answer to "does anything on this object listen to physics callbacks", keyed by the object
+  // Cached answer to "which contact callbacks does this object hear", keyed by the object
   // and its component list, and trusted without a look while no callback ran since the last one.
   struct ReceiverCache {
     uint64_t epoch = 0;
     const SceneObject* object = nullptr;  // trusted only within one epoch
     uint64_t objectId = 0;
     uint64_t signature = 0;
-    bool receives = true;
+    uint8_t hooks = 0;
   };
   ReceiverCache objectReceivers_;  // the collider's own object
   ReceiverCache bodyReceivers_;    // the object of its body, when that is an ancestor
   uint64_t listensEpoch_ = 0;      // when `listens_` (either of the two) was worked out
-  bool listens_ = true;
+  uint8_t listens_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

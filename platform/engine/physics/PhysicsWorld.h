@@ -100,8 +100,9 @@ struct Pair {
   uint32_t liveSlot = 0;     // position in the live list, which is the order of discovery
   bool live = false;         // its enter went out
   bool ended = false;        // unlinked; waits for its exit (or its slot to be freed)
-  bool wantsPoints = false;  // a side listens: this step's points are kept and its events go out
-  uint64_t listenEpoch = 0;  // the receiver epoch wantsPoints was worked out in
+  uint8_t hooks = 0;         // the contact callbacks either side hears
+  bool wantsPoints = false;  // a side hears collision enter or stay: this step's points are kept
+  uint64_t listenEpoch = 0;  // the receiver epoch hooks was worked out in
   uint64_t sidesEpoch = 0;   // the attachment epoch the sides were last checked in
 };
 
@@ -188,10 +189,11 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   uint32_t NewPair(Collider2D* a, Collider2D* b);
   void Unlink(uint32_t index);
   void FreePair(uint32_t index);
-  // Whether any behaviour on target may hear physics callbacks, cached on the collider of that side.
-  bool Receives(SceneObject* target, Collider2D* collider, bool bodySide);
-  // Whether the collider's object, or its body's object, may hear them.
-  bool Listens(Collider2D* c);
+  // The contact callbacks the behaviours on target hear, cached on the collider of that side.
+  uint8_t Receives(SceneObject* target, Collider2D* collider, bool bodySide);
+  // Those the collider's object, or its body's object, hear.
+  uint8_t Listens(Collider2D* c);
+  void SyncJoints();
 
   Runtime& runtime_;
   b2World world_;
@@ -199,6 +201,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
   bool stepping_ = false;
+  Collision2D collision_;  // reused for every delivery
   // Contact pairs: a pool of records, each linked from both of its colliders while it lasts.
   std::vector<Pair> pairs_;
   std::vector<uint32_t> freePairs_;
