@@ -145,6 +145,9 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture* fixture) override;
 
+  // The contact callbacks heard on the collider's object and on its body's object (bits of
+  // Behaviour::ContactHook).
+  uint8_t HooksHeardBy(Collider2D* c) { return Listens(c); }
   bool IsTouching(const Collider2D* a, const Collider2D* b) const;
   bool IsTouchingLayers(const Collider2D* a, int32_t mask) const;
 
