@@ -227,23 +227,36 @@ uint32_t PhysicsWorld::NewPair(Collider2D* a, Collider2D* b) {
   p.live = false;
   p.ended = false;
   p.sidesEpoch = attachmentEpoch_;
+  p.linkA = static_cast<uint32_t>(a->links_.size());
   a->links_.push_back({b, index});
+  p.linkB = static_cast<uint32_t>(b->links_.size());
   b->links_.push_back({a, index});
   return index;
 }
 
+uint32_t PhysicsWorld::FindPair(const Collider2D* a, const Collider2D* b) const {
+  // A wall may touch hundreds of colliders while each of those touches a few: search the shorter list.
+  const bool fromA = a->links_.size() <= b->links_.size();
+  const Collider2D* other = fromA ? b : a;
+  for (const auto& link : (fromA ? a : b)->links_)
+    if (link.other == other) return link.pair;
+  return UINT32_MAX;
+}
+
 void PhysicsWorld::Unlink(uint32_t index) {
   Pair& p = pairs_[index];
-  for (Collider2D* c : {p.ca, p.cb}) {
-    if (!c) continue;
+  // Each side knows where its link sits: move the last link into the gap and tell its pair.
+  auto drop = [this](Collider2D* c, uint32_t at) {
     auto& links = c->links_;
-    for (std::size_t i = 0; i < links.size(); ++i)
-      if (links[i].pair == index) {
-        links[i] = links.back();
-        links.pop_back();
-        break;
-      }
-  }
+    const Collider2D::PairLink moved = links.back();
+    links[at] = moved;
+    links.pop_back();
+    if (at == links.size()) return;
+    Pair& q = pairs_[moved.pair];
+    (q.ca == c ? q.linkA : q.linkB) = at;
+  };
+  if (p.ca) drop(p.ca, p.linkA);
+  if (p.cb) drop(p.cb, p.linkB);
   p.ca = p.cb = nullptr;
   p.ended = true;
 }
@@ -294,12 +307,7 @@ void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2Manifold* m, con
   if (!a || !b || a->slot_ < 0 || b->slot_ < 0) return;
   const bool flip = a->id_ > b->id_;
   if (flip) std::swap(a, b);
-  uint32_t index = UINT32_MAX;
-  for (const auto& link : a->links_)
-    if (link.other == b) {
-      index = link.pair;
-      break;
-    }
+  uint32_t index = FindPair(a, b);
   if (index == UINT32_MAX) index = NewPair(a, b);
   Pair& p = pairs_[index];
   if (p.seen != stepCount_) {
@@ -509,9 +517,8 @@ void PhysicsWorld::DispatchSide(EventKind kind, uint32_t index, bool sideA) {
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
-  for (const auto& link : a->links_)
-    if (link.other == b) return pairs_[link.pair].live;
-  return false;
+  const uint32_t index = FindPair(a, b);
+  return index != UINT32_MAX && pairs_[index].live;
 }
 
 bool PhysicsWorld::IsTouchingLayers(const Collider2D* a, int32_t mask) const {

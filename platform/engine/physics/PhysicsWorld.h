@@ -96,6 +96,7 @@ struct Pair {
   // Bookkeeping.
   Collider2D* ca = nullptr;  // the colliders while the pair is linked to them
   Collider2D* cb = nullptr;
+  uint32_t linkA = 0, linkB = 0;  // where the pair's link sits in each collider's list
   uint64_t seen = 0;         // the last step that found the pair touching
   uint32_t liveSlot = 0;     // position in the live list, which is the order of discovery
   bool live = false;         // its enter went out
@@ -191,6 +192,8 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   // A pool record for a new pair, linked from both colliders; Unlink ends it, FreePair recycles it.
   uint32_t NewPair(Collider2D* a, Collider2D* b);
   void Unlink(uint32_t index);
+  // The pair of two colliders while it is linked; UINT32_MAX when there is none.
+  uint32_t FindPair(const Collider2D* a, const Collider2D* b) const;
   void FreePair(uint32_t index);
   // The contact callbacks the behaviours on target hear, cached on the collider of that side.
   uint8_t Receives(SceneObject* target, Collider2D* collider, bool bodySide);
