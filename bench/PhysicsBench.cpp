@@ -231,9 +231,11 @@ class LayerWorld {
  public:
   explicit LayerWorld(const SceneSpec& spec) {
     SceneObject* walls = SceneObject::Create("walls");
+    walls->SetActive(false);
     std::vector<Vector2> points;
     for (b2Vec2 p : kWalls) points.emplace_back(p.x, p.y);
     walls->AddComponent<EdgeCollider2D>()->SetPoints(std::move(points));
+    walls->SetActive(true);
     for (const BodySpec& b : spec.bodies) {
       // Set up inactive and then switched on, as a template is: the fixtures are built once, in order.
       SceneObject* o = SceneObject::Create("body");

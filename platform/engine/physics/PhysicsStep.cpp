@@ -303,7 +303,7 @@ void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2Manifold* m, con
                           const b2WorldManifold* wm) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  // A collider switched off inside a callback keeps its fixtures until the dispatch ends; skip it.
+  // Only registered colliders take part (a fixture of one being switched off is on its way out).
   if (!a || !b || a->slot_ < 0 || b->slot_ < 0) return;
   const bool flip = a->id_ > b->id_;
   if (flip) std::swap(a, b);
