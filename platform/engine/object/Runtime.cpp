@@ -533,6 +533,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it->get() == c) {
       graveyard_.push_back(std::move(*it));
       list.erase(it);
+      ++SceneObject::componentListVersion_;
       break;
     }
   }

@@ -87,18 +87,17 @@ class Collider2D : public Behaviour {
     uint32_t pair;
   };
   std::vector<PairLink> links_;
-  // Cached answer to "which contact callbacks does this object hear", keyed by the object
-  // and its component list, and trusted without a look while no callback ran since the last one.
+  // Cached answers to "which contact callbacks does this object hear", kept while no object gained
+  // or lost a component and no collider changed body (see PhysicsWorld::ListenerStamp).
   struct ReceiverCache {
-    uint64_t epoch = 0;
-    const SceneObject* object = nullptr;  // trusted only within one epoch
+    uint64_t stamp = 0;
+    const SceneObject* object = nullptr;
     uint64_t objectId = 0;
-    uint64_t signature = 0;
     uint8_t hooks = 0;
   };
   ReceiverCache objectReceivers_;  // the collider's own object
   ReceiverCache bodyReceivers_;    // the object of its body, when that is an ancestor
-  uint64_t listensEpoch_ = 0;      // when `listens_` (either of the two) was worked out
+  uint64_t listensStamp_ = 0;      // when `listens_` (both of the two) was worked out
   uint8_t listens_ = 0;
 };
 

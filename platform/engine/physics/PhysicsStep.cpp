@@ -26,13 +26,6 @@ uint8_t ListenerHooks(const SceneObject* o) {
   return hooks;
 }
 
-// Changes whenever a component is added to or removed from the object (instance ids are never reused).
-uint64_t ComponentSignature(const SceneObject* o) {
-  uint64_t h = Mix(1469598103934665603ull, o->components().size());
-  for (auto& c : o->components()) h = Mix(h, c->GetInstanceID());
-  return h;
-}
-
 }  // namespace
 
 // ---- filtering
@@ -129,7 +122,6 @@ void PhysicsWorld::Step(float dt) {
   }
   WritePoses();
   ++stepCount_;
-  ++receiverEpoch_;
   found_.clear();
   found_.reserve(live_.size() + 16);
   CollectPairs();
@@ -271,31 +263,39 @@ void PhysicsWorld::FreePair(uint32_t index) {
   freePairs_.push_back(index);
 }
 
+uint64_t PhysicsWorld::ListenerStamp() const {
+  const uint64_t version = SceneObject::ComponentListVersion();
+  if (version != stampedVersion_ || attachmentEpoch_ != stampedAttachment_) {
+    stampedVersion_ = version;
+    stampedAttachment_ = attachmentEpoch_;
+    ++listenerStamp_;
+  }
+  return listenerStamp_;
+}
+
 uint8_t PhysicsWorld::Receives(SceneObject* target, Collider2D* collider, bool bodySide) {
   if (!collider) return Behaviour::kAllContactHooks;  // nothing to cache on: let every behaviour hear it
   Collider2D::ReceiverCache& cache = bodySide ? collider->bodyReceivers_ : collider->objectReceivers_;
-  // Within one epoch no callback ran, so nothing was added, removed or freed: the pointer is enough.
-  if (cache.epoch == receiverEpoch_ && cache.object == target) return cache.hooks;
-  // The collider's own object never changes; a body's object may, so it is known by its id.
+  // While no object gained or lost a component (or was freed), the answer for the same object holds;
+  // a body's object may be another one by now, so it is also known by its id.
+  const uint64_t stamp = ListenerStamp();
   const uint64_t id = bodySide ? target->GetInstanceID() : 0;
-  const uint64_t signature = ComponentSignature(target);
-  if (cache.objectId != id || cache.signature != signature) {
-    cache.objectId = id;
-    cache.signature = signature;
-    cache.hooks = ListenerHooks(target);
-  }
+  if (cache.stamp == stamp && cache.object == target && cache.objectId == id) return cache.hooks;
+  cache.hooks = ListenerHooks(target);
   cache.object = target;
-  cache.epoch = receiverEpoch_;
+  cache.objectId = id;
+  cache.stamp = stamp;
   return cache.hooks;
 }
 
 uint8_t PhysicsWorld::Listens(Collider2D* c) {
-  if (c->listensEpoch_ == receiverEpoch_) return c->listens_;
+  const uint64_t stamp = ListenerStamp();
+  if (c->listensStamp_ == stamp) return c->listens_;
   Rigidbody2D* rb = c->attached_;
   uint8_t hooks = Receives(c->gameObject(), c, false);
   if (rb && rb->gameObject() != c->gameObject()) hooks |= Receives(rb->gameObject(), c, true);
   c->listens_ = hooks;
-  c->listensEpoch_ = receiverEpoch_;
+  c->listensStamp_ = stamp;
   return hooks;
 }
 
@@ -325,7 +325,7 @@ void PhysicsWorld::Record(b2Fixture* fa, b2Fixture* fb, const b2Manifold* m, con
     }
     p.hooks = Listens(a) | Listens(b);
     p.wantsPoints = (p.hooks & (Behaviour::kCollisionEnter | Behaviour::kCollisionStay)) != 0;
-    p.listenEpoch = receiverEpoch_;
+    p.listenStamp = ListenerStamp();
   }
   if (fa->IsSensor() || fb->IsSensor()) p.trigger = true;
   if (p.trigger || !m || m->pointCount == 0 || !p.wantsPoints) return;
@@ -444,9 +444,9 @@ uint8_t HookFor(EventKind kind, bool trigger) {
 
 void PhysicsWorld::Dispatch(const std::vector<PairEvent>& events) {
   for (const PairEvent& e : events) {
-    // No side hears this kind of event, and no callback ran since that was worked out: skip it.
+    // No side hears this kind of event, and no component came or went since that was worked out.
     const Pair& p = pairs_[e.pair];
-    if (p.listenEpoch == receiverEpoch_ && !(p.hooks & HookFor(e.kind, p.trigger))) continue;
+    if (p.listenStamp == ListenerStamp() && !(p.hooks & HookFor(e.kind, p.trigger))) continue;
     DispatchSide(e.kind, e.pair, true);
     DispatchSide(e.kind, e.pair, false);
   }
@@ -508,7 +508,6 @@ void PhysicsWorld::DispatchSide(EventKind kind, uint32_t index, bool sideA) {
         else b->OnCollisionExit2D(col);
       });
     }
-    ++receiverEpoch_;  // the callbacks may have added or removed listeners anywhere
   };
   if (toObject) deliver(object);
   if (SceneObject* target = bodyRef.get(); target && (Receives(target, selfRef.get(), true) & hook)) deliver(target);

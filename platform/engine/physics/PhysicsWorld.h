@@ -103,7 +103,7 @@ struct Pair {
   bool ended = false;        // unlinked; waits for its exit (or its slot to be freed)
   uint8_t hooks = 0;         // the contact callbacks either side hears
   bool wantsPoints = false;  // a side hears collision enter or stay: this step's points are kept
-  uint64_t listenEpoch = 0;  // the receiver epoch hooks was worked out in
+  uint64_t listenStamp = 0;  // the listener stamp hooks was worked out at
   uint64_t sidesEpoch = 0;   // the attachment epoch the sides were last checked in
 };
 
@@ -199,6 +199,9 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   uint8_t Receives(SceneObject* target, Collider2D* collider, bool bodySide);
   // Those the collider's object, or its body's object, hear.
   uint8_t Listens(Collider2D* c);
+  // Changes whenever any object's components change or a collider joins another body: the listener
+  // answers cached under an older stamp are worked out again.
+  uint64_t ListenerStamp() const;
   void SyncJoints();
 
   Runtime& runtime_;
@@ -220,10 +223,10 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   uint64_t syncCount_ = 0;
   // Bumped whenever a body appears or goes, so colliders know when to look for their body again.
   uint64_t bodiesEpoch_ = 1;
-  // Bumped before each step and after each callback: cached receiver answers older than it are checked.
-  uint64_t receiverEpoch_ = 1;
   // Bumped whenever a collider joins another body (or none), so pairs know when to refresh their sides.
   uint64_t attachmentEpoch_ = 1;
+  // ListenerStamp and what it was last worked out from.
+  mutable uint64_t listenerStamp_ = 1, stampedVersion_ = 0, stampedAttachment_ = 0;
   std::vector<float> keyScratch_;
   float lastDt_ = 1.0f / 60.0f;
   b2Body* ground_ = nullptr;  // the world side of joints without a connected body
