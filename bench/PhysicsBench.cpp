@@ -70,7 +70,7 @@ double Median(std::vector<double> v) {
 
 // What both worlds hold. Bodies are dynamic; joints are hinges from a body to the one before it (or
 // to the world) at a world point.
-struct BodySpec {
+struct BodyLayout {
   b2Vec2 position;
   bool box = false;
   float radius = kRadius;        // circles
@@ -78,25 +78,25 @@ struct BodySpec {
   float trigger = 0.0f;          // radius of a child trigger; 0 for none
   bool sprite = false;
 };
-struct JointSpec {
+struct JointLayout {
   int body;       // the link
   int connected;  // the link above, -1 for the world
   b2Vec2 anchor;
 };
-struct SceneSpec {
-  std::vector<BodySpec> bodies;
-  std::vector<JointSpec> joints;
+struct SceneLayout {
+  std::vector<BodyLayout> bodies;
+  std::vector<JointLayout> joints;
   std::vector<int> cut;  // joints removed halfway through the warm-up
 };
 
-SceneSpec Circles(int count, bool sprite) {
-  SceneSpec s;
+SceneLayout Circles(int count, bool sprite) {
+  SceneLayout s;
   for (b2Vec2 c : Layout(count)) s.bodies.push_back({c, false, kRadius, {}, 0.0f, sprite});
   return s;
 }
 
-SceneSpec Level(int drops) {
-  SceneSpec s;
+SceneLayout Level(int drops) {
+  SceneLayout s;
   // Drops over the lower half.
   const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(drops) * 2.0)));
   const int rows = (drops + perRow - 1) / perRow;
@@ -139,7 +139,7 @@ void UnitMass(b2Body* b) {
 // sensor fixture on the same body for each child trigger, and hinges to a static body for the world.
 class BareWorld {
  public:
-  explicit BareWorld(const SceneSpec& spec) : world_(b2Vec2(0.0f, -9.81f)) {
+  explicit BareWorld(const SceneLayout& layout) : world_(b2Vec2(0.0f, -9.81f)) {
     b2BodyDef groundDef;
     b2Body* walls = world_.CreateBody(&groundDef);
     const b2Vec2 prev = kWalls[0] + (kWalls[0] - kWalls[1]);
@@ -151,32 +151,32 @@ class BareWorld {
     wallDef.friction = 0.4f;
     wallDef.density = 1.0f;
     walls->CreateFixture(&wallDef);
-    for (const BodySpec& spec : spec.bodies) {
+    for (const BodyLayout& body : layout.bodies) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
-      def.position = spec.position;
+      def.position = body.position;
       b2Body* b = world_.CreateBody(&def);
       b->SetLinearDamping(0.0f);
       b->SetAngularDamping(0.05f);
       b2CircleShape circle;
       b2PolygonShape box;
       b2FixtureDef fd;
-      if (spec.box) {
+      if (body.box) {
         // The corners in the order the layer's box collider gives them.
-        const b2Vec2 corners[4] = {{-spec.half.x, -spec.half.y}, {spec.half.x, -spec.half.y},
-                                   {spec.half.x, spec.half.y}, {-spec.half.x, spec.half.y}};
+        const b2Vec2 corners[4] = {{-body.half.x, -body.half.y}, {body.half.x, -body.half.y},
+                                   {body.half.x, body.half.y}, {-body.half.x, body.half.y}};
         box.Set(corners, 4);
         fd.shape = &box;
       } else {
-        circle.m_radius = spec.radius;
+        circle.m_radius = body.radius;
         fd.shape = &circle;
       }
       fd.friction = 0.4f;
       fd.density = 1.0f;
       b->CreateFixture(&fd);
-      if (spec.trigger > 0.0f) {
+      if (body.trigger > 0.0f) {
         b2CircleShape sensor;
-        sensor.m_radius = spec.trigger;
+        sensor.m_radius = body.trigger;
         b2FixtureDef sd;
         sd.shape = &sensor;
         sd.friction = 0.4f;
@@ -187,11 +187,11 @@ class BareWorld {
       UnitMass(b);
       bodies_.push_back(b);
     }
-    if (!spec.joints.empty()) {
+    if (!layout.joints.empty()) {
       b2BodyDef def;
       ground_ = world_.CreateBody(&def);
     }
-    for (const JointSpec& j : spec.joints) {
+    for (const JointLayout& j : layout.joints) {
       b2Body* own = bodies_[static_cast<std::size_t>(j.body)];
       b2Body* other = j.connected < 0 ? ground_ : bodies_[static_cast<std::size_t>(j.connected)];
       b2RevoluteJointDef def;
@@ -229,14 +229,14 @@ class DropSensor : public Behaviour {
 // and a HingeJoint2D on each link.
 class LayerWorld {
  public:
-  explicit LayerWorld(const SceneSpec& spec) {
+  explicit LayerWorld(const SceneLayout& layout) {
     SceneObject* walls = SceneObject::Create("walls");
     walls->SetActive(false);
     std::vector<Vector2> points;
     for (b2Vec2 p : kWalls) points.emplace_back(p.x, p.y);
     walls->AddComponent<EdgeCollider2D>()->SetPoints(std::move(points));
     walls->SetActive(true);
-    for (const BodySpec& b : spec.bodies) {
+    for (const BodyLayout& b : layout.bodies) {
       // Set up inactive and then switched on, as a template is: the fixtures are built once, in order.
       SceneObject* o = SceneObject::Create("body");
       o->SetActive(false);
@@ -254,11 +254,11 @@ class LayerWorld {
       }
       o->SetActive(true);
     }
-    for (const JointSpec& j : spec.joints) {
+    for (const JointLayout& j : layout.joints) {
       Rigidbody2D* own = bodies_[static_cast<std::size_t>(j.body)];
       auto* hinge = own->gameObject()->AddComponent<HingeJoint2D>();
       if (j.connected >= 0) hinge->connectedBody = bodies_[static_cast<std::size_t>(j.connected)];
-      const b2Vec2 local = j.anchor - spec.bodies[static_cast<std::size_t>(j.body)].position;
+      const b2Vec2 local = j.anchor - layout.bodies[static_cast<std::size_t>(j.body)].position;
       hinge->anchor = Vector2(local.x, local.y);
       joints_.push_back(hinge);
     }
@@ -312,16 +312,16 @@ double Percentile(std::vector<double> v, double q) {
   return v[at];
 }
 
-void RunAgainstBare(benchmark::State& state, const SceneSpec& spec) {
+void RunAgainstBare(benchmark::State& state, const SceneLayout& layout) {
   std::vector<double> layerFrames, bareFrames, ratios;
   bool same = true, oneStepPerFrame = true;
   int round = 0;
   for (auto _ : state) {
-    LayerWorld layer(spec);
-    BareWorld bare(spec);
+    LayerWorld layer(layout);
+    BareWorld bare(layout);
     for (int i = 0; i < kWarmup; ++i) {
       if (i == kWarmup / 2)
-        for (int j : spec.cut) {
+        for (int j : layout.cut) {
           layer.Cut(j);
           bare.Cut(j);
         }
@@ -363,9 +363,9 @@ void BM_LevelPile(benchmark::State& state) { RunAgainstBare(state, Level(static_
 
 // Destroying every drop and rope link of a level, timed per object.
 void BM_TearDown(benchmark::State& state) {
-  const SceneSpec spec = Level(static_cast<int>(state.range(0)));
+  const SceneLayout layout = Level(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    LayerWorld layer(spec);
+    LayerWorld layer(layout);
     for (int i = 0; i < 10; ++i) layer.Step();
     std::vector<SceneObject*> objects;
     for (Rigidbody2D* rb : layer.bodies()) objects.push_back(rb->gameObject());
