@@ -6,6 +6,7 @@
 #include "app/ProcessState.h"
 #include "app/Resources.h"
 #include "core/Catalogue.h"
+#include "data/Constant.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/system/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/render/SpriteAssets.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/object/SceneObject.h"
+#include "platform/engine/physics/Physics2D.h"
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "services/ServiceComponents.h"
@@ -33,6 +35,9 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
     runtime.RegisterScene(i, name, [name](engine::SceneData&) { engine::SceneObject::Create(name); });
   }
   SetAssetRoots(assetsDir);
+  // The collision matrix names the game's layers.
+  Pellar_Tavlin::Common::Constant::UseLayerTable();
+  if (std::string error; !engine::LoadPhysicsSettings(assetsDir, error)) engine::Log::Error(error);
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
   DeclareResources(*database);
   database->InstallSceneSource(runtime);

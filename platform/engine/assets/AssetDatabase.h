@@ -68,6 +68,10 @@ class AssetDatabase {
       return r || !r.error.empty() ? r.error : MissingResource(p);
     };
   }
+  // Declares a resources path read by a loader of its own: check returns its load error, or empty.
+  void DeclareResourceCheck(std::string path, std::function<std::string()> check) {
+    declared_[std::move(path)] = [check = std::move(check)](const std::string&) { return check(); };
+  }
   // Declares a resources path that holds a template.
   void DeclareResourceTemplate(std::string path) {
     declared_[std::move(path)] = [this](const std::string& p) {

@@ -293,8 +293,7 @@ class ComponentRegistry {
     auto t = std::unique_ptr<ComponentType>(new ComponentType(typeid(C)));
     t->name_ = name;
     t->create_ = [] {
-      auto c = std::make_unique<C>();
-      if constexpr (std::is_base_of_v<Behaviour, C>) Behaviour::RecordFrameHooks(*c);
+      auto c = MakeComponent<C>();
       FieldTable<C>::Of().ApplyDefaults(*c);
       return std::unique_ptr<Component>(std::move(c));
     };

@@ -90,7 +90,8 @@ class Behaviour : public Component {
   // OnDestroy: only after Awake ran; the object and its components, children already destroyed.
   virtual void OnDestroy() {}
 
-  // Physics callbacks (dispatched after each physics step).
+  // Physics callbacks (dispatched after each physics step). Only behaviours whose class overrides one
+  // are told about contacts; see contactHooks().
   virtual void OnCollisionEnter2D(const Collision2D&) {}
   virtual void OnCollisionStay2D(const Collision2D&) {}
   virtual void OnCollisionExit2D(const Collision2D&) {}
@@ -107,6 +108,19 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+
+  // The contact callbacks this behaviour's class overrides, as bits below. Components made through a
+  // typed path (AddComponent<T>, the component registry) know theirs; others count as hearing all.
+  enum ContactHook : uint8_t {
+    kCollisionEnter = 1,
+    kCollisionStay = 2,
+    kCollisionExit = 4,
+    kTriggerEnter = 8,
+    kTriggerStay = 16,
+    kTriggerExit = 32,
+    kAllContactHooks = 63,
+  };
+  uint8_t contactHooks() const { return contactHooks_; }
 
   // Runs the coroutine at once up to its first suspension; it is owned by this behaviour and stops
   // when the behaviour is disabled or destroyed or its object deactivated. Starting one on an object
@@ -148,6 +162,8 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class SceneObject;
   friend struct detail::CoroutineState;
+  template <class T, class... A>
+  friend std::unique_ptr<T> MakeComponent(A&&... args);
 
   // Runs as soon as the behaviour goes live and as soon as it stops (before OnEnable, before
   // OnDisable): the engine's own lists of drawn things follow the lifecycle through it.
@@ -159,6 +175,7 @@ class Behaviour : public Component {
   bool live_ = false;       // OnEnable delivered and OnDisable not yet
   bool startQueued_ = false;
   uint8_t frameHooks_ = kAllFrameHooks;  // which of FixedUpdate/Update/LateUpdate are called
+  uint8_t contactHooks_ = kAllContactHooks;  // which contact callbacks are heard
   int updateSlot_ = -1;     // index in the runtime's list of live behaviours
   std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
   std::vector<std::pair<uint64_t, std::string>> invokes_;  // timer id and key of each Invoke call
@@ -193,6 +210,48 @@ constexpr uint8_t Behaviour::FrameHooksOf() {
     mask |= kLateUpdateHook;
   }
   return mask;
+}
+
+namespace detail {
+// The contact callbacks T overrides. Naming a member through T finds its nearest declaration, which is
+// Behaviour's own exactly when neither T nor a class between T and Behaviour overrides it. An override
+// out of reach (declared protected or private) counts as heard.
+template <class T>
+constexpr uint8_t ContactHooksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else if constexpr (!requires {
+                         &T::OnCollisionEnter2D;
+                         &T::OnCollisionStay2D;
+                         &T::OnCollisionExit2D;
+                         &T::OnTriggerEnter2D;
+                         &T::OnTriggerStay2D;
+                         &T::OnTriggerExit2D;
+                       }) {
+    return Behaviour::kAllContactHooks;
+  } else {
+    using B = Behaviour;
+    uint8_t m = 0;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter2D), decltype(&B::OnCollisionEnter2D)>) m |= B::kCollisionEnter;
+    if (!std::is_same_v<decltype(&T::OnCollisionStay2D), decltype(&B::OnCollisionStay2D)>) m |= B::kCollisionStay;
+    if (!std::is_same_v<decltype(&T::OnCollisionExit2D), decltype(&B::OnCollisionExit2D)>) m |= B::kCollisionExit;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&B::OnTriggerEnter2D)>) m |= B::kTriggerEnter;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&B::OnTriggerStay2D)>) m |= B::kTriggerStay;
+    if (!std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&B::OnTriggerExit2D)>) m |= B::kTriggerExit;
+    return m;
+  }
+}
+}  // namespace detail
+
+// Makes a component of class T that knows which contact callbacks its class overrides.
+template <class T, class... A>
+std::unique_ptr<T> MakeComponent(A&&... args) {
+  auto c = std::make_unique<T>(std::forward<A>(args)...);
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    static_cast<Behaviour*>(c.get())->contactHooks_ = detail::ContactHooksOf<T>();
+    Behaviour::RecordFrameHooks(*c);
+  }
+  return c;
 }
 
 }  // namespace engine

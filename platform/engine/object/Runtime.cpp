@@ -348,7 +348,8 @@ void Runtime::UnregisterLive(Behaviour* b) {
   live_[static_cast<std::size_t>(b->updateSlot_)] = nullptr;
   b->updateSlot_ = -1;
   --liveCount_;
-  if (iterating_ == 0) CompactLive();
+  // Compacted once the holes outnumber the rest, so that removing many behaviours stays linear.
+  if (iterating_ == 0 && live_.size() > 2 * liveCount_ + 32) CompactLive();
 }
 
 Runtime::LifecycleBatch::LifecycleBatch() { ++Runtime::Current().batchDepth_; }
@@ -471,6 +472,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     if (it->get() == c) {
       graveyard_.push_back(std::move(*it));
       list.erase(it);
+      ++SceneObject::componentListVersion_;
       break;
     }
   }

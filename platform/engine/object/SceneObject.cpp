@@ -22,6 +22,7 @@ SceneObject::~SceneObject() {
   // Children first, then components in reverse order, as they were built.
   children_.clear();
   while (!components_.empty()) components_.pop_back();
+  ++componentListVersion_;
 }
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
@@ -78,6 +79,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));
+  ++componentListVersion_;
   Runtime::Current().OnComponentAdded(this, raw);
   return raw;
 }

@@ -71,8 +71,7 @@ class SceneObject final : public Object {
   template <class T, class... A>
   T* AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto c = std::make_unique<T>(std::forward<A>(args)...);
-    if constexpr (std::is_base_of_v<Behaviour, T>) Behaviour::RecordFrameHooks(*c);
+    auto c = MakeComponent<T>(std::forward<A>(args)...);
     T* raw = c.get();
     AttachComponent(std::move(c));
     return raw;
@@ -136,11 +135,16 @@ class SceneObject final : public Object {
   }
 
   // Global look-ups over the loaded scenes (active objects only).
+  // Bumped whenever any object gains or loses a component or is freed, so caches built from
+  // component lists know when to look again.
+  static uint64_t ComponentListVersion() { return componentListVersion_; }
+
   static SceneObject* FindByName(std::string_view nameOrPath);
   static SceneObject* FindWithTag(std::string_view tag);
   static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:
+  static inline uint64_t componentListVersion_ = 1;
   friend class Runtime;
   friend class Component;
   friend class Behaviour;

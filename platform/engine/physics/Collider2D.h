@@ -69,6 +69,7 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   b2Body* ownBody_ = nullptr;      // static body when no Rigidbody2D carries this collider
   Rigidbody2D* attached_ = nullptr;
+  int attachSlot_ = -1;  // place in the attached body's collider list
   int slot_ = -1;
   std::vector<float> builtKey_;  // ShapeKey as built
   // The common settings as built.
@@ -86,19 +87,18 @@ class Collider2D : public Behaviour {
     uint32_t pair;
   };
   std::vector<PairLink> links_;
-  // Cached answer to "does anything on this object listen to physics callbacks", keyed by the object
-  // and its component list, and trusted without a look while no callback ran since the last one.
+  // Cached answers to "which contact callbacks does this object hear", kept while no object gained
+  // or lost a component and no collider changed body (see PhysicsWorld::ListenerStamp).
   struct ReceiverCache {
-    uint64_t epoch = 0;
-    const SceneObject* object = nullptr;  // trusted only within one epoch
+    uint64_t stamp = 0;
+    const SceneObject* object = nullptr;
     uint64_t objectId = 0;
-    uint64_t signature = 0;
-    bool receives = true;
+    uint8_t hooks = 0;
   };
   ReceiverCache objectReceivers_;  // the collider's own object
   ReceiverCache bodyReceivers_;    // the object of its body, when that is an ancestor
-  uint64_t listensEpoch_ = 0;      // when `listens_` (either of the two) was worked out
-  bool listens_ = true;
+  uint64_t listensStamp_ = 0;      // when `listens_` (both of the two) was worked out
+  uint8_t listens_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/engine/physics/Collider2D.h"
@@ -93,6 +94,18 @@ class Physics2D {
   static void PointerDrag(Vector2 worldPoint);
   static void PointerUp(Vector2 worldPoint);
 };
+
+// Puts every physics setting back to its default (done for each new runtime).
+void ResetPhysicsSettings();
+
+// The physics settings asset, under the assets folder: {"gravity": [x, y], "collisions": {layer:
+// [layers it meets]}}, layers by name. Layers it does not list meet every layer; a pair meets only
+// when neither side leaves the other out. Both return false with "<file>: <key>: <what>" on a
+// missing file, an unknown key or layer name, or a value of the wrong shape.
+inline constexpr const char* kPhysicsSettingsAsset = "resources/PhysicsSettings.json";
+bool CheckPhysicsSettings(const std::string& assetsDir, std::string& error);
+// Checks, then applies the gravity and the collision matrix (refiltering live colliders).
+bool LoadPhysicsSettings(const std::string& assetsDir, std::string& error);
 
 class ComponentRegistry;
 // Registers the bodies, colliders and joints with their field tables.

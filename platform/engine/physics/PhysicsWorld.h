@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,18 @@ class SceneObject;
 class Transform;
 
 namespace detail {
+
+// The process-wide settings of 2D physics.
+struct PhysicsSettings {
+  Vector2 gravity{0.0f, -9.81f};
+  std::array<int32_t, 32> matrix;  // bit j of matrix[i]: layers i and j meet
+  bool hitTriggers = true;
+  bool startInColliders = true;
+  int32_t velocityIterations = 8;
+  int32_t positionIterations = 3;
+  PhysicsSettings() { matrix.fill(~0); }
+};
+PhysicsSettings& settings();
 
 // Collects a collider's shapes, mapping points from the collider's object space to the body's space.
 class ShapeBuilder {
@@ -83,12 +96,14 @@ struct Pair {
   // Bookkeeping.
   Collider2D* ca = nullptr;  // the colliders while the pair is linked to them
   Collider2D* cb = nullptr;
+  uint32_t linkA = 0, linkB = 0;  // where the pair's link sits in each collider's list
   uint64_t seen = 0;         // the last step that found the pair touching
   uint32_t liveSlot = 0;     // position in the live list, which is the order of discovery
   bool live = false;         // its enter went out
   bool ended = false;        // unlinked; waits for its exit (or its slot to be freed)
-  bool wantsPoints = false;  // a side listens: this step's points are kept and its events go out
-  uint64_t listenEpoch = 0;  // the receiver epoch wantsPoints was worked out in
+  uint8_t hooks = 0;         // the contact callbacks either side hears
+  bool wantsPoints = false;  // a side hears collision enter or stay: this step's points are kept
+  uint64_t listenStamp = 0;  // the listener stamp hooks was worked out at
   uint64_t sidesEpoch = 0;   // the attachment epoch the sides were last checked in
 };
 
@@ -109,7 +124,8 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
 
   b2World& world() { return world_; }
 
-  // Component registration (from OnEnable/OnDisable). During dispatch the change waits until after it.
+  // Component registration (from OnEnable/OnDisable). Game code never runs inside Box2D's step, so
+  // every change applies at once, contact callbacks included.
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
   void AddCollider(Collider2D* c);
@@ -128,8 +144,11 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   bool Pass(const Collider2D* a, const Collider2D* b) const;
   void SayGoodbye(b2Joint* joint) override;
-  void SayGoodbye(b2Fixture*) override {}
+  void SayGoodbye(b2Fixture* fixture) override;
 
+  // The contact callbacks heard on the collider's object and on its body's object (bits of
+  // Behaviour::ContactHook).
+  uint8_t HooksHeardBy(Collider2D* c) { return Listens(c); }
   bool IsTouching(const Collider2D* a, const Collider2D* b) const;
   bool IsTouchingLayers(const Collider2D* a, int32_t mask) const;
 
@@ -144,7 +163,12 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   static void ChainStamps(const Transform* t, uint64_t& full, uint64_t& parents);
 
  private:
-  void Defer(std::function<void()> fn);
+  // Moves the collider into the collider list of rb (nullptr: none).
+  void SetAttached(Collider2D* c, Rigidbody2D* rb);
+  // Destroys the Box2D joint and the component at the end of the frame.
+  void BreakJoint(Joint2D* j);
+  // Replays the writes kept while the body did not exist.
+  static void ApplyPending(Rigidbody2D* rb);
   void BuildFixtures(Collider2D* c);
   void DestroyFixtures(Collider2D* c);
   b2Body* BodyFor(Collider2D* c, Rigidbody2D*& rb);
@@ -168,19 +192,25 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   // A pool record for a new pair, linked from both colliders; Unlink ends it, FreePair recycles it.
   uint32_t NewPair(Collider2D* a, Collider2D* b);
   void Unlink(uint32_t index);
+  // The pair of two colliders while it is linked; UINT32_MAX when there is none.
+  uint32_t FindPair(const Collider2D* a, const Collider2D* b) const;
   void FreePair(uint32_t index);
-  // Whether any behaviour on target may hear physics callbacks, cached on the collider of that side.
-  bool Receives(SceneObject* target, Collider2D* collider, bool bodySide);
-  // Whether the collider's object, or its body's object, may hear them.
-  bool Listens(Collider2D* c);
+  // The contact callbacks the behaviours on target hear, cached on the collider of that side.
+  uint8_t Receives(SceneObject* target, Collider2D* collider, bool bodySide);
+  // Those the collider's object, or its body's object, hear.
+  uint8_t Listens(Collider2D* c);
+  // Changes whenever any object's components change or a collider joins another body: the listener
+  // answers cached under an older stamp are worked out again.
+  uint64_t ListenerStamp() const;
+  void SyncJoints();
 
   Runtime& runtime_;
   b2World world_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
-  bool dispatching_ = false;
-  std::vector<std::function<void()>> deferred_;
+  bool stepping_ = false;
+  Collision2D collision_;  // reused for every delivery
   // Contact pairs: a pool of records, each linked from both of its colliders while it lasts.
   std::vector<Pair> pairs_;
   std::vector<uint32_t> freePairs_;
@@ -193,10 +223,10 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   uint64_t syncCount_ = 0;
   // Bumped whenever a body appears or goes, so colliders know when to look for their body again.
   uint64_t bodiesEpoch_ = 1;
-  // Bumped before each step and after each callback: cached receiver answers older than it are checked.
-  uint64_t receiverEpoch_ = 1;
   // Bumped whenever a collider joins another body (or none), so pairs know when to refresh their sides.
   uint64_t attachmentEpoch_ = 1;
+  // ListenerStamp and what it was last worked out from.
+  mutable uint64_t listenerStamp_ = 1, stampedVersion_ = 0, stampedAttachment_ = 0;
   std::vector<float> keyScratch_;
   float lastDt_ = 1.0f / 60.0f;
   b2Body* ground_ = nullptr;  // the world side of joints without a connected body
@@ -209,6 +239,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
 // The collider a fixture belongs to.
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 inline Rigidbody2D* RigidbodyOf(b2Body* b) { return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); }
+inline Joint2D* JointOf(b2Joint* j) { return reinterpret_cast<Joint2D*>(j->GetUserData().pointer); }
 
 }  // namespace detail
 }  // namespace engine

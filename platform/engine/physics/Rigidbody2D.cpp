@@ -30,13 +30,25 @@ b2Body* Rigidbody2D::Live() const {
   return body_;
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2::zero(); }
+Vector2 Rigidbody2D::velocity() const {
+  if (body_) return FromB2(body_->GetLinearVelocity());
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+    if (it->kind == PendingWrite::Velocity) return it->value;
+  return Vector2::zero();
+}
 void Rigidbody2D::velocity(Vector2 v) {
   if (b2Body* b = Live()) b->SetLinearVelocity(ToB2(v));
+  else Keep({PendingWrite::Velocity, ForceMode2D::Force, v, {}, 0.0f});
 }
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+  if (body_) return body_->GetAngularVelocity() * kRadToDeg;
+  for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+    if (it->kind == PendingWrite::AngularVelocity) return it->amount;
+  return 0.0f;
+}
 void Rigidbody2D::angularVelocity(float degreesPerSecond) {
   if (b2Body* b = Live()) b->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  else Keep({PendingWrite::AngularVelocity, ForceMode2D::Force, {}, {}, degreesPerSecond});
 }
 
 Vector2 Rigidbody2D::position() const {
@@ -71,23 +83,25 @@ float Rigidbody2D::inertia() const { return body_ ? Live()->GetInertia() : 0.0f;
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   b2Body* b = Live();
-  if (!b) return;
+  if (!b) return Keep({PendingWrite::Force, mode, force, {}, 0.0f});
   if (mode == ForceMode2D::Force) b->ApplyForceToCenter(ToB2(force), true);
   else b->ApplyLinearImpulseToCenter(ToB2(force), true);
 }
 void Rigidbody2D::AddRelativeForce(Vector2 relativeForce, ForceMode2D mode) {
-  b2Body* b = Live();
-  if (b) AddForce(FromB2(b->GetWorldVector(ToB2(relativeForce))), mode);
+  if (b2Body* b = Live()) return AddForce(FromB2(b->GetWorldVector(ToB2(relativeForce))), mode);
+  // Turned by the transform, which the body will take its angle from.
+  const Vector3 w = transform()->TransformDirection(Vector3(relativeForce.x, relativeForce.y, 0.0f));
+  AddForce(Vector2(w.x, w.y), mode);
 }
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 at, ForceMode2D mode) {
   b2Body* b = Live();
-  if (!b) return;
+  if (!b) return Keep({PendingWrite::ForceAt, mode, force, at, 0.0f});
   if (mode == ForceMode2D::Force) b->ApplyForce(ToB2(force), ToB2(at), true);
   else b->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   b2Body* b = Live();
-  if (!b) return;
+  if (!b) return Keep({PendingWrite::Torque, mode, {}, {}, torque});
   if (mode == ForceMode2D::Force) b->ApplyTorque(torque, true);
   else b->ApplyAngularImpulse(torque, true);
 }
@@ -103,16 +117,18 @@ void Rigidbody2D::MoveRotation(float degrees) {
 bool Rigidbody2D::IsSleeping() const { return body_ ? !body_->IsAwake() : false; }
 void Rigidbody2D::Sleep() {
   if (b2Body* b = Live()) b->SetAwake(false);
+  else Keep({PendingWrite::Sleep, ForceMode2D::Force, {}, {}, 0.0f});
 }
 void Rigidbody2D::WakeUp() {
   if (b2Body* b = Live()) b->SetAwake(true);
+  else Keep({PendingWrite::Wake, ForceMode2D::Force, {}, {}, 0.0f});
 }
 
 bool Rigidbody2D::IsTouching(const Collider2D* collider) const {
   auto* w = detail::PhysicsWorld::Current();
   if (!w || !collider) return false;
-  for (Collider2D* c : w->colliders())
-    if (c->attachedRigidbody() == this && w->IsTouching(c, collider)) return true;
+  for (Collider2D* c : colliders_)
+    if (w->IsTouching(c, collider)) return true;
   return false;
 }
 

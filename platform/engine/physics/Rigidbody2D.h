@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/object/Component.h"
 #include "platform/engine/math/Vector2.h"
@@ -12,6 +13,7 @@ class b2Body;
 
 namespace engine {
 
+class Collider2D;
 template <class R>
 class FieldTable;
 
@@ -77,7 +79,9 @@ class Rigidbody2D : public Behaviour {
                         : constraints & ~RigidbodyConstraints2D::FreezeRotation;
   }
 
-  // Live state of the body; while there is none, velocities read zero and writes to them are dropped.
+  // Live state of the body. While there is none (inactive object, or not yet enabled) the writes below
+  // are kept in order and replayed onto the body when it is made; velocities then read the last value
+  // written since (zero when none).
   Vector2 velocity() const;
   void velocity(Vector2 v);
   float angularVelocity() const;  // degrees per second
@@ -118,6 +122,19 @@ class Rigidbody2D : public Behaviour {
   friend class Collider2D;
 
   b2Body* Live() const;  // applies pending settings and returns the body
+
+  // A write made while no body exists.
+  struct PendingWrite {
+    enum Kind : uint8_t { Velocity, AngularVelocity, Force, ForceAt, Torque, Sleep, Wake } kind;
+    ForceMode2D mode = ForceMode2D::Force;
+    Vector2 value;
+    Vector2 at;
+    float amount = 0.0f;
+  };
+  void Keep(PendingWrite write) { pending_.push_back(write); }
+  std::vector<PendingWrite> pending_;
+  // Colliders whose fixtures sit on this body, each knowing its place here.
+  std::vector<Collider2D*> colliders_;
 
   b2Body* body_ = nullptr;
   int slot_ = -1;
