@@ -9,6 +9,7 @@
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "services/ServiceComponents.h"
 #include "widgets/UniButton.h"
 #include "widgets/Widgets.h"
 
@@ -25,6 +26,7 @@ engine::ComponentRegistry& Components() {
     RegisterPiecesComponents(registry);
     RegisterFlowComponents(registry);
     RegisterDataComponents(registry);
+    RegisterServiceComponents(registry);
     RegisterWidgetComponents(registry);
     Skyloom::UniUI::UniButton::SetPressSound([](bool isStartGame) {
       auto* audio = Pellar_Tavlin::Control::AudioManager::Instance();

@@ -13,6 +13,7 @@
 #include "platform/engine/object/SceneObject.h"
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "services/ServiceComponents.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,8 @@ void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
   database = std::make_unique<engine::AssetDatabase>(assetsDir, Components());
   database->InstallSceneSource(runtime);
   Pellar_Tavlin::Data::Catalogues::UseDatabase(database.get());
+  // The service managers live across scenes; the analytics start leads to remote settings and ads.
+  Pellar_Tavlin::Control::StartServices();
 }
 
 void SetAssetRoots(const std::string& assetsDir) {

@@ -1,0 +1,41 @@
+// The attribution stand-in: events identified by their token and ad-revenue records, appended as
+// JSON lines to "attribution-events.jsonl" in the data directory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace clients {
+
+struct AdRevenueRecord {
+  std::string Source;
+  double Revenue = 0;
+  std::string Currency;
+  std::string AdRevenueNetwork;
+  std::string AdRevenuePlacement;
+  std::string AdRevenueUnit;
+};
+
+class AttributionClient {
+ public:
+  static constexpr const char* EventsFileName = "attribution-events.jsonl";
+
+  static AttributionClient& Instance();
+
+  // Starts the client with the app's token and environment ("sandbox" or "production").
+  void Start(const std::string& appToken, const std::string& environment);
+  bool IsStarted() const { return started_; }
+  void TrackEvent(const std::string& eventToken);
+  void TrackAdRevenue(const AdRevenueRecord& record);
+
+  // What was sent in this process, oldest first (event tokens, revenue records).
+  const std::vector<std::string>& Events() const { return events_; }
+  const std::vector<AdRevenueRecord>& Revenues() const { return revenues_; }
+
+ private:
+  bool started_ = false;
+  std::vector<std::string> events_;
+  std::vector<AdRevenueRecord> revenues_;
+};
+
+}  // namespace clients

@@ -1,0 +1,44 @@
+#include "services/ServiceComponents.h"
+
+#include "platform/engine/Engine.h"
+#include "services/AdjustLog.h"
+#include "services/AdsManager.h"
+#include "services/ApplovinManager.h"
+#include "services/FadeAds.h"
+#include "services/FirebaseApp.h"
+#include "services/FirebaseCloundMessage.h"
+#include "services/GooglePlayGameManager.h"
+#include "services/PrivacyInitialization.h"
+#include "services/RemoteConfig.h"
+
+void RegisterServiceComponents(engine::ComponentRegistry& registry) {
+  using namespace Pellar_Tavlin::Control;
+  registry.Register<AdsManager>("AdsManager");
+  registry.Register<ApplovinManager>("ApplovinManager");
+  registry.Register<FadeAds>("FadeAds");
+  registry.Register<FirebaseApp>("FirebaseApp");
+  registry.Register<RemoteConfig>("RemoteConfig");
+  registry.Register<FirebaseCloundMessage>("FirebaseCloundMessage");
+  registry.Register<PrivacyInitialization>("PrivacyInitialization");
+  registry.Register<GooglePlayGameManager>("GooglePlayGameManager");
+}
+
+namespace Pellar_Tavlin::Control {
+
+void StartServices() {
+  if (engine::FindObjectOfType<FirebaseApp>(true)) return;
+  engine::SceneObject* root = engine::SceneObject::Create("Services");
+  engine::DontDestroyOnLoad(root);
+  auto* ads = root->AddComponent<AdsManager>();
+  ads->dontDestroy = true;
+  ads->applovinManager = root->AddComponent<ApplovinManager>();
+  auto* firebase = root->AddComponent<FirebaseApp>();
+  firebase->dontDestroy = true;
+  firebase->remoteConfig = root->AddComponent<RemoteConfig>();
+  firebase->firebaseCloundMessege = root->AddComponent<FirebaseCloundMessage>();
+  root->AddComponent<GooglePlayGameManager>()->dontDestroy = true;
+  AdjustLog::Start();
+  firebase->Init();
+}
+
+}  // namespace Pellar_Tavlin::Control
