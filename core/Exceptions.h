@@ -1,4 +1,4 @@
-// The standard error kinds game code throws, as the C# runtime names them, each carrying its message.
+// The standard error kinds game code throws, each carrying its message.
 // what() is the message exactly as given; the parameter name, when one is given, is kept apart.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <utility>
 
 // Argument errors. ArgumentNullException and ArgumentOutOfRangeException are argument errors, so a
-// handler for ArgumentException catches all three, as in C#.
+// handler for ArgumentException catches all three.
 class ArgumentException : public std::invalid_argument {
  public:
   explicit ArgumentException(const std::string& message = "Value does not fall within the expected range.")

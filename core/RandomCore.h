@@ -96,7 +96,7 @@ struct XorShift128 {
   uint32_t NextUInt() { return Draw(); }
   int32_t NextInt() { return static_cast<int32_t>(Draw() & 0x7FFFFFFFu); }
 
-  // 32 booleans per draw, from bit 31 down to bit 0; a set bit is false.
+  // One draw feeds 32 results, highest bit first; a 1 bit reads as false.
   bool NextBool() {
     if (_bitMask == 1) {
       _bitBuffer = Draw();

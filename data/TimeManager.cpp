@@ -126,8 +126,10 @@ engine::Coroutine TimeManager::GetRequest(std::string address) {
   if (!me) co_return;
   if (!response.ok) {
     me->isError = true;
+    // An error status is a real fault of the server; no answer at all means the device is offline
+    // or the server is out of reach, which is normal on a phone.
     if (response.status >= 400) engine::Log::Error("HTTP Error: " + response.error);
-    else engine::Log::Error("Connection Error: " + response.error);
+    else engine::Log::Warning("Connection Error: " + response.error);
     co_return;
   }
   const std::optional<std::string> header = response.Header("date");

@@ -1,6 +1,6 @@
 // TimeManager: the game's trusted clock. It takes the current time from the Date header of a web
-// server's answer, advances a stored copy of it every second, keeps the stored end of the current
-// day, raises an event when a new day has begun, and publishes the time left in the day as text.
+// server's answer, moves a stored copy forward once a second, stores when the current day ends,
+// fires an event at the start of a new day, and keeps the rest of the day as "hh:mm:ss" text.
 #pragma once
 
 #include <string>
@@ -58,7 +58,7 @@ class TimeManager : public Pattern::Singleton<TimeManager> {
   // text of another form.
   static engine::DateTime ConvertTime(const std::string& text);
   static bool TryConvertTime(const std::string& text, engine::DateTime& local);
-  // Hours, minutes and seconds of the span, "{0:00}:{1:00}:{2:00}"; whole days are dropped.
+  // The span as "{0:00}:{1:00}:{2:00}" hours, minutes and seconds, ignoring any whole days.
   static std::string ConvertSecondToTime(double seconds);
 
  private:

@@ -14,8 +14,8 @@ class ITween {
   virtual ~ITween() = default;
   // Seconds the tween needs to cover distance.
   virtual float CalculateFinishTime(float distance) = 0;
-  // Normalised progress time seconds after the start: 0 is the start value, 1 the end value. Values
-  // outside [0, 1] are allowed (overshooting curves, random motions).
+  // How far along the tween is time seconds in, as a fraction: 0 at the start value, 1 at the end.
+  // Overshooting and random tweens may leave [0, 1].
   virtual float CalculatePosition(float time, float distance) = 0;
 };
 

@@ -25,19 +25,9 @@ rx::FrameRoutines::Lifetime LifetimeOf(const OwnerRef& owner) {
   return [ref]() { return ref.get() != nullptr; };
 }
 
-// A play without a usable finish time (none at all, zero, negative or infinite: a zero duration
-// curve, a zero distance or speed for the speed-based tweens, an acceleration that never gets
-// there) goes straight to its end instead of running forever or emitting NaN: the tween's position
-// at its finish time when that is a number, else the end value itself.
-bool IsDegenerate(float finish) { return !(finish > 0.0f) || std::isinf(finish); }
-
-float EndPosition(ITween& tween, float finish, float distance) {
-  if (std::isfinite(finish)) {
-    const float p = tween.CalculatePosition(finish, distance);
-    if (std::isfinite(p)) return p;
-  }
-  return 1.0f;
-}
+// A position that is not a number (a tween of no duration or distance divides 0 by 0) reads as the
+// end: such a tween is already where it is going.
+float Finite(float position) { return std::isfinite(position) ? position : 1.0f; }
 
 }  // namespace
 
@@ -76,14 +66,11 @@ rx::Observable<float> Tweener::PlayInternal(TweenPtr tween, float distance, Sche
   return rx::Defer([tween, distance, scheduler]() {
     const float start = scheduler->Now();
     const OwnerRef owner = CurrentOwner();
-    const float finish = tween->CalculateFinishTime(distance);
-    const bool degenerate = IsDegenerate(finish);
-    const float endPosition = degenerate ? EndPosition(*tween, finish, distance) : 0.0f;
-    const float initial = degenerate ? endPosition : tween->CalculatePosition(scheduler->Now() - start, distance);
+    const float initial = Finite(tween->CalculatePosition(scheduler->Now() - start, distance));
 
-    rx::ObservableEx::RoutineFactory<float> factory = [tween, distance, scheduler, start, owner, degenerate,
-                                                       endPosition](const rx::ObserverPtr<float>& observer,
-                                                                    rx::CancellationToken token) {
+    rx::ObservableEx::RoutineFactory<float> factory = [tween, distance, scheduler, start, owner](
+                                                          const rx::ObserverPtr<float>& observer,
+                                                          rx::CancellationToken token) {
       // After a paused frame the next step starts at the pause test, not at the cancellation test.
       auto resumeAtPause = std::make_shared<bool>(false);
       return rx::FrameRoutines::Routine([=]() {
@@ -97,18 +84,23 @@ rx::Observable<float> Tweener::PlayInternal(TweenPtr tween, float distance, Sche
           return true;
         }
         *resumeAtPause = false;
-        if (degenerate) {
-          observer->OnNext(endPosition);
-          observer->OnCompleted();
-          return false;
-        }
+        // Every step asks the clock and the tween afresh, in this order: the time, the finish, the
+        // position. A finish of 0 therefore ends only at the first step past the start.
         const float elapsed = scheduler->Now() - start;
-        if (tween->CalculateFinishTime(distance) < elapsed) {
-          observer->OnNext(tween->CalculatePosition(tween->CalculateFinishTime(distance), distance));
+        const float finish = tween->CalculateFinishTime(distance);
+        if (finish < elapsed) {
+          observer->OnNext(Finite(tween->CalculatePosition(tween->CalculateFinishTime(distance), distance)));
           observer->OnCompleted();
           return false;
         }
-        observer->OnNext(tween->CalculatePosition(elapsed, distance));
+        if (!std::isfinite(finish)) {
+          // No finish at all (no speed, an acceleration that never gets there): end now at the end
+          // value rather than run forever.
+          observer->OnNext(Finite(tween->CalculatePosition(finish, distance)));
+          observer->OnCompleted();
+          return false;
+        }
+        observer->OnNext(Finite(tween->CalculatePosition(elapsed, distance)));
         return true;
       });
     };

@@ -140,7 +140,7 @@ class Tweener {
 
   // The tween over the distance 1: its normalised positions.
   static rx::Observable<float> Play(TweenPtr tween, SchedulerPtr scheduler = DefaultScheduler());
-  // A unit value at subscription and in every running step until duration has passed.
+  // Emits once when subscribed and once per unpaused step; completes at the first step past duration.
   static rx::Observable<rx::Unit> Sleep(float duration, SchedulerPtr scheduler = DefaultScheduler());
 
   // ---- Typed plays -------------------------------------------------------------------------------

@@ -1,8 +1,11 @@
-// CurveRichText: bends the text of the label beside it along a curve. Each visible character is
-// raised by the curve's height at its horizontal place and turned to the curve's slope there.
+// CurveRichText: bends the text of the label beside it along a curve. A visible character moves up
+// by the curve's value where its middle lies across the text, and tilts with the curve there. Each
+// enable bends the current text; later changes of the text, curve or scale wait for the next one.
 #pragma once
 
+#include <array>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,10 +40,16 @@ class CurveRichText : public engine::Behaviour {
   engine::AnimationCurve _oldVertexCurve;
   bool _forceUpdate = false;
 
-  // The bent quads and the text they were made for: the label shows them until its text changes.
+  // The bend made at the last enable: the text, curve and scale it was made with, and the last
+  // layout it was applied to (corners before and after). The label draws it until its text changes;
+  // a new layout of the same text (another font size, a rect set by a layout group) is bent again
+  // with the same curve and scale. Only the corners are replaced: colours stay the label's own.
   struct Bent {
     std::string text;
-    std::vector<engine::CharQuad> quads;
+    engine::AnimationCurve curve;
+    float scale = 1.0f;
+    std::vector<std::array<engine::Vector2, 4>> source;
+    std::vector<std::array<engine::Vector2, 4>> bent;
   };
   std::shared_ptr<Bent> _bent;
 };

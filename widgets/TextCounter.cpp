@@ -39,7 +39,9 @@ engine::Coroutine TextCounter::Count(engine::Ref<TextCounter> self, int32_t next
   const int32_t number = static_cast<int32_t>(self->duration * static_cast<float>(self->fps));
   int32_t p = number == 0 ? 0 : (nextValue - start) / number;
   if (p == 0) p = up ? 1 : -1;
-  const float tick = self->duration / static_cast<float>(self->fps);
+  // One step per 1/fps seconds, so the number of steps above spans at most duration seconds.
+  // (duration / fps would make a count last duration squared.)
+  const float tick = self->fps > 0 ? 1.0f / static_cast<float>(self->fps) : 0.0f;
   for (int32_t i = 0; i < number; ++i) {
     self->_value += p;
     self->Show(self->_value);

@@ -15,6 +15,8 @@ class TextCounter : public engine::Behaviour {
  public:
   std::string format = "{0}";
   engine::Ref<engine::Label> text;
+  // Length of a full count: trunc(duration * fps) steps of 1 / fps seconds each, never longer than
+  // duration.
   float duration = 1.0f;
   int32_t fps = 16;
 

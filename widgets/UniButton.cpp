@@ -18,17 +18,6 @@ engine::RectTransform* UniButton::AffectObject() const {
   return affectObject.get();
 }
 
-IMotion* UniButton::ChosenMotion() const {
-  return (!interactable() && allowMotionDisable) ? _motionDisable.get() : _motion.get();
-}
-
-void UniButton::InitializeMotion() {
-  if (!isMotion) return;
-  EnsureMotion(_motion, motionType);
-  if (!allowMotionDisable) return;
-  EnsureMotion(_motionDisable, motionTypeDisable);
-}
-
 void UniButton::Start() {
   engine::Button::Start();
   InitializeMotion();
@@ -40,46 +29,32 @@ void UniButton::Start() {
 void UniButton::OnPointerDown(engine::PointerEventData& eventData) {
   engine::Button::OnPointerDown(eventData);
   if (PressSound()) PressSound()(isStartGame);
-  _isRelease = false;
-  _isPrevent = false;
-  if (isMotion) {
-    if (IMotion* m = ChosenMotion()) m->MotionDown(_defaultScale, AffectObject());
-  }
+  PressBegan(interactable());
 }
 
 void UniButton::OnPointerUp(engine::PointerEventData& eventData) {
   if (_isRelease) return;
   engine::Button::OnPointerUp(eventData);
-  _isRelease = true;
-  if (isMotion) {
-    if (IMotion* m = ChosenMotion()) m->MotionUp(_defaultScale, AffectObject());
-  }
+  PressEnded(interactable());
 }
 
 void UniButton::OnPointerExit(engine::PointerEventData& eventData) {
-  if (_isRelease) return;
+  if (!PressUnderWay()) return;
   engine::Button::OnPointerExit(eventData);
   _isPrevent = true;
   OnPointerUp(eventData);
 }
 
 void UniButton::OnPointerClick(engine::PointerEventData& eventData) {
-  if (_isRelease && _isPrevent) return;
+  if (SwallowsClick()) return;
   engine::Button::OnPointerClick(eventData);
 }
 
 void UniButton::Fields(engine::FieldTable<UniButton>& t) {
   t.Inherit<engine::Button>()
-      .Field("pivot", &UniButton::pivot)
-      .Field("isMotion", &UniButton::isMotion)
+      .Inherit<PressMotion>()
       .Field("isStartGame", &UniButton::isStartGame)
-      .Field("allowMotionDisable", &UniButton::allowMotionDisable)
-      .Field("motionType", &UniButton::motionType)
-      .Field("motionTypeDisable", &UniButton::motionTypeDisable)
-      .Field("isAffectToSelf", &UniButton::isAffectToSelf)
-      .Ref("affectObject", &UniButton::affectObject)
-      .Field("_motion", &UniButton::_motion)
-      .Field("_motionDisable", &UniButton::_motionDisable);
+      .Ref("affectObject", &UniButton::affectObject);
 }
 
 void UniButtonRichText::Fields(engine::FieldTable<UniButtonRichText>& t) {

@@ -22,12 +22,16 @@ class IUniPopupHandler {
   virtual void UpdateSortingOrder(int32_t sortingOrder) = 0;
 };
 
+// Holds its popups by handle: a popup destroyed while on the stack is dropped from it before the
+// next operation and never called again. A handler that is not itself an engine object is tied to
+// the scene object it reports when shown (one without any is kept as given). Handlers may call back
+// into the stack from Show and Close.
 class UniPopup {
  public:
   UniPopup() = default;
 
   void Show(IUniPopupHandler* handler);
-  // Closes up to number popups from the top, then opens handler.
+  // Closes the top number popups (all of them when there are fewer), then shows handler.
   void Show(IUniPopupHandler* handler, int32_t number);
   void ShowAndHideAll(IUniPopupHandler* handler);
   void Hide();
@@ -35,30 +39,54 @@ class UniPopup {
   void HideAll();
   bool HasPoup(const IUniPopupHandler* handler) const;
 
-  // The drawing order just beneath the topmost popup (0 when at most one is open).
+  // Published after each change: the sorting order below the top popup, or 0 with one popup or none.
   const rx::SubjectProperty<int32_t>& SortingOrder() const { return _sortingOrder; }
-  int32_t Count() const { return static_cast<int32_t>(_stacks.size()); }
+  // Open popups that still exist.
+  int32_t Count() const;
 
  private:
-  static int32_t OrderOf(IUniPopupHandler* handler);
+  struct Entry {
+    IUniPopupHandler* handler = nullptr;  // read only while anchor is alive
+    engine::Ref<engine::Object> anchor;
+    bool guarded = true;
+    bool Alive() const { return !guarded || anchor.get() != nullptr; }
+  };
 
-  std::vector<IUniPopupHandler*> _stacks;  // back is the top
+  static int32_t OrderOf(IUniPopupHandler* handler);
+  // Drops the entries whose popup is gone.
+  void Prune() const;
+  // Pops the topmost live popup; null when there is none.
+  IUniPopupHandler* Pop();
+
+  mutable std::vector<Entry> _stacks;  // back is the top
   rx::SubjectProperty<int32_t> _sortingOrder;
 };
 
-// A popup that is a scene object with its own canvas. Overrides of Show, Close and
-// UpdateSortingOrder call the base first.
+// A popup made of a scene object and the canvas it draws on. The stack's calls do the base work (activate,
+// deactivate, set the canvas order) and then run the matching hook, which is all a derived popup
+// overrides.
 class UniPopupBase : public engine::Behaviour, public IUniPopupHandler {
  public:
   engine::Ref<engine::Canvas> canvas;
 
   engine::SceneObject* ThisSceneObject() override { return gameObject(); }
   engine::Canvas* Canvas() override { return canvas.get(); }
-  void Show() override;
-  void Close() override;
-  void UpdateSortingOrder(int32_t sortingOrder) override;
+  // Activates the object, then OnShown.
+  void Show() final;
+  // Deactivates the object, then OnClosed.
+  void Close() final;
+  // Sets the canvas order, then OnSortingOrderUpdated.
+  void UpdateSortingOrder(int32_t sortingOrder) final;
 
   static void Fields(engine::FieldTable<UniPopupBase>& t);
+
+ protected:
+  // Runs once the object is active (an opening animation goes here).
+  virtual void OnShown() {}
+  // Runs once the object is inactive.
+  virtual void OnClosed() {}
+  // Runs once the canvas carries sortingOrder.
+  virtual void OnSortingOrderUpdated(int32_t /*sortingOrder*/) {}
 };
 
 }  // namespace Skyloom::UniUI

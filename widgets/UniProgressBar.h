@@ -1,5 +1,5 @@
-// UniProgressBar: a bar showing a value between a minimum and a maximum, with an optional delayed bar
-// behind it that catches up after a pause, so a gain or a loss stays visible for a moment. Changes
+// UniProgressBar: a bar for a value within a range, optionally over a second bar that lags behind and
+// catches up after a short wait, so the size of each change can be seen. Changes
 // are published tagged Do or Did; a display mode turns them into scale, fill or position tweens.
 #pragma once
 
@@ -130,7 +130,7 @@ class UniProgressBar : public engine::Behaviour, public IProgress {
 
   ~UniProgressBar() override;
 
-  // Prepares the bar once; later calls do nothing until a reset.
+  // Sets the bar up the first time only; repeated calls are ignored until ResetProgress.
   void Initialized(float min, float max);
   void ResetProgress();
   void ResetProgress(float min, float max);

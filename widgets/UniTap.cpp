@@ -12,17 +12,6 @@ engine::RectTransform* UniTap::AffectObject() const {
   return affectObject ? affectObject->rectTransform() : nullptr;
 }
 
-IMotion* UniTap::ChosenMotion() const {
-  return (!interactable() && allowMotionDisable) ? _motionDisable.get() : _motion.get();
-}
-
-void UniTap::InitializeMotion() {
-  if (!isMotion) return;
-  EnsureMotion(_motion, motionType);
-  if (!allowMotionDisable) return;
-  EnsureMotion(_motionDisable, motionTypeDisable);
-}
-
 void UniTap::OnEnable() {
   engine::Toggle::OnEnable();
   if (!_listener) _listener = engine::Action<bool>([this](bool isOn) { OnValueChanged(isOn); });
@@ -75,45 +64,35 @@ void UniTap::Refresh() {
 
 void UniTap::OnPointerDown(engine::PointerEventData& eventData) {
   engine::Toggle::OnPointerDown(eventData);
-  _isRelease = false;
-  _isPrevent = false;
-  if (isMotion) {
-    if (IMotion* m = ChosenMotion()) m->MotionDown(_defaultScale, AffectObject());
-  }
+  PressBegan(interactable());
 }
 
 void UniTap::OnPointerUp(engine::PointerEventData& eventData) {
   if (_isRelease) return;
   engine::Toggle::OnPointerUp(eventData);
-  _isRelease = true;
-  if (isMotion) {
-    if (IMotion* m = ChosenMotion()) m->MotionUp(_defaultScale, AffectObject());
-  }
+  PressEnded(interactable());
 }
 
 void UniTap::OnPointerExit(engine::PointerEventData& eventData) {
-  if (_isRelease) return;
+  if (!PressUnderWay()) return;
   engine::Toggle::OnPointerExit(eventData);
   _isPrevent = true;
   OnPointerUp(eventData);
 }
 
 void UniTap::OnPointerClick(engine::PointerEventData& eventData) {
-  if (_isRelease && _isPrevent) return;
+  if (SwallowsClick()) return;
   engine::Toggle::OnPointerClick(eventData);
 }
 
 void UniTap::Fields(engine::FieldTable<UniTap>& t) {
   t.Inherit<engine::Toggle>()
-      .Field("pivot", &UniTap::pivot)
+      .Inherit<PressMotion>()
       .Field("activeObjects", &UniTap::activeObjects)
       .Field("deactiveObjects", &UniTap::deactiveObjects)
-      .Field("isMotion", &UniTap::isMotion)
-      .Field("allowMotionDisable", &UniTap::allowMotionDisable)
       .Field("isSwitchSprite", &UniTap::isSwitchSprite)
       .Field("activeSprite", &UniTap::activeSprite)
       .Field("deactiveSprite", &UniTap::deactiveSprite)
-      .Field("isAffectToSelf", &UniTap::isAffectToSelf)
       .Ref("affectObject", &UniTap::affectObject)
       .Field("isExpan", &UniTap::isExpan)
       .Field("isExpanLayout", &UniTap::isExpanLayout)
@@ -121,11 +100,7 @@ void UniTap::Fields(engine::FieldTable<UniTap>& t) {
       .Field("valueExpand", &UniTap::valueExpand)
       .Field("valueFlexible", &UniTap::valueFlexible)
       .Field("selectedScale", &UniTap::selectedScale)
-      .Field("unSelectedScale", &UniTap::unSelectedScale)
-      .Field("motionType", &UniTap::motionType)
-      .Field("motionTypeDisable", &UniTap::motionTypeDisable)
-      .Field("_motion", &UniTap::_motion)
-      .Field("_motionDisable", &UniTap::_motionDisable);
+      .Field("unSelectedScale", &UniTap::unSelectedScale);
 }
 
 void UniTapRichText::Fields(engine::FieldTable<UniTapRichText>& t) {

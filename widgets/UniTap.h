@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Layout.h"
 #include "platform/engine/ui/Toggle.h"
 #include "widgets/Motions.h"
+#include "widgets/PressMotion.h"
 
 namespace Skyloom::UniUI {
 
@@ -38,17 +39,13 @@ class IToggleAffect {
   virtual engine::Vector3 UnSelectedScale() const = 0;
 };
 
-class UniTap : public engine::Toggle, public IToggle, public IToggleAffect, public IUniDynamic, public IAffect {
+class UniTap : public engine::Toggle, public IToggle, public IToggleAffect, public PressMotion {
  public:
-  EPivot pivot = EPivot::MiddleCenter;
   std::vector<engine::Ref<engine::RectTransform>> activeObjects;
   std::vector<engine::Ref<engine::RectTransform>> deactiveObjects;
-  bool isMotion = false;
-  bool allowMotionDisable = false;
   bool isSwitchSprite = false;
   engine::SpriteRef activeSprite;
   engine::SpriteRef deactiveSprite;
-  bool isAffectToSelf = true;
   engine::Ref<engine::Image> affectObject;
   bool isExpan = false;
   bool isExpanLayout = false;
@@ -57,23 +54,19 @@ class UniTap : public engine::Toggle, public IToggle, public IToggleAffect, publ
   engine::Vector2 valueFlexible{-1, -1};
   engine::Vector3 selectedScale;
   engine::Vector3 unSelectedScale;
-  EUIMotionType motionType = EUIMotionType::Immediate;
-  EUIMotionType motionTypeDisable = EUIMotionType::Immediate;
-  std::unique_ptr<IMotion> _motion;
-  std::unique_ptr<IMotion> _motionDisable;
 
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
+  // Ends the press under way as a lift would; a pointer that never pressed the tab is ignored.
   void OnPointerExit(engine::PointerEventData& eventData) override;
   void OnPointerClick(engine::PointerEventData& eventData) override;
 
   // Applies the current on state to the lists, the sprite, the layout weight and the scale.
   void Refresh();
   void OnValueChanged(bool isOn);
-  void InitializeMotion();
 
   bool IsSwitchSprite() const override { return isSwitchSprite; }
   std::vector<engine::Ref<engine::RectTransform>>& ActiveObjects() override { return activeObjects; }
@@ -84,38 +77,17 @@ class UniTap : public engine::Toggle, public IToggle, public IToggleAffect, publ
   void DeactiveSprite(engine::SpriteRef s) { deactiveSprite = std::move(s); }
   engine::Image* TargetGraphicImage() const override;
   engine::Image* GraphicImage() const override;
-  EPivot Pivot() const override { return pivot; }
-  bool IsMotion() const override { return isMotion; }
-  void IsMotion(bool value) override { isMotion = value; }
-  bool AllowMotionDisable() const override { return allowMotionDisable; }
-  bool IsRelease() const override { return _isRelease; }
-  void IsRelease(bool value) { _isRelease = value; }
-  bool IsPrevent() const override { return _isPrevent; }
-  void IsPrevent(bool value) { _isPrevent = value; }
-  EUIMotionType MotionType() const override { return motionType; }
-  EUIMotionType MotionTypeDisable() const override { return motionTypeDisable; }
-  void MotionTypeDisable(EUIMotionType value) { motionTypeDisable = value; }
-  IMotion* Motion() const override { return _motion.get(); }
-  IMotion* MotionDisable() const override { return _motionDisable.get(); }
   bool IsExpan() const override { return isExpan; }
   engine::LayoutElement* LayoutElement() const override { return layoutElement.get(); }
   engine::Vector2 ValueExpand() const override { return valueExpand; }
   engine::Vector2 ValueFlexible() const override { return valueFlexible; }
   engine::Vector3 SelectedScale() const override { return selectedScale; }
   engine::Vector3 UnSelectedScale() const override { return unSelectedScale; }
-  engine::Vector3 DefaultScale() const override { return _defaultScale; }
-  void DefaultScale(engine::Vector3 value) override { _defaultScale = value; }
-  bool IsAffectToSelf() const override { return isAffectToSelf; }
   engine::RectTransform* AffectObject() const override;
 
   static void Fields(engine::FieldTable<UniTap>& t);
 
  private:
-  IMotion* ChosenMotion() const;
-
-  bool _isRelease = false;
-  bool _isPrevent = false;
-  engine::Vector3 _defaultScale;
   engine::Action<bool> _listener;
 };
 

@@ -1,6 +1,6 @@
-// FasterList<T>: the growable array the library builds on. It hands out references to its slots,
-// exposes its buffer, clears without touching slots, and lets callers reuse objects left above the
-// count. "Reference" elements are std::shared_ptr<X>; every index is checked.
+// FasterList<T>: the growable array the library builds on. Callers may hold references into its
+// slots and read its raw buffer; a fast clear only resets the count, so objects past the count stay
+// there for reuse. "Reference" elements are std::shared_ptr<X>; every index is checked.
 #pragma once
 
 #include <algorithm>
@@ -388,7 +388,7 @@ class FasterReadOnlyList {
  public:
   static FasterReadOnlyList defaultEmptyList() { return FasterReadOnlyList(FasterList<T>::DefaultEmptyList()); }
 
-  FasterReadOnlyList(FasterList<T>& list) : _list(&list) {}  // NOLINT: implicit as the C# conversion
+  FasterReadOnlyList(FasterList<T>& list) : _list(&list) {}  // NOLINT: a list reads as its read-only view
 
   uint32_t Count() const { return _list->Count(); }
   uint32_t Capacity() const { return _list->Capacity(); }
@@ -410,7 +410,7 @@ class FasterReadOnlyList {
 template <class T>
 class LocalFasterReadOnlyList {
  public:
-  LocalFasterReadOnlyList(FasterList<T>& list) : _list(&list) {}  // NOLINT: implicit as the C# conversion
+  LocalFasterReadOnlyList(FasterList<T>& list) : _list(&list) {}  // NOLINT: a list reads as its read-only view
 
   uint32_t count() const { return _list->Count(); }
   uint32_t capacity() const { return _list->Capacity(); }

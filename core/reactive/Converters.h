@@ -19,7 +19,7 @@ class IConverter {
   virtual T2 From(const T1& value) const = 0;
 };
 
-// Implemented for both orders of its two types with the same two From operations.
+// Converts either way between A and B; both directions are named From, told apart by argument type.
 template <class A, class B>
 class TwoWayConverter : public IConverter<A, B>, public IConverter<B, A> {};
 
@@ -27,7 +27,7 @@ class TextToIntConverter : public TwoWayConverter<std::string, int32_t> {
  public:
   // Decimal form.
   std::string From(const int32_t& value) const override;
-  // White space around and a leading sign allowed; 0 when the text does not parse.
+  // Accepts surrounding blanks and a sign; text that is no integer gives 0.
   int32_t From(const std::string& value) const override;
 };
 

@@ -55,8 +55,8 @@ rx::Observable<T> SampleBy(const rx::Observable<T>& source, const rx::Observable
 
 }  // namespace detail
 
-// Samples at a fixed interval of SampleRate, as the rate stands when the filter is applied; changing
-// the rate later affects only streams filtered later. Time runs on the game's scaled clock.
+// Samples once per SampleRate. Each stream keeps the rate read when it was filtered; a new rate
+// reaches only streams filtered after the change. Time runs on the game's scaled clock.
 template <class T>
 class SampleFilter : public IFilter<T> {
  public:
@@ -76,8 +76,8 @@ class SampleFilter : public IFilter<T> {
   engine::TimeSpan sampleRate_;
 };
 
-// Samples at the current SampleRate: setting a new rate restarts the ticking at that period for
-// every stream already filtered; setting the rate it has changes nothing.
+// Samples at whatever SampleRate holds now: a different rate restarts the sampling clock of every
+// stream filtered so far; assigning the same rate again is ignored.
 template <class T>
 class DynamicSampleFilter : public IFilter<T> {
  public:

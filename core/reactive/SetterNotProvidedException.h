@@ -1,4 +1,4 @@
-// The error a two-way binding raises when it has no setter for the way back.
+// Thrown by a two-way binding asked to write back to a target that gave it no setter.
 #pragma once
 
 #include <stdexcept>

@@ -101,21 +101,41 @@ void StateMachine::StartFsm() {
   });
 }
 
+engine::Ref<State> StateMachine::Registered(const std::type_info& type) const {
+  auto it = _stateMap.find(std::type_index(type));
+  return it == _stateMap.end() ? engine::Ref<State>() : it->second;
+}
+
 void StateMachine::OnLateFrame() {
   if (!_nextState) return;
-  auto it = _stateMap.find(std::type_index(*_nextState));
-  State* next = it == _stateMap.end() ? nullptr : it->second.get();
+  const std::type_info* target = _nextState;
+  engine::Ref<State> next = Registered(*target);
   if (!next) {
     // An unknown (or destroyed) state: report it once, drop the request and keep the current state
     // running rather than ending it with nothing to follow.
-    engine::Log::Error("The given key '" + engine::SimpleTypeName(*_nextState) + "' was not present in the dictionary.");
+    ReportUnknown(*target);
     _nextState = nullptr;
     return;
   }
   if (State* current = currentState.get()) current->StateEnd();
+  // A request made while the old state ended redirects this switch: the last request wins. One
+  // naming an unknown state is reported and the switch goes where it was going.
+  if (_nextState && *_nextState != *target) {
+    if (engine::Ref<State> redirected = Registered(*_nextState)) {
+      next = redirected;
+    } else {
+      ReportUnknown(*_nextState);
+    }
+  }
+  // Cleared before the begin, so a request made by the new state's begin waits for the next tick.
+  _nextState = nullptr;
+  if (!next) return;  // destroyed outright by a handler of the end
   currentState = next;
   next->StateBegin();
-  _nextState = nullptr;
+}
+
+void StateMachine::ReportUnknown(const std::type_info& type) {
+  engine::Log::Error("The given key '" + engine::SimpleTypeName(type) + "' was not present in the dictionary.");
 }
 
 }  // namespace ExtraReactive::StateMachines

@@ -136,6 +136,8 @@ class StateMachine : public engine::Behaviour {
   // Sets the current state without telling anyone.
   void SetFirstState(State* firstState) { currentState = firstState; }
   // Asks for a switch to the state of class T at the next late-frame tick; the last request wins.
+  // A request made while the current state ends redirects the switch under way; one made while the
+  // new state begins is kept for the following tick.
   template <class T>
   void Transition() {
     _nextState = &typeid(T);
@@ -144,6 +146,9 @@ class StateMachine : public engine::Behaviour {
 
  private:
   void OnLateFrame();
+  // The state kept under type, or a null handle.
+  engine::Ref<State> Registered(const std::type_info& type) const;
+  static void ReportUnknown(const std::type_info& type);
 
   const std::type_info* _nextState = nullptr;
   rx::DisposablePtr lateFrame_;

@@ -145,8 +145,8 @@ class TenseObserverExtensions {
 // Picking one tag out of a tense stream.
 class TenseObservableExtensions {
  public:
-  // The values of the pairs tagged tense; pairs with another tag are dropped; errors and completion
-  // pass through.
+  // Only the values whose tag is tense (the rest are filtered out); errors and completion are
+  // forwarded unchanged.
   template <class T>
   static rx::Observable<T> When(const rx::Observable<TensePair<T>>& source, Tense tense) {
     return source.Where([tense](const TensePair<T>& p) { return p.Tag() == tense; })

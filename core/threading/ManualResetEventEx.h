@@ -13,19 +13,25 @@ class ManualResetEventEx {
   ManualResetEventEx(const ManualResetEventEx&) = delete;
   ManualResetEventEx& operator=(const ManualResetEventEx&) = delete;
 
+  // Blocks until the event is set.
   void Wait();
-  // Blocks at most ms milliseconds.
+  // Blocks until the event is set or ms milliseconds have passed; -1 waits without limit, below -1
+  // throws ArgumentOutOfRangeException.
   void Wait(int ms);
   void Set();
   void Reset();
-  // Wakes every waiter; the event counts as set from then on.
+  // Ends the event's use: it is not set by this, and Wait, Set and Reset throw
+  // ObjectDisposedException from then on. Disposing twice does nothing more.
   void Dispose();
   bool IsSet() const;
 
  private:
+  void ThrowIfDisposed() const;
+
   mutable std::mutex _mutex;
   std::condition_variable _changed;
   bool _manualReset = false;  // the signalled state
+  bool disposed_ = false;
 };
 
 }  // namespace Orvek::Common

@@ -9,8 +9,8 @@
 
 namespace Orvek::Common {
 
-// A thread that already holds the lock in any mode and enters it again gets LockRecursionException,
-// except that the upgradable holder may take the write lock. Leaving a mode that the thread does not
+// Not recursive: re-entering from a thread that holds any mode throws LockRecursionException; the
+// single exception is the upgradable holder taking the write lock. Leaving a mode that the thread does not
 // hold gives SynchronizationLockException. Waiting writers hold back new readers, so an upgrade is not
 // starved by a stream of readers.
 class ReaderWriterLockSlim {

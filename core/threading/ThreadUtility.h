@@ -23,7 +23,8 @@ class ThreadUtility {
   static void Yield() { std::this_thread::yield(); }
   static void TakeItEasy() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
-  // Counts one spin; yields on the first call and then on every frequency-th (a power of two).
+  // Counts one spin and gives up the time slice when the count before it is a multiple of frequency
+  // (a power of two), so the first call yields.
   // Returns whether it yielded.
   static bool Wait(int32_t& quickIterations, int32_t frequency) {
     const bool yield = (quickIterations++ & (frequency - 1)) == 0;

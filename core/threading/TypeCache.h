@@ -1,4 +1,4 @@
-// Per-type caches of the type object and its hash, filled once when the type is first used.
+// TypeCache<T> and TypeHash<T>: the type object of T and its hash, computed on first use and kept.
 #pragma once
 
 #include <cstdint>

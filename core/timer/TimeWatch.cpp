@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Exceptions.h"
 #include "platform/engine/object/Time.h"
 #include "platform/rx/FrameRoutines.h"
 
@@ -12,7 +13,10 @@ float UnscaledTimeScheduler::Delta() const { return engine::Time::unscaledDeltaT
 
 namespace {
 
-rx::Observable<float> EveryFrame(const IScheduler* scheduler) {
+// The stream holds its own share of the scheduler, so a watch built on a temporary never reads a
+// scheduler that is gone.
+rx::Observable<float> EveryFrame(std::shared_ptr<const IScheduler> scheduler) {
+  if (!scheduler) throw ArgumentNullException("Value cannot be null.", "scheduler");
   return rx::FrameRoutines::EveryUpdate().Select([scheduler](int64_t) { return scheduler->Delta(); });
 }
 
@@ -22,7 +26,7 @@ TimeWatch::TimeWatch()
     : OscillatorObservable(rx::FrameRoutines::EveryUpdate().Select([](int64_t) { return engine::Time::deltaTime(); })) {
 }
 
-TimeWatch::TimeWatch(const IScheduler& scheduler) : OscillatorObservable(EveryFrame(&scheduler)) {}
+TimeWatch::TimeWatch(std::shared_ptr<const IScheduler> scheduler) : OscillatorObservable(EveryFrame(std::move(scheduler))) {}
 
 TimeWatch::TimeWatch(rx::Observable<float> oscillatorObservable)
     : OscillatorObservable(std::move(oscillatorObservable)) {}
@@ -31,6 +35,9 @@ TimeWatch::~TimeWatch() { rx::DisposeIfSet(Subscription); }
 
 void TimeWatch::Start() {
   if (IsPlaying()) Stop();
+  // A paused watch is not stopped above, yet its accumulation must not come back next to the new
+  // one: drop it before subscribing again.
+  rx::DisposeIfSet(Subscription);
   _isPlayingProperty.Value(true);
   // The flag is read through the property's shared state, so the chain never reaches back into a
   // watch that is gone.

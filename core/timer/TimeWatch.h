@@ -1,6 +1,9 @@
-// Frame-driven stopwatch: adds up frame durations while it runs and publishes its running flag and
-// its time. Its clock is a scheduler that tells how long the last frame took (scaled or real time).
+// Frame-driven stopwatch: sums the frame durations of its running frames; the running flag and the
+// sum are both observable. The clock is a scheduler reporting the previous frame's duration, in
+// scaled or in real time.
 #pragma once
+
+#include <memory>
 
 #include "core/reactive/SubjectProperty.h"
 #include "platform/rx/Disposable.h"
@@ -41,21 +44,22 @@ class ITimeWatch {
 };
 
 // Stopped (time 0) -> running (Start) <-> paused (Pause/Resume) -> stopped (Stop keeps the time).
-// Resume on a stopped watch only sets the flag; the time stays frozen until the next Start.
+// After Stop, Resume raises the flag but nothing counts again before the next Start.
 class TimeWatch : public ITimeWatch {
  public:
   // Driven by the scaled frame time, once per frame in the update phase.
   TimeWatch();
-  // Driven by scheduler.Delta(), read once per frame in the update phase. The scheduler must outlive
-  // the watch.
-  explicit TimeWatch(const IScheduler& scheduler);
+  // Driven by scheduler->Delta(), read once per frame in the update phase. The watch's stream shares
+  // the scheduler, so it lives as long as anything still reads it. Null throws.
+  explicit TimeWatch(std::shared_ptr<const IScheduler> scheduler);
   // Driven by any stream of time increments.
   explicit TimeWatch(rx::Observable<float> oscillatorObservable);
   ~TimeWatch() override;
   TimeWatch(const TimeWatch&) = delete;
   TimeWatch& operator=(const TimeWatch&) = delete;
 
-  // Restarts from 0 (stopping first when running).
+  // Restarts from 0. A running watch is stopped first (its flag publishes false); a paused one is not,
+  // but its old accumulation is dropped all the same, so only the new one counts.
   void Start() override;
   void Stop() override;
   void Resume() override;

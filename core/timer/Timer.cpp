@@ -8,7 +8,8 @@ namespace Skyloom::Timer {
 
 Timer::Timer() : _timeWatch(std::make_shared<TimeWatch>()) {}
 
-Timer::Timer(const IScheduler& scheduler) : _timeWatch(std::make_shared<TimeWatch>(scheduler)) {}
+Timer::Timer(std::shared_ptr<const IScheduler> scheduler)
+    : _timeWatch(std::make_shared<TimeWatch>(std::move(scheduler))) {}
 
 Timer::Timer(std::shared_ptr<ITimeWatch> timeWatch) : _timeWatch(std::move(timeWatch)) {
   if (!_timeWatch) throw ArgumentNullException("Value cannot be null.", "timeWatch");

@@ -1,5 +1,5 @@
-// Countdown timer over a stopwatch: runs the watch towards a finish time and publishes start, stop,
-// pause, resume, elapsed, remaining and finish. Reaching the finish does not stop the watch.
+// Countdown timer over a stopwatch: the watch counts up towards a finish time, and streams report
+// each control call, the clamped elapsed and remaining time, and the moment the finish is reached. Reaching the finish does not stop the watch.
 #pragma once
 
 #include <memory>
@@ -34,9 +34,9 @@ class Timer : public ITimer {
  public:
   // A new watch on the scaled frame time.
   Timer();
-  // A new watch on scheduler (which must outlive the timer).
-  explicit Timer(const IScheduler& scheduler);
-  // The given watch.
+  // A new watch on scheduler, which the watch shares. Null throws.
+  explicit Timer(std::shared_ptr<const IScheduler> scheduler);
+  // The given watch. Null throws.
   explicit Timer(std::shared_ptr<ITimeWatch> timeWatch);
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;

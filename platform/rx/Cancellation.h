@@ -49,7 +49,7 @@ class CancellationToken {
   std::shared_ptr<detail::CancellationState> state_;
 };
 
-// Copies share one cancellation (reference semantics, as in the C# code).
+// Copies share one cancellation: cancelling any copy cancels them all.
 class CancellationTokenSource {
  public:
   CancellationTokenSource();

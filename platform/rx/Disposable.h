@@ -90,7 +90,7 @@ class CompositeDisposable final : public IDisposable {
   bool disposed_ = false;
 };
 
-// d.AddTo(bag) of the C# code: keeps d in the bag and hands it back.
+// Keeps d in bag (disposed with it) and hands d back, so it can end a chain.
 inline DisposablePtr AddTo(DisposablePtr d, CompositeDisposable& bag) {
   bag.Add(d);
   return d;

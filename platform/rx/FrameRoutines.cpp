@@ -16,9 +16,15 @@ struct Entry {
   FrameRoutines::Lifetime alive;
   bool ended = false;
 
+  // Safe to re-enter: dropping the callbacks may dispose a subscription whose handle ends this
+  // same entry again, so the callbacks are moved out first and destroyed only after the entry
+  // already reads as ended and empty.
   void End() {
+    if (ended) return;
     ended = true;
     // Drop the callbacks now: they often capture the subscription that holds this entry's handle.
+    FrameRoutines::Routine r = std::move(routine);
+    FrameRoutines::Lifetime a = std::move(alive);
     routine = nullptr;
     alive = nullptr;
   }

@@ -552,7 +552,7 @@ class Observable {
   }
 
   // Subscribes again each time the stream completes. A stream that completes at once every time
-  // loops forever, as it would in the C# code.
+  // loops forever: there is no guard against it.
   Observable Repeat() const {
     auto src = *this;
     return detail::ConcatGenerated<T>([src]() { return std::optional<Observable>(src); });

@@ -89,8 +89,8 @@ class LinkedObserver final : public IObserver<T>, public IOrphanable {
   C onCompleted_;
 };
 
-// Equality as the C# default comparer sees it: NaN equals NaN, and types without == never compare
-// equal (so they always notify).
+// Whether a new value counts as the same as the old one: NaN equals NaN, and types without == never
+// compare equal (so they always notify).
 template <class T>
 bool SameValue(const T& a, const T& b) {
   if constexpr (std::is_floating_point_v<T>) {
@@ -105,7 +105,7 @@ bool SameValue(const T& a, const T& b) {
 }  // namespace detail
 
 // The handler used when a subscriber gives none for errors: the error is rethrown to whoever called
-// OnError (the source that failed), as the C# reactive extensions do.
+// OnError (the source that failed), so an unhandled stream error is never lost silently.
 inline void RethrowError(std::exception_ptr error) { std::rethrow_exception(std::move(error)); }
 
 template <class T, class N, class E, class C>

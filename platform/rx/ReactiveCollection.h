@@ -89,7 +89,7 @@ class ReactiveCollection {
     core_->remove->OnNext(CollectionRemoveEvent<T>{index, std::move(old)});
     CountChanged();
   }
-  // Replaces the item at index (the C# indexer's setter).
+  // Replaces the item at index, as an assignment through the index does.
   void Set(int32_t index, T item) const {
     auto& items = core_->items;
     std::size_t at = Check(index, Count());

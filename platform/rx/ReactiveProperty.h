@@ -98,7 +98,7 @@ class ReadOnlyReactiveProperty : public Observable<T> {
   std::shared_ptr<detail::PropertyCore<T>> core_;
 };
 
-// The read-only interface name the C# code uses.
+// The read-only view under its interface name, for code that names the interface.
 template <class T>
 using IReadOnlyReactiveProperty = ReadOnlyReactiveProperty<T>;
 
@@ -117,7 +117,7 @@ class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
   void SetValueAndForceNotify(const T& value) const { this->core_->Set(value, true); }
 };
 
-// The stream as a read-only property (ToReadOnlyReactiveProperty of the C# code).
+// A read-only property that holds the latest value of source (initial until the first one).
 template <class T>
 ReadOnlyReactiveProperty<T> ToReadOnlyReactiveProperty(const Observable<T>& source, T initial = T{}) {
   return ReadOnlyReactiveProperty<T>(source, std::move(initial));

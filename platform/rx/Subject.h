@@ -1,6 +1,6 @@
 // Subjects: streams the game pushes values into by hand. Subject forwards, BehaviorSubject also
 // remembers the latest value for new subscribers, ReplaySubject replays a buffer of them.
-// Handles: copies share one subject (reference semantics, as in the C# code).
+// Handles: copies share one subject; a subject passed by value is still the same subject.
 #pragma once
 
 #include <cstddef>

@@ -94,6 +94,21 @@ void AnimationState::Queue(const EntryPtr& entry, Kind kind, const skeleton::Eve
 
 void AnimationState::Retire(const EntryPtr& entry) { retired_.push_back(entry); }
 
+TrackEntry* AnimationState::StandIn(int32_t trackIndex, std::string_view animationName, bool loop) {
+  const skeleton::SkeletonData* data = data_->SkeletonData();
+  engine::Log::Warning("Animation not found: " + std::string(animationName) +
+                       (data ? " (skeleton '" + data->Name() + "')" : "") + "; the track keeps what it plays");
+  // On no track: it never plays and sends nothing, and lives as long as an ended entry does.
+  auto entry = std::make_shared<TrackEntry>();
+  entry->animation_ = EmptyAnimation();
+  entry->trackIndex_ = trackIndex;
+  entry->loop_ = loop;
+  entry->started_ = entry->ended_ = true;
+  entry->standIn_ = true;
+  Retire(entry);
+  return entry.get();
+}
+
 void AnimationState::BeginIfDue(const EntryPtr& entry) {
   if (entry->started_ || entry->delay_ > 0.0f) return;
   entry->started_ = true;
@@ -144,11 +159,7 @@ void AnimationState::SetCurrent(int32_t trackIndex, EntryPtr entry, bool interru
 TrackEntry* AnimationState::SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop) {
   const skeleton::SkeletonData* data = data_->SkeletonData();
   const skeleton::Animation* animation = data ? data->FindAnimation(animationName) : nullptr;
-  if (!animation) {
-    engine::Log::Error("Animation not found: " + std::string(animationName) +
-                       (data ? " (skeleton '" + data->Name() + "')" : ""));
-    return nullptr;
-  }
+  if (!animation) return StandIn(trackIndex, animationName, loop);
   return SetAnimation(trackIndex, animation, loop);
 }
 
@@ -181,11 +192,7 @@ TrackEntry* AnimationState::SetAnimation(int32_t trackIndex, const skeleton::Ani
 TrackEntry* AnimationState::AddAnimation(int32_t trackIndex, std::string_view animationName, bool loop, float delay) {
   const skeleton::SkeletonData* data = data_->SkeletonData();
   const skeleton::Animation* animation = data ? data->FindAnimation(animationName) : nullptr;
-  if (!animation) {
-    engine::Log::Error("Animation not found: " + std::string(animationName) +
-                       (data ? " (skeleton '" + data->Name() + "')" : ""));
-    return nullptr;
-  }
+  if (!animation) return StandIn(trackIndex, animationName, loop);
   return AddAnimation(trackIndex, animation, loop, delay);
 }
 

@@ -44,8 +44,10 @@ class TrackEntry {
   // When playback begins (after any delay), when another entry replaces this one, when it stops
   // being applied (replaced or cleared), when it leaves the queue for good, at the end of every
   // loop, and at each event its playback crosses.
-  Callback Start, Interrupt, End, Dispose, Complete;
-  EventCallback Event;
+  Callback Start{engine::EventName{"TrackEntry.Start"}}, Interrupt{engine::EventName{"TrackEntry.Interrupt"}},
+      End{engine::EventName{"TrackEntry.End"}}, Dispose{engine::EventName{"TrackEntry.Dispose"}},
+      Complete{engine::EventName{"TrackEntry.Complete"}};
+  EventCallback Event{engine::EventName{"TrackEntry.Event"}};
 
   const skeleton::Animation* Animation() const { return animation_; }
   int32_t TrackIndex() const { return trackIndex_; }
@@ -71,6 +73,8 @@ class TrackEntry {
   // The entry this one is mixing from, or nullptr.
   TrackEntry* MixingFrom() const { return mixingFrom_.get(); }
   bool IsEmptyAnimation() const;
+  // True for the entry handed out for an unknown animation name: it is on no track.
+  bool StandIn() const { return standIn_; }
 
  private:
   friend class AnimationState;
@@ -85,6 +89,7 @@ class TrackEntry {
   bool started_ = false;   // Start was sent
   bool advanced_ = false;  // events at time 0 were passed
   bool ended_ = false;     // End was sent
+  bool standIn_ = false;
   std::shared_ptr<TrackEntry> next_;
   std::shared_ptr<TrackEntry> mixingFrom_;
 };
@@ -103,16 +108,19 @@ class AnimationState {
   void TimeScale(float v) { timeScale_ = v; }
 
   // Every entry's callbacks, after the entry's own.
-  TrackEntry::Callback Start, Interrupt, End, Dispose, Complete;
-  TrackEntry::EventCallback Event;
+  TrackEntry::Callback Start{engine::EventName{"AnimationState.Start"}},
+      Interrupt{engine::EventName{"AnimationState.Interrupt"}}, End{engine::EventName{"AnimationState.End"}},
+      Dispose{engine::EventName{"AnimationState.Dispose"}}, Complete{engine::EventName{"AnimationState.Complete"}};
+  TrackEntry::EventCallback Event{engine::EventName{"AnimationState.Event"}};
 
   // Plays an animation on a track now, replacing what plays there and dropping its queue. An unknown
-  // name is logged and returns nullptr with nothing changed.
+  // name is a warning and changes nothing; it returns a stand-in entry on no track (StandIn() true)
+  // that callers may set up and subscribe to as usual, though it never plays nor calls back.
   TrackEntry* SetAnimation(int32_t trackIndex, std::string_view animationName, bool loop);
   TrackEntry* SetAnimation(int32_t trackIndex, const skeleton::Animation* animation, bool loop);
   // Queues an animation after the track's last entry. delay > 0: seconds after that entry starts;
   // delay <= 0: when it completes (its next loop end for a loop), earlier by -delay and the mix.
-  // On an empty track it plays after delay seconds.
+  // On an empty track it plays after delay seconds. An unknown name is treated as by SetAnimation.
   TrackEntry* AddAnimation(int32_t trackIndex, std::string_view animationName, bool loop, float delay);
   TrackEntry* AddAnimation(int32_t trackIndex, const skeleton::Animation* animation, bool loop, float delay);
   // Mixes the track back to the setup pose over mixDuration (an empty animation).
@@ -152,6 +160,8 @@ class AnimationState {
   void EndEntry(const EntryPtr& entry);
   void DisposeQueue(const EntryPtr& first);
   void Retire(const EntryPtr& entry);
+  // The entry returned for an unknown animation name (warned about).
+  TrackEntry* StandIn(int32_t trackIndex, std::string_view animationName, bool loop);
   // Queues the events and completions a playback from t0 to t1 (track time) crosses.
   void Cross(const EntryPtr& entry, float t0, float t1);
   void Queue(const EntryPtr& entry, Kind kind, const skeleton::Event* event = nullptr);

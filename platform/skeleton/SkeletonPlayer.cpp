@@ -28,7 +28,8 @@ void SkeletonPlayer::AnimationName(std::string_view name) {
     state->ClearTrack(0);
     return;
   }
-  if (state->SetAnimation(0, name, loop)) animationName_ = std::string(name);
+  TrackEntry* entry = state->SetAnimation(0, name, loop);
+  if (entry && !entry->StandIn()) animationName_ = std::string(name);
 }
 
 void SkeletonPlayer::ClearState() {
@@ -49,7 +50,10 @@ void SkeletonPlayer::Initialize(bool overwrite) {
   skeleton->ScaleY(initialFlipY ? -1.0f : 1.0f);
   state = std::make_shared<skeleton::AnimationState>(data);
   valid = true;
-  if (!animationName_.empty() && !state->SetAnimation(0, animationName_, loop)) animationName_.clear();
+  if (!animationName_.empty()) {
+    TrackEntry* entry = state->SetAnimation(0, animationName_, loop);
+    if (!entry || entry->StandIn()) animationName_.clear();
+  }
   Advance(0.0f);
   OnRebuild(this);
 }

@@ -38,8 +38,8 @@ class SkeletonPlayer {
   std::shared_ptr<skeleton::AnimationState> state;
 
   // After Initialize built a new skeleton, and after every advance has posed it.
-  engine::Action<SkeletonPlayer*> OnRebuild;
-  engine::Action<SkeletonPlayer*> UpdateComplete;
+  engine::Action<SkeletonPlayer*> OnRebuild{engine::EventName{"OnRebuild"}};
+  engine::Action<SkeletonPlayer*> UpdateComplete{engine::EventName{"UpdateComplete"}};
 
   skeleton::Skeleton* Skeleton() const { return skeleton.get(); }
   skeleton::AnimationState* AnimationState() const { return state.get(); }

@@ -33,8 +33,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int64_t kZone = 7 * TimeSpan::TicksPerHour;  // +07:00
 
-// A tiny HTTP server on 127.0.0.1: "/time" answers a fixed Date, "/bad" an unreadable one, "/silent"
-// never answers until the server goes away.
+// A tiny HTTP server on 127.0.0.1: "/time" answers a fixed Date, "/bad" an unreadable one, "/missing"
+// a 404, and "/silent" never answers until the server goes away.
 class TimeServer {
  public:
   TimeServer() {
@@ -75,14 +75,18 @@ class TimeServer {
       head.append(buf, static_cast<std::size_t>(n));
     }
     std::string date;
+    std::string status = "200 OK";
     if (head.rfind("GET /time ", 0) == 0) date = "Tue, 15 Nov 1994 08:12:31 GMT";
     else if (head.rfind("GET /bad ", 0) == 0) date = "15/11/1994 08:12";
-    else {
+    else if (head.rfind("GET /missing ", 0) == 0) {
+      date = "Tue, 15 Nov 1994 08:12:31 GMT";
+      status = "404 Not Found";
+    } else {
       while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       ::close(client);
       return;
     }
-    const std::string reply = "HTTP/1.1 200 OK\r\nDate: " + date + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    const std::string reply = "HTTP/1.1 " + status + "\r\nDate: " + date + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     ::close(client);
   }
@@ -105,12 +109,14 @@ class TimeManagerTest : public ::testing::Test {
   engine::Runtime runtime;
   int64_t wallTicks = DateTime(2024, 3, 9, 10, 0, 0).Ticks() - kZone;  // 10:00 local
   std::vector<std::string> errors;
+  std::vector<std::string> warnings;
 
   void SetUp() override {
     engine::WallClock::SetTimeZoneOffset(kZone);
     engine::WallClock::SetUtcNowSource([this] { return wallTicks; });
     engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
       if (level == engine::LogLevel::Error) errors.emplace_back(text);
+      if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
     });
   }
   void TearDown() override {
@@ -119,23 +125,41 @@ class TimeManagerTest : public ::testing::Test {
   }
 
   // A started manager with the tick held (time scale 0), so only the request moves the clock.
-  TimeManager* Held(const std::string& path, double timeout = 10.0) {
+  TimeManager* Held(const std::string& path, double timeout = 10.0) { return HeldAt(server_->Url(path), timeout); }
+  TimeManager* HeldAt(const std::string& url, double timeout) {
     TimeManager* tm = TimeManager::Instance();
-    tm->url = server_->Url(path);
+    tm->url = url;
     tm->requestTimeoutSeconds = timeout;
     runtime.Frame(kFrame);  // Start and the first tick
     engine::Time::timeScale(0.0f);
     return tm;
   }
+  // Steps frames until the request has ended one way or another (a success, a failure flag, a log
+  // line), leaving the worker thread a moment each frame. The bound only ends a hang.
   void Request(TimeManager* tm) {
     const bool before = tm->isError;
     tm->RequestTime();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!tm->isLoadSuccess && tm->isError == before && errors.empty() &&
-           std::chrono::steady_clock::now() < deadline) {
+    constexpr int kFrameBound = 30000;
+    int frames = 0;
+    for (; frames < kFrameBound && !tm->isLoadSuccess && tm->isError == before && errors.empty() && warnings.empty();
+         ++frames) {
       runtime.Frame(kFrame);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    ASSERT_LT(frames, kFrameBound) << "the request never ended";
+  }
+
+  // A loopback address where nothing listens: a port taken from the system and given back.
+  static std::string ClosedPortUrl() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
   }
 
   static inline TimeServer* server_ = nullptr;
@@ -168,26 +192,57 @@ TEST_F(TimeManagerTest, AnswerBeforeTheStoredEndOfDayOnlySetsTheCountdown) {
   EXPECT_TRUE(tm->ChangeToNewDay());
 }
 
-TEST_F(TimeManagerTest, UnreadableDateChangesNothingAndIsLogged) {
-  TimeManager* tm = Held("/bad");
-  const DateTime before = tm->TimeCurrentDay();
-  Request(tm);
-  EXPECT_FALSE(tm->IsLoadSuccess());
-  EXPECT_EQ(tm->TimeCurrentDay(), before);
-  EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors[0].rfind("Error: ", 0), 0u) << errors[0];
+// Being out of reach is normal (a warning); an error status or an unreadable answer is a fault (an
+// error). Every failure leaves the stored times alone, and the failure flag, once raised, stays.
+TEST_F(TimeManagerTest, FailedRequestsByKind) {
+  struct Case {
+    const char* name;
+    std::string url;
+    double timeout;
+    bool isError;
+    const char* errorStart;    // nullptr: no error logged
+    const char* warningStart;  // nullptr: no warning logged
+  };
+  const std::vector<Case> cases = {
+      {"no answer in time", server_->Url("/silent"), 0.3, true, nullptr, "Connection Error: "},
+      {"nothing listening", ClosedPortUrl(), 10.0, true, nullptr, "Connection Error: "},
+      {"an error status", server_->Url("/missing"), 10.0, true, "HTTP Error: ", nullptr},
+      {"an unreadable date", server_->Url("/bad"), 10.0, false, "Error: ", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimeManager* tm = HeldAt(c.url, c.timeout);
+    tm->isError = false;
+    errors.clear();
+    warnings.clear();
+    const DateTime current = tm->TimeCurrentDay();
+    Request(tm);
+    EXPECT_EQ(tm->IsError(), c.isError);
+    EXPECT_FALSE(tm->IsLoadSuccess());
+    EXPECT_EQ(tm->TimeCurrentDay(), current);
+    EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
+    if (c.errorStart) {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].rfind(c.errorStart, 0), 0u) << errors[0];
+    } else {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    if (c.warningStart) {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0].rfind(c.warningStart, 0), 0u) << warnings[0];
+    } else {
+      EXPECT_TRUE(warnings.empty()) << warnings.front();
+    }
+    engine::Time::timeScale(1.0f);
+  }
 }
 
-TEST_F(TimeManagerTest, NoAnswerTimesOutAsAnErrorThatStays) {
+TEST_F(TimeManagerTest, TheFailureFlagStaysAfterASuccess) {
   TimeManager* tm = Held("/silent", 0.3);
   Request(tm);
   EXPECT_TRUE(tm->IsError());
-  EXPECT_FALSE(tm->IsLoadSuccess());
-  EXPECT_EQ(tm->TimeEndDay(), DateTime::MinValue());
-  EXPECT_FALSE(errors.empty());
   tm->url = server_->Url("/time");
-  errors.clear();
+  warnings.clear();
   Request(tm);
   EXPECT_TRUE(tm->IsLoadSuccess());
   EXPECT_TRUE(tm->IsError());  // never cleared

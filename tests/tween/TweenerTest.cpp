@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -107,6 +109,101 @@ TEST_F(TweenerTest, DisposedBeforeItsFirstStepEmitsNothingMore) {
   EXPECT_EQ(rx::FrameRoutines::Count(rx::FramePhase::Update), 0);
 }
 
+namespace {
+
+// A tween of fixed finish time and position that writes down every question it is asked, into the
+// same log as the clock.
+class LoggedTween : public ITween {
+ public:
+  LoggedTween(std::vector<std::string>& log, float finish, float position)
+      : log_(log), finish_(finish), position_(position) {}
+  float CalculateFinishTime(float) override {
+    log_.push_back("finish");
+    return finish_;
+  }
+  float CalculatePosition(float time, float) override {
+    log_.push_back("position " + Text(time));
+    return position_;
+  }
+  static std::string Text(float t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(t));
+    return buf;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  float finish_, position_;
+};
+
+class LoggedScheduler : public IScheduler {
+ public:
+  explicit LoggedScheduler(std::vector<std::string>& log) : log_(log) {}
+  float now = 0.0f;
+  bool paused = false;
+  float Now() const override {
+    log_.push_back("now");
+    return now;
+  }
+  bool Paused() const override {
+    log_.push_back("paused");
+    return paused;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+}  // namespace
+
+// A tween that finishes at 0 is stepped like any other: a step at the start emits its position and
+// waits; the first step past the start emits the position at the finish and completes. Every step
+// asks the clock and the tween in the same order.
+TEST_F(TweenerTest, ZeroFinishTimeIsSteppedLikeAnyOther) {
+  struct Case {
+    const char* name;
+    std::vector<float> stepTimes;
+    std::vector<std::string> calls;  // after the subscription's own
+    std::vector<float> values;
+    int completions;
+  };
+  const std::vector<Case> cases = {
+      {"a first step at the start",
+       {0.0f},
+       {"paused", "now", "finish", "position 0"},
+       {0.25f, 0.25f},
+       0},
+      {"a first step at the start, then one past it",
+       {0.0f, 0.5f},
+       {"paused", "now", "finish", "position 0", "paused", "now", "finish", "finish", "position 0"},
+       {0.25f, 0.25f, 0.25f},
+       1},
+      {"a first step past the start",
+       {0.5f},
+       {"paused", "now", "finish", "finish", "position 0"},
+       {0.25f, 0.25f},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    auto scheduler = std::make_shared<LoggedScheduler>(log);
+    auto r = Record(Tweener::Play(std::make_shared<LoggedTween>(log, 0.0f, 0.25f), scheduler));
+    EXPECT_EQ(log, (std::vector<std::string>{"now", "now", "position 0"})) << "at the subscription";
+    log.clear();
+    for (float t : c.stepTimes) {
+      scheduler->now = t;
+      runtime.Frame(kFrame);
+    }
+    EXPECT_EQ(log, c.calls);
+    EXPECT_EQ(r->values, c.values);
+    EXPECT_EQ(r->completions, c.completions);
+    log.clear();
+    r->subscription->Dispose();
+    runtime.Frame(kFrame);
+  }
+}
+
 // Tweens without a usable finish time end at their end value in the first step, never NaN.
 TEST_F(TweenerTest, DegenerateTweensEndAtTheirEndValue) {
   struct Case {
@@ -163,7 +260,7 @@ TEST_F(TweenerTest, ShortPaths) {
 }
 
 TEST_F(TweenerTest, EasedInJoinsAtConstantSpeed) {
-  // InQuad over 1 s arrives at 5 with a speed of about 10 per second: the rest takes about 0.5 s.
+  // InQuad over 1 s reaches 5 moving at roughly 10 a second, so the last 5 take roughly 0.5 s.
   auto r = Record(Tweener::PlayIn(0.0f, 5.0f, 10.0f, Easing::InQuad(1.0f), clock));
   StepAt(0.5f);
   StepAt(1.25f);

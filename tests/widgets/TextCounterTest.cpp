@@ -79,3 +79,40 @@ TEST_F(TextCounterTest, ZeroDurationShowsTheTargetAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// However long the count is set to take, it takes no longer, and shows no more steps than it has.
+TEST_F(TextCounterTest, ACountTakesAtMostItsDuration) {
+  struct Case {
+    float duration;
+    int32_t fps;
+    int steps;  // trunc(duration * fps)
+  };
+  const std::vector<Case> cases = {{0.5f, 16, 8}, {1.0f, 16, 16}, {2.0f, 16, 32}, {3.0f, 10, 30}, {1.5f, 4, 6}};
+  // Frames of 1/80 s land exactly on every tick of these rates.
+  constexpr float kStep = 1 / 80.f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.duration);
+    counter->duration = c.duration;
+    counter->fps = c.fps;
+    counter->Initialize(0);
+    counter->Jump(100001);  // no step lands on it: the exact target comes last
+    int shown = 1;
+    std::string last = counter->text->text();
+    int frames = 0;
+    const int bound = static_cast<int>(c.duration * c.duration * 80) + 400;
+    for (; frames < bound && counter->text->text() != "100001"; ++frames) {
+      runtime.Frame(kStep);
+      if (counter->text->text() != last) {
+        last = counter->text->text();
+        ++shown;
+      }
+    }
+    EXPECT_LE(frames * kStep, c.duration + 1e-4f);
+    EXPECT_GE(frames * kStep, c.duration - 1.0f / c.fps - 1e-4f);
+    EXPECT_EQ(shown, c.steps + 1) << "each step, then the exact target";
+  }
+}
+
+}  // namespace

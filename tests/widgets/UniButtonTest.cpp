@@ -212,3 +212,56 @@ TEST_F(UniButtonTest, StartKeepsAMotionOfTheRightClassAndReplacesOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mouse passes over the button without pressing it (hovering, or with the button held down since
+// it went down elsewhere): no release motion runs and the press state is untouched.
+class UniButtonPassOverTest : public UniButtonTest {};
+
+TEST_F(UniButtonPassOverTest, APointerThatNeverPressedTheButtonPlaysNoReleaseMotion) {
+  struct Case {
+    const char* name;
+    EUIMotionType motion;
+    bool heldFromElsewhere;
+  };
+  const std::vector<Case> cases = {
+      {"hover, immediate", EUIMotionType::Immediate, false},
+      {"hover, eased", EUIMotionType::NormalEase, false},
+      {"hover, late pop", EUIMotionType::LateEase, false},
+      {"held from elsewhere, late pop", EUIMotionType::LateEase, true},
+      {"held from elsewhere, eased", EUIMotionType::NormalEase, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UniButton* b = Make([&c](UniButton& u) {
+      u.isMotion = true;
+      u.motionType = c.motion;
+    });
+    if (c.heldFromElsewhere) Press(kOff);
+    float lowest = ScaleX(b), highest = ScaleX(b);
+    for (int pass = 0; pass < 2; ++pass) {
+      MoveTo(kOn);
+      MoveTo(kOff);
+      for (int i = 0; i < 20; ++i) {
+        runtime.Frame(kFrame);
+        lowest = std::min(lowest, ScaleX(b));
+        highest = std::max(highest, ScaleX(b));
+      }
+    }
+    if (c.heldFromElsewhere) Release(kOff);
+    EXPECT_FLOAT_EQ(lowest, 1.0f);
+    EXPECT_FLOAT_EQ(highest, 1.0f);
+    EXPECT_FALSE(b->IsPrevent());
+    EXPECT_FALSE(b->IsRelease());
+    // A real press afterwards behaves as always.
+    Press(kOn);
+    Release(kOn);
+    EXPECT_EQ(clicks, 1);
+    clicks = 0;
+    engine::Destroy(b->transform()->parent()->gameObject());
+    runtime.Frame(kFrame);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // and hide-all deactivating without running close logic.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,14 +17,16 @@ namespace {
 
 std::vector<std::string>* g_log = nullptr;
 
+// Its hooks see the base work done: active when shown, inactive when closed, and the order set.
 struct LoggingPopup : UniPopupBase {
-  void Show() override {
-    UniPopupBase::Show();
-    g_log->push_back("show " + name());
+  std::function<void()> onClosed;
+  void OnShown() override { g_log->push_back("show " + name() + (gameObject()->activeSelf() ? "" : " inactive")); }
+  void OnClosed() override {
+    g_log->push_back("close " + name() + (gameObject()->activeSelf() ? " active" : ""));
+    if (onClosed) onClosed();
   }
-  void Close() override {
-    UniPopupBase::Close();
-    g_log->push_back("close " + name());
+  void OnSortingOrderUpdated(int32_t order) override {
+    if (canvas->sortingOrder != order) g_log->push_back("order not set on " + name());
   }
 };
 
@@ -136,6 +140,69 @@ TEST_F(UniPopupTest, NextPopupGoesTenAboveAnOrderChangedByOtherCode) {
   stack.Show(b);
   EXPECT_EQ(Order(b), 65);
   EXPECT_EQ(published.back(), 55);
+}
+
+// Popups destroyed while on the stack: dropped before the next operation, never called again, and
+// the orders and counts follow the popups that remain.
+TEST_F(UniPopupTest, APopupDestroyedWhileOpenIsDroppedFromTheStack) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> destroyed;  // of A, B, C (opened in that order)
+    std::function<void(UniPopup&, LoggingPopup* d)> act;
+    std::vector<std::string> log;
+    int32_t count;
+    int32_t published;
+  };
+  const std::vector<Case> cases = {
+      {"the top, then hide", {"C"}, [](UniPopup& s, LoggingPopup*) { s.Hide(); }, {"close B"}, 1, 0},
+      {"one beneath, then hide", {"B"}, [](UniPopup& s, LoggingPopup*) { s.Hide(); }, {"close C"}, 1, 0},
+      {"the top, then show", {"C"}, [](UniPopup& s, LoggingPopup* d) { s.Show(d); }, {"show D"}, 3, 20},
+      {"all but one, then show closing two", {"A", "C"}, [](UniPopup& s, LoggingPopup* d) { s.Show(d, 2); },
+       {"close B", "show D"}, 1, 0},
+      {"every one, then hide all", {"A", "B", "C"}, [](UniPopup& s, LoggingPopup*) { s.HideAll(); }, {}, 0, 0},
+      {"every one, then show and hide all", {"A", "B", "C"},
+       [](UniPopup& s, LoggingPopup* d) { s.ShowAndHideAll(d); }, {"show D"}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UniPopup fresh;
+    int32_t last = -99;
+    auto s = fresh.SortingOrder().Subscribe([&last](const int32_t& v) { last = v; });
+    std::map<std::string, LoggingPopup*> popups;
+    for (const char* n : {"A", "B", "C", "D"}) popups[n] = Make(n);
+    for (const char* n : {"A", "B", "C"}) fresh.Show(popups[n]);
+    for (const char* n : c.destroyed) engine::Destroy(popups[n]->gameObject());
+    runtime.Frame(1.0f / 60.0f);  // the destruction takes effect at the end of the frame
+    for (const char* n : c.destroyed) EXPECT_FALSE(fresh.HasPoup(popups[n])) << n;
+    log.clear();
+    c.act(fresh, popups["D"]);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(fresh.Count(), c.count);
+    EXPECT_EQ(last, c.published);
+  }
+}
+
+// A popup whose close logic reaches back into the stack while the stack is closing popups.
+TEST_F(UniPopupTest, CloseLogicMayCallBackIntoTheStack) {
+  auto *a = Make("A"), *b = Make("B"), *c = Make("C"), *d = Make("D");
+  stack.Show(a);
+  stack.Show(b);
+  stack.Show(c);
+  c->onClosed = [this] { stack.Hide(); };  // closing C also closes what lies beneath
+  log.clear();
+  stack.Show(d, 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"close C", "close B", "close A", "show D"}));
+  EXPECT_EQ(stack.Count(), 1);
+  EXPECT_EQ(Order(d), 10);
+
+  stack.Show(c);
+  c->onClosed = [this] { stack.HideAll(); };  // closing C deactivates the rest without closing it
+  log.clear();
+  stack.Hide();
+  stack.Hide();
+  EXPECT_EQ(log, (std::vector<std::string>{"close C"}));
+  EXPECT_EQ(stack.Count(), 0);
+  EXPECT_FALSE(d->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // toggle only while enabled, and a press that slid off not switching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/UI.h"
@@ -117,6 +119,37 @@ TEST_F(UniTapTest, PressThatSlidOffDoesNotSwitchButATapDoes) {
   runtime.Frame(kFrame);
   EXPECT_TRUE(tab->isOn());
   EXPECT_FLOAT_EQ(tab->AffectObject()->localScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A mouse that only passes over a tab plays no release motion and leaves the press state alone.
+TEST_F(UniTapTest, AMouseThatOnlyPassesOverPlaysNoReleaseMotion) {
+  UniTap* tab = Make([](UniTap& t) {
+    t.isMotion = true;
+    t.motionType = EUIMotionType::LateEase;
+  });
+  float highest = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    Input::source().MouseMove({500, 500});
+    runtime.Frame(kFrame);
+    Input::source().MouseMove({900, 1500});
+    for (int i = 0; i < 20; ++i) {
+      runtime.Frame(kFrame);
+      highest = std::max(highest, tab->AffectObject()->localScale().x);
+    }
+  }
+  EXPECT_FLOAT_EQ(highest, 1.0f);
+  EXPECT_FALSE(tab->IsPrevent());
+  EXPECT_FALSE(tab->IsRelease());
+  Input::source().MouseMove({500, 500});
+  Input::source().MouseButton(0, true, {500, 500});
+  runtime.Frame(kFrame);
+  Input::source().MouseButton(0, false, {500, 500});
+  runtime.Frame(kFrame);
+  EXPECT_TRUE(tab->isOn());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Action<Args...>: a comparable, multicast callback, as game code uses delegates. Handlers compare by
-// identity (bound object and member, free function, or the lambda they were made from), so "remove,
-// then add" registers once; invocation walks a snapshot, so handlers may remove themselves or destroy
-// the emitter while it runs.
+// Action<Args...>: a comparable, multicast callback that game code keeps as an event. Handlers compare
+// by identity (bound object and member, free function, key, or the lambda they were made from), so
+// "remove, then add" registers once; invocation walks a snapshot, so handlers may remove themselves or
+// destroy the emitter while it runs. An owner may name its event, so that a removal that can never
+// match is reported with that name.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/object/Object.h"
+#include "platform/engine/system/Log.h"
 
 namespace engine {
 
@@ -30,8 +32,21 @@ struct CallbackIdentity {
   std::array<unsigned char, 2 * sizeof(void*)> method{};
   uint64_t lambdaId = 0;
   bool operator==(const CallbackIdentity&) const = default;
+  // Made from a lambda or other callable: only copies of that same Action share it.
+  bool OnlyByCopy() const {
+    if (lambdaId == 0 || target) return false;
+    for (unsigned char b : method)
+      if (b) return false;
+    return true;
+  }
 };
 }  // namespace detail
+
+// The name of an event, given by the object that owns it: `Action<> Clicked{EventName{"Clicked"}};`.
+// The text must outlive the event (a string literal).
+struct EventName {
+  const char* text = nullptr;
+};
 
 template <class... Args>
 class Action {
@@ -40,6 +55,24 @@ class Action {
 
   Action() = default;
   Action(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  explicit Action(EventName name) : name_(name.text) {}
+  Action(const Action&) = default;
+  Action(Action&&) noexcept = default;
+  // Assigning handlers keeps this event's own name unless the source carries one.
+  Action& operator=(const Action& other) {
+    if (this != &other) {
+      handlers_ = other.handlers_;
+      if (other.name_) name_ = other.name_;
+    }
+    return *this;
+  }
+  Action& operator=(Action&& other) noexcept {
+    if (this != &other) {
+      handlers_ = std::move(other.handlers_);
+      if (other.name_) name_ = other.name_;
+    }
+    return *this;
+  }
 
   // A lambda or other callable: copies of this Action share its identity.
   template <class F>
@@ -92,24 +125,39 @@ class Action {
     return *this;
   }
 
+  // The owner's name for this event, or nullptr.
+  const char* Name() const { return name_; }
+  void Name(EventName name) { name_ = name.text; }
+
   Action& operator+=(const Action& other) {
     handlers_.insert(handlers_.end(), other.handlers_.begin(), other.handlers_.end());
     return *this;
   }
 
-  // Removes the last occurrence of other's handler list, as delegate removal does.
+  // Removes the last occurrence of other's handler list as one contiguous run. When nothing
+  // matches and other holds a handler made from a lambda (a fresh lambda never matches anything),
+  // a warning names the event: such a removal silently leaves the old handler in place.
   Action& operator-=(const Action& other) {
     const std::size_t n = other.handlers_.size();
-    if (n == 0 || n > handlers_.size()) return *this;
-    for (std::size_t start = handlers_.size() - n + 1; start-- > 0;) {
-      bool match = true;
-      for (std::size_t k = 0; k < n && match; ++k)
-        match = handlers_[start + k].identity == other.handlers_[k].identity;
-      if (match) {
-        handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(start),
-                        handlers_.begin() + static_cast<std::ptrdiff_t>(start + n));
-        break;
+    if (n == 0) return *this;
+    if (n <= handlers_.size()) {
+      for (std::size_t start = handlers_.size() - n + 1; start-- > 0;) {
+        bool match = true;
+        for (std::size_t k = 0; k < n && match; ++k)
+          match = handlers_[start + k].identity == other.handlers_[k].identity;
+        if (match) {
+          handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(start),
+                          handlers_.begin() + static_cast<std::ptrdiff_t>(start + n));
+          return *this;
+        }
       }
+    }
+    for (const Handler& h : other.handlers_) {
+      if (!h.identity.OnlyByCopy()) continue;
+      Log::Warning(std::string("removing a handler from ") + (name_ ? name_ : "an unnamed event") +
+                   " matched nothing: a handler made from a lambda is found again only through a copy of "
+                   "the same Action; add it with Bind or Keyed to remove it later");
+      break;
     }
     return *this;
   }
@@ -154,6 +202,7 @@ class Action {
   }
 
   std::vector<Handler> handlers_;
+  const char* name_ = nullptr;
 };
 
 }  // namespace engine

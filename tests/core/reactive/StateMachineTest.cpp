@@ -2,6 +2,7 @@
 // that deliver only while their state is current, an unknown state reported once, and the triggers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ class Driver : public Behaviour {
 };
 
 class StateMachineTest : public ::testing::Test {
- protected:
+ public:
   Runtime runtime;
   std::vector<std::string> log;
   std::vector<std::string> errors;
@@ -84,6 +85,17 @@ class StateMachineTest : public ::testing::Test {
     Log::Reset();
   }
   std::vector<std::string> Take() { return std::exchange(log, {}); }
+  // Runs action at the first value of stream only.
+  void Once(const rx::Observable<rx::Unit>& stream, std::function<void()> action) {
+    stream.Take(1).Subscribe([action](const rx::Unit&) { action(); });
+  }
+  // A fresh scene for the next case of a table.
+  void ResetRuntime() {
+    if (object) DestroyImmediate(object);
+    object = nullptr;
+    errors.clear();
+    log.clear();
+  }
   void Frame() { runtime.Frame(1.0f / 60.0f); }
 };
 
@@ -184,6 +196,70 @@ TEST_F(StateMachineTest, UnknownStateIsReportedOnceAndTheCurrentStateStays) {
   machine->Transition<Jump>();
   Frame();
   EXPECT_EQ(Take(), (std::vector<std::string>{"Idle end", "Jump begin"}));
+}
+
+// Requests made by the states' own begin and end handlers, once each: a request from a begin waits
+// for the next tick, one from the end of the old state redirects the switch under way.
+TEST_F(StateMachineTest, RequestsFromBeginAndEndHandlers) {
+  struct Case {
+    const char* name;
+    std::function<void(StateMachineTest&)> arrange;  // subscribes the requesting handler
+    std::function<void(StateMachine&)> request;      // the switch that sets it off, if any
+    std::vector<std::string> firstFrame, secondFrame;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      {"the first state's begin asks for another",
+       [](StateMachineTest& t) { t.Once(t.idle->BeginStream(), [&t] { t.idle->Transition<Walk>(); }); },
+       nullptr,
+       {"Idle begin", "Idle end", "Walk begin"},
+       {},
+       {}},
+      {"a new state's begin asks for the next one",
+       [](StateMachineTest& t) { t.Once(t.walk->BeginStream(), [&t] { t.walk->Transition<Jump>(); }); },
+       [](StateMachine& m) { m.Transition<Walk>(); },
+       {"Idle end", "Walk begin"},
+       {"Walk end", "Jump begin"},
+       {}},
+      {"the old state's end redirects the switch",
+       [](StateMachineTest& t) { t.Once(t.idle->EndStream(), [&t] { t.idle->Transition<Jump>(); }); },
+       [](StateMachine& m) { m.Transition<Walk>(); },
+       {"Idle end", "Jump begin"},
+       {},
+       {}},
+      {"the old state's end asks for the same state",
+       [](StateMachineTest& t) { t.Once(t.idle->EndStream(), [&t] { t.idle->Transition<Walk>(); }); },
+       [](StateMachine& m) { m.Transition<Walk>(); },
+       {"Idle end", "Walk begin"},
+       {},
+       {}},
+      {"the old state's end names an unknown state",
+       [](StateMachineTest& t) { t.Once(t.idle->EndStream(), [&t] { t.idle->Transition<Unregistered>(); }); },
+       [](StateMachine& m) { m.Transition<Walk>(); },
+       {"Idle end", "Walk begin"},
+       {},
+       {"The given key 'Unregistered' was not present in the dictionary."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    ResetRuntime();
+    SetUp();
+    c.arrange(*this);
+    if (c.request) {
+      Frame();
+      Take();
+      c.request(*machine);
+    }
+    Frame();
+    EXPECT_EQ(Take(), c.firstFrame);
+    Frame();
+    EXPECT_EQ(Take(), c.secondFrame);
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(machine->HasPendingTransition());
+    EXPECT_EQ(errors, c.errors);
+  }
 }
 
 TEST_F(StateMachineTest, StartWithoutCurrentStateLogsAndDuplicatesAreRefused) {

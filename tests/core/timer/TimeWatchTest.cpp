@@ -2,8 +2,12 @@
 // clocks under a time scale of 0.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "core/Exceptions.h"
 #include "core/timer/TimeWatch.h"
 #include "platform/engine/Engine.h"
 
@@ -56,11 +60,9 @@ TEST_F(TimeWatchTest, StartPauseResumeStop) {
 }
 
 TEST_F(TimeWatchTest, ScaledClockFreezesAtTimeScaleZeroAndTheUnscaledOneDoesNot) {
-  TimeScheduler scaled;
-  UnscaledTimeScheduler unscaled;
   TimeWatch byDefault;
-  TimeWatch onScaled(scaled);
-  TimeWatch onUnscaled(unscaled);
+  TimeWatch onScaled(std::make_shared<TimeScheduler>());
+  TimeWatch onUnscaled(std::make_shared<UnscaledTimeScheduler>());
   for (TimeWatch* w : {&byDefault, &onScaled, &onUnscaled}) w->Start();
   Frames(60);
   engine::Time::timeScale(0.0f);
@@ -77,4 +79,58 @@ TEST_F(TimeWatchTest, AnyIncrementStreamDrivesIt) {
   ticks.OnNext(0.5f);
   ticks.OnNext(0.25f);
   EXPECT_EQ(watch.Time(), 0.75f);
+}
+
+// A new Start restarts at 0 from every state: afterwards each frame publishes exactly one time, the
+// new sum. Only a running watch is stopped first, so only it publishes a false flag.
+TEST_F(TimeWatchTest, StartRestartsAtZeroFromEveryState) {
+  struct Case {
+    const char* name;
+    std::function<void(TimeWatch&)> before;
+    std::vector<bool> flags;
+  };
+  const std::vector<Case> cases = {
+      {"running", [](TimeWatch&) {}, {true, false, true}},
+      {"paused", [](TimeWatch& w) { w.Pause(); }, {true, false, true}},
+      {"paused and resumed", [](TimeWatch& w) { w.Pause(); w.Resume(); }, {true, false, true, false, true}},
+      {"stopped", [](TimeWatch& w) { w.Stop(); }, {true, false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimeWatch watch;
+    std::vector<bool> flags;
+    std::vector<float> times;
+    watch.IsPlayingAsObservable().Subscribe([&](const bool& b) { flags.push_back(b); });
+    watch.Start();
+    Frames(30);
+    c.before(watch);
+    watch.TimeAsObservable().Subscribe([&](const float& t) { times.push_back(t); });
+    watch.Start();
+    EXPECT_EQ(times, (std::vector<float>{0.0f}));
+    Frames(2);
+    EXPECT_EQ(times, (std::vector<float>{0.0f, 1.0f / 60.0f, 2.0f / 60.0f}));
+    EXPECT_EQ(flags, c.flags);
+    // Pausing the restarted watch freezes it: no stale accumulation keeps counting.
+    watch.Pause();
+    Frames(3);
+    EXPECT_EQ(times.size(), 3u);
+  }
+}
+
+// A scheduler the caller does not keep stays alive as long as the watch reads it.
+TEST_F(TimeWatchTest, TheWatchSharesItsScheduler) {
+  struct Fixed : IScheduler {
+    float Delta() const override { return 0.25f; }
+  };
+  auto scheduler = std::make_shared<Fixed>();
+  std::weak_ptr<Fixed> seen = scheduler;
+  auto watch = std::make_unique<TimeWatch>(std::move(scheduler));
+  watch->Start();
+  Frames(2);
+  EXPECT_EQ(watch->Time(), 0.5f);
+  EXPECT_FALSE(seen.expired());
+  watch.reset();
+  Frames(1);
+  EXPECT_TRUE(seen.expired()) << "the scheduler is released with the watch";
+  EXPECT_THROW(TimeWatch(std::shared_ptr<const IScheduler>{}), ArgumentNullException);
 }

@@ -2,10 +2,12 @@
 // zero-length countdown.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/timer/Timer.h"
+#include "platform/rx/FrameRoutines.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -96,4 +98,24 @@ TEST_F(TimerTest, ZeroLengthCountdownFinishesOnTheInitialTime) {
   timer.FinishedAsObservable().Subscribe([&](const rx::Unit&) { ++finished; });
   timer.Start(0.0f);
   EXPECT_EQ(finished, 1);
+}
+
+// A countdown still running when its runtime goes away (every timer at shutdown), with live derived
+// streams and one built on a scheduler nobody else keeps.
+TEST(TimerTeardownTest, TimersRunningWhenTheRuntimeEnds) {
+  auto rt = std::make_unique<engine::Runtime>();
+  Skyloom::Timer::Timer scaled;
+  Skyloom::Timer::Timer onScheduler(std::make_shared<Skyloom::Timer::UnscaledTimeScheduler>());
+  int remainValues = 0;
+  for (auto* t : {&scaled, &onScheduler}) {
+    t->Start(5.0f);
+    t->RemainTimeAsObservable().Subscribe([&](const float&) { ++remainValues; });
+    t->FinishedAsObservable().Subscribe([](const rx::Unit&) {});
+  }
+  for (int i = 0; i < 4; ++i) rt->Frame(kFrame);
+  EXPECT_EQ(remainValues, 2 * 4);  // subscribed after the start: one value a frame
+  rt.reset();
+  EXPECT_EQ(rx::FrameRoutines::Count(rx::FramePhase::Update), 0);
+  scaled.Stop();  // a timer outliving its runtime stays usable
+  EXPECT_EQ(scaled.GetElapsedTime(), 4 * kFrame);
 }

@@ -2,6 +2,7 @@
 // and streams tied to a lifetime.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,6 +112,46 @@ TEST_F(FrameRoutinesTest, RepeatUntilDestroyResubscribesWhileAlive) {
   FrameRoutines::Step(FramePhase::Update);
   EXPECT_TRUE(completed);
   EXPECT_EQ(rounds, 3);
+}
+
+// Every stream still subscribed when the routines are reset (each timer running at shutdown): the
+// reset orphans the subscriber, whose disposal ends the same routine again from inside the reset.
+TEST_F(FrameRoutinesTest, ResetWithStreamsStillSubscribedEndsEachRoutineOnce) {
+  struct Case {
+    const char* name;
+    std::function<DisposablePtr(std::vector<int64_t>&)> subscribe;
+  };
+  const std::vector<Case> cases = {
+      {"plain update stream", [](auto& seen) {
+         return FrameRoutines::EveryUpdate().Subscribe([&seen](const int64_t& n) { seen.push_back(n); });
+       }},
+      {"fixed stream through operators", [](auto& seen) {
+         return FrameRoutines::EveryFixedUpdate()
+             .Select([](int64_t n) { return n * 2; })
+             .Where([](int64_t) { return true; })
+             .Subscribe([&seen](const int64_t& n) { seen.push_back(n); });
+       }},
+      {"end-of-frame stream with a start value", [](auto& seen) {
+         return FrameRoutines::EveryEndOfFrame().StartWith(int64_t{-1}).Subscribe(
+             [&seen](const int64_t& n) { seen.push_back(n); });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int64_t> seen;
+    DisposablePtr kept = c.subscribe(seen);
+    DisposablePtr dropped = c.subscribe(seen);
+    dropped.reset();  // a handle nobody keeps leaves the stream running
+    for (FramePhase p : {FramePhase::Fixed, FramePhase::Update, FramePhase::EndOfFrame}) FrameRoutines::Step(p);
+    ASSERT_FALSE(seen.empty());
+    FrameRoutines::Reset();
+    for (FramePhase p : {FramePhase::Fixed, FramePhase::Update, FramePhase::EndOfFrame})
+      EXPECT_EQ(FrameRoutines::Count(p), 0);
+    const auto before = seen.size();
+    for (FramePhase p : {FramePhase::Fixed, FramePhase::Update, FramePhase::EndOfFrame}) FrameRoutines::Step(p);
+    EXPECT_EQ(seen.size(), before);
+    kept->Dispose();  // disposing after the reset is harmless
+  }
 }
 
 }  // namespace

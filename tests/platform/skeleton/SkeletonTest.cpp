@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -56,10 +57,12 @@ class SkeletonTest : public ::testing::Test {
   skeleton::Skeleton pose{data};
   std::vector<std::string> calls;
   std::vector<std::string> errors;
+  std::vector<std::pair<LogLevel, std::string>> messages;  // warnings and errors
 
   void SetUp() override {
     Log::SetSink([this](LogLevel level, const std::string& m) {
       if (level == LogLevel::Error) errors.push_back(m);
+      if (level != LogLevel::Info) messages.emplace_back(level, m);
     });
     auto note = [this](const char* what) {
       return [this, what](TrackEntry* e) { calls.push_back(std::string(what) + " " + e->Animation()->Name()); };
@@ -211,29 +214,51 @@ TEST_F(SkeletonTest, TimeScalesOfEntryAndStateMultiply) {
   EXPECT_EQ(Take(), Calls{});
 }
 
-TEST_F(SkeletonTest, UnknownNamesAreLoggedAndChangeNothing) {
+// An unknown animation name warns and changes nothing, yet hands back an entry that is safe to set
+// up and subscribe to (it never plays); an unknown skin is an error.
+TEST_F(SkeletonTest, UnknownNamesChangeNothing) {
   TrackEntry* walk = state.SetAnimation(0, "walk", true);
   ASSERT_TRUE(pose.SetSkin("red"));
   Take();
   struct Case {
     const char* what;
-    std::function<bool()> call;
+    std::function<bool()> call;  // true when the call reports success
+    LogLevel level;
   };
   const Case cases[] = {
-      {"SetAnimation", [&] { return state.SetAnimation(0, "nope", true) != nullptr; }},
-      {"AddAnimation", [&] { return state.AddAnimation(0, "nope", true, 0.0f) != nullptr; }},
-      {"SetSkin", [&] { return pose.SetSkin("nope"); }},
+      {"SetAnimation",
+       [&] {
+         TrackEntry* e = state.SetAnimation(0, "nope", true);
+         if (!e) return true;  // a null entry is the fault this guards against
+         e->Complete += [this](TrackEntry*) { calls.push_back("stand-in complete"); };
+         e->End += [this](TrackEntry*) { calls.push_back("stand-in end"); };
+         e->TimeScale(2.0f);
+         return !e->StandIn() || e->Next() != nullptr;
+       },
+       LogLevel::Warning},
+      {"AddAnimation",
+       [&] {
+         TrackEntry* e = state.AddAnimation(0, "nope", true, 0.0f);
+         if (!e) return true;
+         e->Start += [this](TrackEntry*) { calls.push_back("stand-in start"); };
+         return !e->StandIn();
+       },
+       LogLevel::Warning},
+      {"SetSkin", [&] { return pose.SetSkin("nope"); }, LogLevel::Error},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    errors.clear();
+    messages.clear();
     EXPECT_FALSE(c.call());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("nope"), std::string::npos);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, c.level);
+    EXPECT_NE(messages[0].second.find("nope"), std::string::npos);
     EXPECT_EQ(state.GetCurrent(0), walk);
     EXPECT_EQ(walk->Next(), nullptr);
     EXPECT_EQ(pose.Skin()->Name(), "red");
-    EXPECT_EQ(Take(), Calls{});
+    for (int i = 0; i < 3; ++i) state.Update(0.75f);  // past the stand-in's release
+    EXPECT_EQ(state.GetCurrent(0), walk);
+    for (const auto& call : Take()) EXPECT_EQ(call.find("stand-in"), std::string::npos) << call;
   }
 }
 

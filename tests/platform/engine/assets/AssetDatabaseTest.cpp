@@ -101,10 +101,15 @@ TEST_F(AssetDatabaseTest, AbsentAssetsAreNoneWithoutAnError) {
 TEST_F(AssetDatabaseTest, LevelByKeyCompletesOnTheMainThread) {
   auto task = db->LoadLevelAsync("Level_1");
   auto missing = db->LoadLevelAsync("Level_404");
-  for (int i = 0; i < 500 && !(task.IsCompleted() && missing.IsCompleted()); ++i) {
+  // Both loads run on worker threads: step frames until both are done, leaving the workers a moment
+  // each frame. The bound is only there to end a hang, far past any loaded machine's need.
+  constexpr int kFrameBound = 30000;
+  int frames = 0;
+  for (; frames < kFrameBound && !(task.IsCompleted() && missing.IsCompleted()); ++frames) {
     runtime.Frame(1 / 60.f);
-    if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  ASSERT_LT(frames, kFrameBound) << "the loads never completed";
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   ASSERT_NE(task.Result(), nullptr);
   SceneObject* level = Instantiate(task.Result());
