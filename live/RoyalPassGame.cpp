@@ -39,6 +39,9 @@ void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
   if (const auto& counter = State().updateTaskCountByType) counter(type, count);
 }
 
+void RoyalPassGame::UpdateGet1000CoinInALevel(int32_t count) {
+  UpdateTaskCount(ETaskType::GET_1000_COIN_IN_A_LEVEL, count);
+}
 void RoyalPassGame::UpdateFinishARaceEvent(int32_t count) { UpdateTaskCount(ETaskType::FINISH_A_RACE_EVENT, count); }
 
 void RoyalPassGame::UpdateCompleteAWinStreak(int32_t count) {

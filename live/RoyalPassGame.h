@@ -16,6 +16,7 @@ class RoyalPassGame {
   static void UpdateFinishARaceEvent(int32_t count);
   static void UpdateCompleteAWinStreak(int32_t count);
   static void UpdateChangeProfile(int32_t count);
+  static void UpdateGet1000CoinInALevel(int32_t count);
 
   // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
   // from the installed season test, and with none there is no season.
