@@ -3,6 +3,7 @@
 #include "ui/CoinGeneration.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLose.h"
+#include "ui/PopupNewSkin.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupShop.h"
 #include "ui/PopupTutorial.h"
@@ -24,6 +25,8 @@ void GamePopup::Fields(engine::FieldTable<GamePopup>& t) {
       .Field("popupTutorialPrefab", &GamePopup::popupTutorialPrefab)
       .Field("popupShopPrefab", &GamePopup::popupShopPrefab)
       .Field("popupInternetPrefab", &GamePopup::popupInternetPrefab)
+      .Field("popupNewSkinPrefab", &GamePopup::popupNewSkinPrefab)
+      .Field("popupDaughterNewSkinPrefab", &GamePopup::popupDaughterNewSkinPrefab)
       .Field("popupDebugPrefab", &GamePopup::popupDebugPrefab);
 }
 
@@ -100,6 +103,21 @@ void GamePopup::ShowPopupNewPinSkin(Data::SkinPinData* skin) {
 
 void GamePopup::ShowPopupRentPinSkin(Data::SkinPinData* skin, Callback actionClose) {
   PopupRentPinSkin* p = Prepare(popupRentPinSkinHandler, popupRentPinSkinPrefab, "popupRentPinSkinPrefab");
+  if (!p) return;
+  p->Initialize(skin, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupNewSkin(Data::SkinData* skin, Callback actionClose) {
+  PopupNewSkin* p = Prepare(popupNewSkinHandler, popupNewSkinPrefab, "popupNewSkinPrefab");
+  if (!p) return;
+  p->Initialize(skin, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupNewDaughterSkin(Data::SkinDaughterData* skin, Callback actionClose) {
+  PopupDaughterNewSkin* p =
+      Prepare(popupDaughterNewSkinHandler, popupDaughterNewSkinPrefab, "popupDaughterNewSkinPrefab");
   if (!p) return;
   p->Initialize(skin, std::move(actionClose));
   Popup().Show(p);

@@ -14,6 +14,8 @@
 
 namespace Pellar_Tavlin::Data {
 struct SkinPinData;
+struct SkinData;
+struct SkinDaughterData;
 }
 namespace Pellar_Tavlin::Other {
 class CoinGeneration;
@@ -30,6 +32,8 @@ class PopupRentPinSkin;
 class PopupTutorial;
 class PopupShop;
 class PopupInternet;
+class PopupNewSkin;
+class PopupDaughterNewSkin;
 enum class EWinType;
 
 class GamePopup : public Pattern::Singleton<GamePopup> {
@@ -50,6 +54,8 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   TemplatePtr popupTutorialPrefab;
   TemplatePtr popupShopPrefab;
   TemplatePtr popupInternetPrefab;
+  TemplatePtr popupNewSkinPrefab;
+  TemplatePtr popupDaughterNewSkinPrefab;
   TemplatePtr popupDebugPrefab;  // present in debug builds only
 
   engine::Ref<PopupWin> popupWinHandler;
@@ -61,6 +67,8 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   engine::Ref<PopupTutorial> popupTutorialHandler;
   engine::Ref<PopupShop> popupShopHandler;
   engine::Ref<PopupInternet> popupInternetHandler;
+  engine::Ref<PopupNewSkin> popupNewSkinHandler;
+  engine::Ref<PopupDaughterNewSkin> popupDaughterNewSkinHandler;
   engine::Ref<Skyloom::UniUI::UniPopupBase> popupDebugHandler;
 
   static void Fields(engine::FieldTable<GamePopup>& t);
@@ -77,6 +85,8 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   void ShowPopupUnLockSkin(Data::SkinPinData* skinData, Callback actionClose);
   void ShowPopupNewPinSkin(Data::SkinPinData* skin);
   void ShowPopupRentPinSkin(Data::SkinPinData* skin, Callback actionClose);
+  void ShowPopupNewSkin(Data::SkinData* skin, Callback actionClose);
+  void ShowPopupNewDaughterSkin(Data::SkinDaughterData* skin, Callback actionClose);
   // Always a fresh copy in front; the earlier copy stays as it was. actionClose is not used.
   void ShowPopupTutorial(Callback actionClose);
   void ShowPopupShop(Callback actionBack, float scrollValue);

@@ -9,6 +9,7 @@
 #include "ui/ObjMoveUI.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLose.h"
+#include "ui/PopupNewSkin.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupShop.h"
 #include "ui/PopupTutorial.h"
@@ -40,6 +41,8 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupUnlockSkin>("PopupUnlockSkin");
   registry.Register<PopupNewPinSkin>("PopupNewPinSkin");
   registry.Register<PopupRentPinSkin>("PopupRentPinSkin");
+  registry.Register<PopupNewSkin>("PopupNewSkin");
+  registry.Register<PopupDaughterNewSkin>("PopupDaughterNewSkin");
   registry.Register<PopupTutorial>("PopupTutorial");
   registry.Register<PopupShop>("PopupShop");
   registry.Register<PopupInternet>("PopupInternet");
