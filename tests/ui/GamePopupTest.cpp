@@ -3,6 +3,7 @@
 // reused screen is pushed again above stale entries, hide-all runs no close logic, the tutorial is
 // always a fresh copy, Get finds only open screens, and missing or wrong templates are reported
 // (except the debug popup's, which release content leaves out). Also the popup entrance.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST_F(GamePopupTest, MissingOrWrongTemplatesAreReportedExceptTheDebugPopup) {
   ASSERT_EQ(Errors(), 2);
   EXPECT_NE(logged.back().second.find("PopupShop"), std::string::npos) << logged.back().second;
   EXPECT_EQ(registryPopup->Popup().Count(), 0);
+}
+
+TEST_F(GamePopupTest, ACloseCallbackMayShowTheSameScreenAgain) {
+  int shown = 0;
+  std::function<void()> again = [&] {
+    if (++shown < 3) registryPopup->ShowPopupShop(again, 1.0f);
+  };
+  registryPopup->ShowPopupShop(again, 1.0f);
+  PopupShop* shop = registryPopup->popupShopHandler.get();
+  ASSERT_NE(shop, nullptr);
+  shop->Back();  // closes, then the callback shows it again from inside the close
+  EXPECT_TRUE(shop->gameObject()->activeSelf());
+  EXPECT_EQ(registryPopup->Popup().Count(), 2) << "the closed entry stays until popped";
+  EXPECT_EQ(Order(shop), 20);
+  shop->Back();
+  shop->Back();
+  EXPECT_EQ(shown, 3);
+  EXPECT_FALSE(shop->gameObject()->activeSelf());
+  EXPECT_EQ(Copies("ShopPopup"), 1);
 }
 
 TEST_F(GamePopupTest, TheEntranceFadesInAndSettlesAtTheAuthoredScale) {
