@@ -1,10 +1,13 @@
 // What the screen tests share: a registry with the engine, skeleton, localisation, widget and game
 // screen types; databases over the game's assets and the fixtures beside these tests; an in-memory
-// prefs store; a log that records every line; frame stepping with a bound.
+// prefs store and a fresh data directory; a log that records every line; frame stepping with a bound.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/l10n/Localize.h"
@@ -33,8 +37,14 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<engine::AssetDatabase> db;
   std::string dbRoot;
   std::vector<std::pair<engine::LogLevel, std::string>> logged;
+  std::filesystem::path dataDir;
 
   void SetUp() override {
+    // Service stand-ins (analytics) write into the data directory: a fresh one per test.
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-ui-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Application::SetPaths(dataDir.string(), "");
     engine::PlayerPrefs::UseInMemory();
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
@@ -49,7 +59,11 @@ class ScreenTest : public ::testing::Test {
     }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
   }
-  void TearDown() override { engine::Log::Reset(); }
+  void TearDown() override {
+    engine::Log::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
 
   std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
     if (!db || dbRoot != root) {
