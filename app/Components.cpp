@@ -10,6 +10,7 @@
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "services/ServiceComponents.h"
+#include "ui/GameUIComponents.h"
 #include "widgets/UniButton.h"
 #include "widgets/Widgets.h"
 
@@ -34,6 +35,7 @@ engine::ComponentRegistry& Components() {
       else audio->PlayAudioButtonClick();
     });
     RegisterCatalogueSeams(registry);
+    RegisterGameUIComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

@@ -38,6 +38,10 @@ void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
 
 void RoyalPassGame::UpdatePullThePin(int32_t count) { UpdateTaskCount(ETaskType::PULL_THE_PIN, count); }
 
+void RoyalPassGame::UpdateGet1000CoinInALevel(int32_t count) {
+  UpdateTaskCount(ETaskType::GET_1000_COIN_IN_A_LEVEL, count);
+}
+
 void RoyalPassGame::UpdateFinishARaceEvent(int32_t count) { UpdateTaskCount(ETaskType::FINISH_A_RACE_EVENT, count); }
 
 void RoyalPassGame::UpdateCompleteAWinStreak(int32_t count) {

@@ -22,6 +22,7 @@ class RoyalPassGame {
   // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
   // coins spent). The program's list of process-wide resets calls it after the game state's reset.
   static void ListenToGameData();
+  static void UpdateGet1000CoinInALevel(int32_t count);
 
   // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
   // from the installed season test, and with none there is no season.

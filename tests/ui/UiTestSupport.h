@@ -1,0 +1,95 @@
+// What the screen tests share: a registry with the engine, skeleton, localisation, widget and game
+// screen types; databases over the game's assets and the fixtures beside these tests; an in-memory
+// prefs store and a fresh data directory; a log that records every line; frame stepping with a bound.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
+#include "platform/l10n/Localize.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonPlayer.h"
+#include "ui/GameUIComponents.h"
+#include "widgets/Widgets.h"
+
+namespace uitest {
+
+inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
+constexpr float kFrame = 1.0f / 60.0f;
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime;
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
+  std::unique_ptr<engine::AssetDatabase> db;
+  std::string dbRoot;
+  std::vector<std::pair<engine::LogLevel, std::string>> logged;
+  std::filesystem::path dataDir;
+
+  void SetUp() override {
+    // Service stand-ins (analytics) write into the data directory: a fresh one per test.
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-ui-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Application::SetPaths(dataDir.string(), "");
+    engine::PlayerPrefs::UseInMemory();
+    engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
+    skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
+    static bool registered = false;
+    if (!registered) {
+      registered = true;
+      engine::RegisterEngineComponents(registry);
+      skeleton::RegisterSkeletonComponents(registry);
+      l10n::RegisterL10nComponents(registry);
+      RegisterWidgetComponents(registry);
+      RegisterGameUIComponents(registry);
+    }
+    engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
+  }
+  void TearDown() override {
+    engine::Log::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+
+  std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
+    if (!db || dbRoot != root) {
+      db = std::make_unique<engine::AssetDatabase>(root, registry);
+      dbRoot = root;
+    }
+    auto t = db->LoadTemplate(name);
+    EXPECT_TRUE(t) << name << ": " << t.error;
+    return t.value;
+  }
+  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) { return Load(NESTWICK_ASSETS_DIR, name); }
+  std::shared_ptr<const engine::Template> Fixture(const std::string& name) { return Load(kFixtures, name); }
+
+  int Errors() const {
+    int n = 0;
+    for (const auto& [level, _] : logged) n += level == engine::LogLevel::Error;
+    return n;
+  }
+  template <class F>
+  bool StepUntil(F done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runtime.Frame(kFrame);
+    }
+    return done();
+  }
+};
+
+}  // namespace uitest
