@@ -89,3 +89,10 @@ class NotSupportedException : public std::logic_error {
   explicit NotSupportedException(const std::string& message = "Specified method is not supported.")
       : std::logic_error(message) {}
 };
+
+// A failure the application itself reports, outside the argument and state kinds.
+class ApplicationException : public std::runtime_error {
+ public:
+  explicit ApplicationException(const std::string& message = "Error in the application.")
+      : std::runtime_error(message) {}
+};
