@@ -96,3 +96,10 @@ class ApplicationException : public std::runtime_error {
   explicit ApplicationException(const std::string& message = "Error in the application.")
       : std::runtime_error(message) {}
 };
+
+// A number that does not fit the type it is converted to (out of range, infinite or NaN).
+class OverflowException : public std::overflow_error {
+ public:
+  explicit OverflowException(const std::string& message = "Arithmetic operation resulted in an overflow.")
+      : std::overflow_error(message) {}
+};
