@@ -103,3 +103,10 @@ class OverflowException : public std::overflow_error {
   explicit OverflowException(const std::string& message = "Arithmetic operation resulted in an overflow.")
       : std::overflow_error(message) {}
 };
+
+// Text that does not have the form a parse expects.
+class FormatException : public std::invalid_argument {
+ public:
+  explicit FormatException(const std::string& message = "Input string was not in a correct format.")
+      : std::invalid_argument(message) {}
+};
