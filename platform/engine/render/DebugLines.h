@@ -1,5 +1,6 @@
 // Debug lines drawn by code for a while: each line is kept until its duration of game time has
-// passed (a zero duration keeps it for the frame it was added in). Drawing them is up to a renderer.
+// passed (a zero duration keeps it for the frame it was added in); a new runtime starts with none.
+// Drawing them is up to a renderer.
 #pragma once
 
 #include <vector>

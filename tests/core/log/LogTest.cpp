@@ -119,4 +119,15 @@ TEST_F(LogTest, DebugLinesLastTheirDuration) {
   EXPECT_TRUE(engine::DebugLines::Lines().empty());
 }
 
+TEST_F(LogTest, NewRuntimeStartsWithoutEarlierLines) {
+  {
+    engine::Runtime first;
+    Log::DrawLine(engine::Vector3(0, 0, 0), engine::Vector3(1, 1, 1), engine::Color::green(), 100.0f, false);
+    ASSERT_EQ(engine::DebugLines::Lines().size(), 1u);
+    EXPECT_FALSE(engine::DebugLines::Lines()[0].depthTest);
+  }
+  engine::Runtime second;
+  EXPECT_TRUE(engine::DebugLines::Lines().empty());
+}
+
 }  // namespace
