@@ -89,3 +89,24 @@ class NotSupportedException : public std::logic_error {
   explicit NotSupportedException(const std::string& message = "Specified method is not supported.")
       : std::logic_error(message) {}
 };
+
+// A failure the application itself reports, outside the argument and state kinds.
+class ApplicationException : public std::runtime_error {
+ public:
+  explicit ApplicationException(const std::string& message = "Error in the application.")
+      : std::runtime_error(message) {}
+};
+
+// A number that does not fit the type it is converted to (out of range, infinite or NaN).
+class OverflowException : public std::overflow_error {
+ public:
+  explicit OverflowException(const std::string& message = "Arithmetic operation resulted in an overflow.")
+      : std::overflow_error(message) {}
+};
+
+// Text that does not have the form a parse expects.
+class FormatException : public std::invalid_argument {
+ public:
+  explicit FormatException(const std::string& message = "Input string was not in a correct format.")
+      : std::invalid_argument(message) {}
+};
