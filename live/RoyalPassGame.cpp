@@ -39,6 +39,8 @@ void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
   if (const auto& counter = State().updateTaskCountByType) counter(type, count);
 }
 
+void RoyalPassGame::UpdatePullThePin(int32_t count) { UpdateTaskCount(ETaskType::PULL_THE_PIN, count); }
+
 void RoyalPassGame::UpdateFinishARaceEvent(int32_t count) { UpdateTaskCount(ETaskType::FINISH_A_RACE_EVENT, count); }
 
 void RoyalPassGame::UpdateCompleteAWinStreak(int32_t count) {

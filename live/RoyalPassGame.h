@@ -13,6 +13,7 @@ class RoyalPassGame {
  public:
   RoyalPassGame() = delete;
 
+  static void UpdatePullThePin(int32_t count);
   static void UpdateFinishARaceEvent(int32_t count);
   static void UpdateCompleteAWinStreak(int32_t count);
   static void UpdateChangeProfile(int32_t count);

@@ -2,7 +2,16 @@
 
 #include "pieces/AnimatorComponent.h"
 #include "pieces/Ball.h"
+#include "pieces/CheckVisionComponent.h"
+#include "pieces/CollisionComponent.h"
+#include "pieces/EnemyEnums.h"
 #include "pieces/Pin.h"
+#include "pieces/PinBonus.h"
+#include "pieces/PinDirection.h"
+#include "pieces/PinDrag.h"
+#include "pieces/PinMove.h"
+#include "pieces/PinNormal.h"
+#include "pieces/SpinPin.h"
 #include "pieces/Rope.h"
 #include "pieces/RopeNode.h"
 
@@ -13,10 +22,29 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Enum<EStickMoveType>({{"SICK_NONE", EStickMoveType::SICK_NONE},
                                  {"STICK_RIGHT", EStickMoveType::STICK_RIGHT},
                                  {"STICK_LEFT", EStickMoveType::STICK_LEFT}});
-  Pellar_Tavlin::Common::RegisterBallTypeNames(registry);
+  using namespace Pellar_Tavlin::Common;
+  registry.Enum<EEnemyState>({{"ENEMY_IDLE", EEnemyState::ENEMY_IDLE}, {"ENEMY_AFRAID", EEnemyState::ENEMY_AFRAID},
+                              {"ENEMY_DIE", EEnemyState::ENEMY_DIE}, {"ENEMY_RUN", EEnemyState::ENEMY_RUN},
+                              {"ENEMY_PICKING", EEnemyState::ENEMY_PICKING}, {"ENEMY_WIN", EEnemyState::ENEMY_WIN},
+                              {"ENEMY_ATTACK", EEnemyState::ENEMY_ATTACK}});
+  registry.Enum<EEnemyType>({{"NORMAL", EEnemyType::NORMAL}, {"GUN", EEnemyType::GUN}, {"HIT", EEnemyType::HIT}});
+  registry.Enum<EEnemyGender>({{"MALE", EEnemyGender::MALE}, {"FEMALE", EEnemyGender::FEMALE}});
+  registry.Enum<EETeleportDirection>({{"DIRECTION_UP", EETeleportDirection::DIRECTION_UP},
+                                      {"DIRECTION_DOWN", EETeleportDirection::DIRECTION_DOWN},
+                                      {"DIRECTION_RIGHT", EETeleportDirection::DIRECTION_RIGHT},
+                                      {"DIRECTION_LEFT", EETeleportDirection::DIRECTION_LEFT}});
+  RegisterBallTypeNames(registry);
   registry.Register<Ball>("Ball");
   registry.Register<DisableBall>("DisableBall");
   registry.Register<RopeNode>("RopeNode");
   registry.Register<Rope>("Rope");
   registry.Register<Pellar_Tavlin::Component::AnimatorComponent>("AnimatorComponent");
+  registry.Register<Pellar_Tavlin::Component::CollisionComponent>("CollisionComponent");
+  registry.Register<Pellar_Tavlin::Component::CheckVisionComponent>("CheckVisionComponent");
+  registry.Register<PinNormal>("PinNormal");
+  registry.Register<PinBonus>("PinBonus");
+  registry.Register<PinDirection>("PinDirection");
+  registry.Register<PinMove>("PinMove");
+  registry.Register<PinDrag>("PinDrag");
+  registry.Register<SpinPin>("SpinPin");
 }

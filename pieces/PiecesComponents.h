@@ -1,5 +1,5 @@
-// Registers the component types of the pieces folder (pins' shared parts, ropes, balls, the
-// animation relay) and their enum member names with the component registry.
+// Registers the component types of the pieces folder (the pins, ropes, balls, the character
+// components) and their enum member names with the component registry.
 #pragma once
 
 #include "platform/engine/assets/ComponentRegistry.h"

@@ -1,0 +1,104 @@
+// What the pin scene tests share: a runtime, a registry with the engine, skeleton, pieces and flow
+// types, the game's own pin templates, settings installed per test, and a season pass that records
+// what it is told.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Catalogue.h"
+#include "data/Config.h"
+#include "data/Constant.h"
+#include "data/GameData.h"
+#include "flow/LevelMap.h"
+#include "live/RoyalPassGame.h"
+#include "pieces/PiecesComponents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/render/SpriteAssets.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonPlayer.h"
+#include "ui/SkinPinResources.h"
+
+namespace piecestest {
+
+inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SceneTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime;
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
+  std::unique_ptr<engine::AssetDatabase> db;
+  std::string dbRoot;
+  // Season-pass reports: (task type, count).
+  std::vector<std::pair<Pellar_Tavlin::Data::ETaskType, int32_t>> passReports;
+
+  void SetUp() override {
+    engine::Log::Reset();
+    engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
+    skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
+    static bool registered = false;
+    if (!registered) {
+      registered = true;
+      engine::RegisterEngineComponents(registry);
+      skeleton::RegisterSkeletonComponents(registry);
+      RegisterPiecesComponents(registry);
+      RegisterFlowComponents(registry);
+    } else {
+      Pellar_Tavlin::Common::Constant::UseLayerTable();
+    }
+    using namespace Pellar_Tavlin::Data;
+    Catalogue<Config>::Set(std::make_unique<Config>());
+    Catalogue<SkinPinResources>::Set(std::make_unique<SkinPinResources>());
+    RoyalPassGame::SetSeasonTest([] { return true; });
+    RoyalPassGame::SetTaskCounter([this](ETaskType type, int32_t count) { passReports.emplace_back(type, count); });
+  }
+
+  // Nothing a pin does in these scenes is a fault.
+  void TearDown() override { EXPECT_EQ(engine::Log::ErrorCount(), 0); }
+
+  std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
+    if (!db || dbRoot != root) {
+      db = std::make_unique<engine::AssetDatabase>(root, registry);
+      dbRoot = root;
+    }
+    auto t = db->LoadTemplate(name);
+    EXPECT_TRUE(t) << name << ": " << t.error;
+    return t.value;
+  }
+  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) { return Load(NESTWICK_ASSETS_DIR, name); }
+  std::shared_ptr<const engine::Template> Fixture(const std::string& name) { return Load(kFixtures, name); }
+
+  // A game template placed at a world position (and turned by degrees about the view axis).
+  engine::SceneObject* Place(const std::string& name, engine::Vector3 at, float degrees = 0.0f) {
+    auto t = GameTemplate(name);
+    if (!t) return nullptr;
+    return t->Instantiate(at, engine::Quaternion::Euler(0.0f, 0.0f, degrees));
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
+  }
+  // Steps frames until done() holds, at most maxFrames; true when it held.
+  template <class F>
+  bool StepUntil(F done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runtime.Frame(kFrame);
+    }
+    return done();
+  }
+  int PullReports() const {
+    int n = 0;
+    for (const auto& [type, count] : passReports)
+      if (type == Pellar_Tavlin::Data::ETaskType::PULL_THE_PIN) n += count;
+    return n;
+  }
+};
+
+}  // namespace piecestest
