@@ -281,6 +281,14 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     ++bodiesEpoch_;
     for (auto* c : colliders_)
       if (c->attached_ == rb) DestroyFixtures(c);
+    // Colliders removed earlier in the same dispatch are no longer listed but still hold fixtures on
+    // this body; drop them now, or their own deferred removal would free fixtures the body took along.
+    std::vector<Collider2D*> removed;
+    for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+      auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+      if (c && c->attached_ == rb && std::find(removed.begin(), removed.end(), c) == removed.end()) removed.push_back(c);
+    }
+    for (Collider2D* c : removed) DestroyFixtures(c);
     world_.DestroyBody(rb->body_);  // joints on it say goodbye
     rb->body_ = nullptr;
     for (auto* c : colliders_)
