@@ -2,6 +2,7 @@
 
 #include "pieces/AnimatorComponent.h"
 #include "pieces/Ball.h"
+#include "pieces/BallDisplays.h"
 #include "pieces/BoxCheckOut.h"
 #include "pieces/Liquider.h"
 #include "pieces/Target.h"
@@ -53,6 +54,8 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<Liquider>("Liquider");
   registry.Register<PoisonLiquid>("PoisonLiquid");
   registry.Register<BoxCheckOut>("BoxCheckOut");
+  registry.Register<RingBox>("RingBox");
+  registry.Register<Gift>("Gift");
   registry.Register<RopeNode>("RopeNode");
   registry.Register<Rope>("Rope");
   registry.Register<Pellar_Tavlin::Component::AnimatorComponent>("AnimatorComponent");

@@ -1,11 +1,13 @@
 // Poison drops wander at a speed that does not depend on the frame time and turn on their schedule;
 // delivered targets leave the level's contacts and fly to a hand, arriving once, even with a speed of
-// zero.
+// zero; a gift display opens once and then idles.
 #include <cmath>
 
 #include "PiecesTestSupport.h"
 #include "pieces/Liquider.h"
+#include "pieces/BallDisplays.h"
 #include "pieces/Target.h"
+#include "platform/skeleton/AnimationState.h"
 
 using engine::SceneObject;
 using engine::Vector2;
@@ -72,6 +74,35 @@ TEST_F(TargetTest, ADeliveredTargetLeavesTheContactsAndFliesToTheHand) {
     EXPECT_EQ(arrived, 1);
     EXPECT_TRUE(bag->Rig()->freezeRotation());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The gift display over a real skeleton: opening plays the first animation once, then the second
+// looping, and reports once; without a skeleton the report comes at once.
+TEST_F(TargetTest, AGiftOpensThenIdlesAndReportsOnce) {
+  SceneObject* obj = Fixture("gift_box")->Instantiate();
+  auto* gift = obj->GetComponent<Gift>();
+  ASSERT_NE(gift, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return gift->gift->IsValid(); }, 10));
+  int opened = 0;
+  gift->Open([&opened] { ++opened; });
+  auto current = [&] {
+    skeleton::TrackEntry* e = gift->gift->AnimationState()->GetCurrent(0);
+    return e && e->Animation() ? std::string(e->Animation()->Name()) : std::string();
+  };
+  EXPECT_EQ(current(), "open");
+  ASSERT_TRUE(StepUntil([&] { return opened > 0; }, 120));  // open lasts 0.8 s
+  Frames(200);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(current(), "idle");
+
+  auto* bare = SceneObject::Create("NoSkeleton")->AddComponent<Gift>();
+  int now = 0;
+  bare->Open([&now] { ++now; });
+  EXPECT_EQ(now, 1);
 }
 
 }  // namespace
