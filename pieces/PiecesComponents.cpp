@@ -2,6 +2,11 @@
 
 #include "pieces/AnimatorComponent.h"
 #include "pieces/Ball.h"
+#include "pieces/BallDisplays.h"
+#include "pieces/BoxCheckOut.h"
+#include "pieces/Liquider.h"
+#include "pieces/Target.h"
+#include "pieces/TargetSpecial.h"
 #include "pieces/CheckVisionComponent.h"
 #include "pieces/CollisionComponent.h"
 #include "pieces/EnemyEnums.h"
@@ -36,6 +41,21 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   RegisterBallTypeNames(registry);
   registry.Register<Ball>("Ball");
   registry.Register<DisableBall>("DisableBall");
+  registry.Register<Target>("Target");
+  registry.Register<Bag>("Bag");
+  registry.Register<Clothe>("Clothe");
+  registry.Register<Food>("Food");
+  registry.Register<LifeBouy>("LifeBouy");
+  registry.Register<MatchBox>("MatchBox");
+  registry.Register<PuzzleTarget>("PuzzleTarget");
+  registry.Register<TargetSpecial>("TargetSpecial");
+  registry.Register<GiftCandy>("GiftCandy");
+  registry.Register<PiggyBank>("PiggyBank");
+  registry.Register<Liquider>("Liquider");
+  registry.Register<PoisonLiquid>("PoisonLiquid");
+  registry.Register<BoxCheckOut>("BoxCheckOut");
+  registry.Register<RingBox>("RingBox");
+  registry.Register<Gift>("Gift");
   registry.Register<RopeNode>("RopeNode");
   registry.Register<Rope>("Rope");
   registry.Register<Pellar_Tavlin::Component::AnimatorComponent>("AnimatorComponent");
