@@ -7,7 +7,6 @@
 #include "data/Config.h"
 #include "data/DataController.h"
 #include "home/DecorResource.h"
-#include "platform/engine/object/Runtime.h"
 #include "ui/PlayerSkin.h"
 #include "ui/SkinPinResources.h"
 
@@ -15,8 +14,7 @@ namespace app {
 
 using namespace Pellar_Tavlin;
 
-namespace {
-void InstallHooks() {
+void InstallCatalogueSeams() {
   // The first pin skin when no worn one is stored; it becomes owned.
   Control::DataController::SetPinSkinDefaultSource([] {
     const Data::SkinPinData* first = Data::SkinPinResources::Instance().GetSkinDefaut();
@@ -33,16 +31,10 @@ void InstallHooks() {
     return window->IsSHowed();
   };
 }
-}  // namespace
 
 void RegisterCatalogueSeams(engine::ComponentRegistry& registry) {
   Data::RegisterOutfitComponents(registry);
-  static const bool installed = [] {
-    InstallHooks();
-    engine::Runtime::OnReset(InstallHooks);
-    return true;
-  }();
-  (void)installed;
+  InstallCatalogueSeams();
 }
 
 }  // namespace app

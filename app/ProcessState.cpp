@@ -1,5 +1,6 @@
 #include "app/ProcessState.h"
 
+#include "app/CatalogueSeams.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/Constant.h"
@@ -14,6 +15,8 @@
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/tweens/TweenCore.h"
+#include "ui/OutfitEventGifts.h"
+#include "ui/SkinPinResources.h"
 #include "widgets/DragAndDrop.h"
 
 namespace app {
@@ -39,6 +42,10 @@ void ResetProcessState() {
   Pellar_Tavlin::Data::WinStreakResource::SupplyGameData();
   Pellar_Tavlin::Data::RaceResource::SupplyGameData();
   Pellar_Tavlin::Data::HomeCardDataResources::SupplyGameData();
+  // The catalogues' own sources, then the data layer's hooks into the skin, decor and pet catalogues.
+  Pellar_Tavlin::Data::SkinPinResources::ResetShared();
+  Pellar_Tavlin::Data::OutfitEventGifts::ResetShared();
+  InstallCatalogueSeams();
 }
 
 void UseProcessState() {

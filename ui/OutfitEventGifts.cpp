@@ -12,16 +12,11 @@ struct Sources {
 
 Sources& S() {
   static Sources sources;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { sources = Sources{}; });
-    return true;
-  }();
-  (void)registered;
   return sources;
 }
-
-const bool kRegistered = (S(), true);
 }  // namespace
+
+void OutfitEventGifts::ResetShared() { S() = Sources{}; }
 
 void OutfitEventGifts::SetUpcomingSource(Source source) { S().upcoming = std::move(source); }
 void OutfitEventGifts::SetRunningSource(Source source) { S().running = std::move(source); }

@@ -24,6 +24,8 @@ class OutfitEventGifts {
 
   // Gifts of every event whose start still lies ahead, in event order.
   static void SetUpcomingSource(Source source);
+  // Forgets both sources (a new runtime starts without event gifts).
+  static void ResetShared();
   // Gifts of the running event; empty when no event runs.
   static void SetRunningSource(Source source);
 

@@ -12,15 +12,11 @@ namespace Pellar_Tavlin::Data {
 namespace {
 std::function<std::optional<PinCalendar>()>& CalendarSource() {
   static std::function<std::optional<PinCalendar>()> source;
-  static const bool registered = [] {
-    engine::Runtime::OnReset([] { source = nullptr; });
-    return true;
-  }();
-  (void)registered;
   return source;
 }
-const bool kRegistered = (CalendarSource(), true);
 }  // namespace
+
+void SkinPinResources::ResetShared() { CalendarSource() = nullptr; }
 
 SkinPinResources& SkinPinResources::Instance() { return Catalogue<SkinPinResources>::Get(path); }
 

@@ -65,6 +65,8 @@ class SkinPinResources {
 
   // Where the calendar in force comes from; none means no calendar. Resets with the runtime.
   static void SetCalendarSource(std::function<std::optional<PinCalendar>()> source);
+  // Forgets the calendar source (a new runtime starts without one).
+  static void ResetShared();
 
   static void Fields(engine::FieldTable<SkinPinResources>& t) { t.Field("skins", &SkinPinResources::skins); }
 

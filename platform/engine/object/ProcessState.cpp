@@ -11,7 +11,11 @@
 #include "platform/engine/object/LayerMask.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/object/Time.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/render/DebugLines.h"
+#include "platform/engine/render/MaterialAssets.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/SpriteAssets.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Input.h"
 #include "platform/engine/system/Log.h"
@@ -72,9 +76,11 @@ void ProcessState::ResetEngine() {
   ClearAnimationEventHandlers();
   Vibration::ResetShared();
   Network::ResetReachability();
-  // Still registered from their own files through Runtime::OnReset, and to be named here in this
-  // order: Sprites::Clear() (render/SpriteAssets.cpp), Materials::Clear() (render/MaterialAssets.cpp)
-  // and the physics settings (physics/Physics2D.cpp).
+  // Drawing assets and debug lines, then the physics settings (gravity, the collision matrix).
+  Sprites::Clear();
+  Materials::Clear();
+  DebugLines::Clear();
+  ResetPhysicsSettings();
 }
 
 void ProcessState::SetOuterReset(std::function<void()> reset) { OuterReset() = std::move(reset); }

@@ -22,11 +22,6 @@ void ResetPhysicsSettings() { detail::settings() = detail::PhysicsSettings(); }
 
 namespace {
 
-// Every new runtime starts from the default settings.
-const bool kResetRegistered = [] {
-  Runtime::OnReset(&ResetPhysicsSettings);
-  return true;
-}();
 
 std::string SettingsPath(const std::string& assetsDir) {
   return (std::filesystem::path(assetsDir) / kPhysicsSettingsAsset).string();

@@ -15,15 +15,7 @@ struct Store {
 };
 
 Store& Lines_() {
-  // Every new runtime starts without the lines an earlier one left.
-  static Store& store = [] () -> Store& {
-    static Store made;
-    Runtime::OnReset([] {
-      std::lock_guard lock(made.mutex);
-      made.lines.clear();
-    });
-    return made;
-  }();
+  static Store store;
   return store;
 }
 

@@ -29,11 +29,6 @@ Library& Lib() {
   return lib;
 }
 
-const bool kResetRegistered = [] {
-  Runtime::OnReset([] { Materials::Clear(); });
-  return true;
-}();
-
 // Every file's materials in file-name order; errors go to onError and skip the rest of that file.
 template <class OnError>
 void ReadAll(std::vector<std::pair<std::string, MaterialRef>>& out, OnError onError) {

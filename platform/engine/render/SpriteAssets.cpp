@@ -63,11 +63,6 @@ Library& Lib() {
   return lib;
 }
 
-const bool kResetRegistered = [] {
-  Runtime::OnReset([] { Sprites::Clear(); });
-  return true;
-}();
-
 fs::path SpritesDir() { return fs::path(Lib().root) / "sprites"; }
 
 // Every description of every sprites file; errors are reported through onError and the file skipped.
