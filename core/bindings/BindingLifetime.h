@@ -48,6 +48,8 @@ inline engine::Ref<engine::Object> OwnerOf(const engine::Component* c) {
   return engine::Ref<engine::Object>(c ? static_cast<engine::Object*>(c->gameObject()) : nullptr);
 }
 
+inline engine::Ref<engine::Object> OwnerOf(engine::SceneObject* o) { return engine::Ref<engine::Object>(o); }
+
 // Getter and setter of one property of target. The getter answers the last value it read once the
 // target is gone (a repeat, so the binding writes nothing); the setter then does nothing.
 template <class T, class O>
