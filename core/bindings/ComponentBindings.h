@@ -59,8 +59,8 @@ class MaterialExtensions {
                                         BindingTypes bindingType = BindingTypes::Default,
                                         const Filters<ShaderRef>& filters = {}) {
     return GenericBindings::Bind<ShaderRef>(Get(input, &engine::Material::shader),
-                                            Set(input, &engine::Material::shader), std::move(getter),
-                                            std::move(setter), bindingType, filters);
+                                            Set(input, &engine::Material::shader), std::move(getter), std::move(setter),
+                                            bindingType, filters);
   }
 
  private:
@@ -106,8 +106,8 @@ class ParticleSystemExtensions {
   static rx::DisposablePtr BindPlayTo(ParticleSystem* input, const rx::ReactiveProperty<bool>& property,
                                       BindingTypes bindingType = BindingTypes::Default,
                                       const Filters<bool>& filters = {}) {
-    return detail::BindProperty<bool, ParticleSystem>(input, ReadPlaying, WritePlaying, property, bindingType,
-                                                      filters, {detail::OwnerOf(input)});
+    return detail::BindProperty<bool, ParticleSystem>(input, ReadPlaying, WritePlaying, property, bindingType, filters,
+                                                      {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindPlayTo(ParticleSystem* input, Getter<bool> getter, Setter<bool> setter,
                                       BindingTypes bindingType = BindingTypes::Default,
@@ -131,8 +131,10 @@ class ParticleSystemExtensions {
  private:
   static bool ReadPlaying(ParticleSystem& p) { return p.isPlaying(); }
   static void WritePlaying(ParticleSystem& p, const bool& v) {
-    if (v) p.Play(true);
-    else p.Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
+    if (v)
+      p.Play(true);
+    else
+      p.Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
   }
   static float ReadTime(ParticleSystem& p) { return p.time(); }
   static void WriteTime(ParticleSystem& p, const float& v) { p.time(v); }

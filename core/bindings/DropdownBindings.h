@@ -43,9 +43,9 @@ class DropdownBindings {
                                        BindingTypes bindingType = BindingTypes::Default,
                                        const Filters<std::string>& filters = {}) {
     auto p = property;
-    return BindProperty<std::string, Dropdown>(
-        input, ReadText, [p](Dropdown& d, const std::string&) { SelectByText(d, p.Value()); }, property,
-        bindingType, filters, {OwnerOf(input)});
+    return BindProperty<std::string, Dropdown>(input, ReadText,
+                                               [p](Dropdown& d, const std::string&) { SelectByText(d, p.Value()); },
+                                               property, bindingType, filters, {OwnerOf(input)});
   }
   static rx::DisposablePtr BindValueTo(Dropdown* input, Getter<std::string> getter, Setter<std::string> setter,
                                        BindingTypes bindingType = BindingTypes::Default,
@@ -58,7 +58,10 @@ class DropdownBindings {
 
   static rx::DisposablePtr BindOptionsTo(Dropdown* input, const rx::ReactiveCollection<std::string>& options) {
     return Follow<std::string>(
-        input, options, [](const std::string& s) { return OptionData{s, nullptr}; },
+        input, options,
+        [](const std::string& s) {
+          return OptionData{s, nullptr};
+        },
         [](OptionData& o, const std::string& s) { o.text = s; });
   }
   static rx::DisposablePtr BindOptionsTo(Dropdown* input, const rx::ReactiveCollection<OptionData>& options) {
@@ -92,9 +95,9 @@ class DropdownBindings {
       std::function<std::string(const T&)> textLocator;
       std::function<engine::SpriteRef(const T&)> spriteLocator;
     };
-    auto state = std::make_shared<State>(State{options ? static_cast<int32_t>(options->size()) : 0, options,
-                                               engine::Ref<Dropdown>(input), std::move(textLocator),
-                                               std::move(spriteLocator)});
+    auto state =
+        std::make_shared<State>(State{options ? static_cast<int32_t>(options->size()) : 0, options,
+                                      engine::Ref<Dropdown>(input), std::move(textLocator), std::move(spriteLocator)});
     auto poll = rx::FrameRoutines::EveryUpdate().Subscribe([state](const int64_t&) {
       Dropdown* d = state->input.get();
       if (!d || !state->options) return;
@@ -102,7 +105,8 @@ class DropdownBindings {
       if (count == state->lastCount) return;
       d->options.clear();
       for (const T& v : *state->options)
-        d->options.push_back(OptionData{state->textLocator(v), state->spriteLocator ? state->spriteLocator(v) : nullptr});
+        d->options.push_back(
+            OptionData{state->textLocator(v), state->spriteLocator ? state->spriteLocator(v) : nullptr});
       state->lastCount = count;
     });
     return TieTo(poll, {OwnerOf(input)});
@@ -115,7 +119,7 @@ class DropdownBindings {
   static std::string ReadText(Dropdown& d) {
     int32_t i = d.value();
     return i >= 0 && i < static_cast<int32_t>(d.options.size()) ? d.options[static_cast<size_t>(i)].text
-                                                                 : std::string();
+                                                                : std::string();
   }
   static void SelectByText(Dropdown& d, const std::string& wanted) {
     for (size_t i = 0; i < d.options.size(); ++i) {

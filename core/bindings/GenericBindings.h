@@ -47,8 +47,9 @@ class GenericBindings {
   static rx::DisposablePtr Bind(const rx::ReactiveProperty<T>& propertyA, const rx::ReactiveProperty<T>& propertyB,
                                 BindingTypes bindingTypes = BindingTypes::Default, const Filters<T>& filters = {}) {
     auto a = propertyA;
-    return Make<T>(StreamOf<T>(propertyB), [a](const T& v) { a.Value(v); }, bindingTypes, filters,
-                   [a]() { return StreamOf<T>(a); }, [b = propertyB](const T& v) { b.Value(v); });
+    return Make<T>(
+        StreamOf<T>(propertyB), [a](const T& v) { a.Value(v); }, bindingTypes, filters,
+        [a]() { return StreamOf<T>(a); }, [b = propertyB](const T& v) { b.Value(v); });
   }
 
   // 2: always one-way from a read-only property.
@@ -66,9 +67,10 @@ class GenericBindings {
                                 const rx::ReactiveProperty<T>& propertyB,
                                 BindingTypes bindingTypes = BindingTypes::Default, const Filters<T>& filters = {}) {
     auto b = propertyB;
-    return Make<T>(StreamOf<T>(propertyB), std::move(propertyASetter), bindingTypes, filters,
-                   [propertyAGetter]() { return Poll(propertyAGetter); },
-                   [propertyAGetter, b](const T&) { b.Value(propertyAGetter()); });
+    return Make<T>(
+        StreamOf<T>(propertyB), std::move(propertyASetter), bindingTypes, filters,
+        [propertyAGetter]() { return Poll(propertyAGetter); },
+        [propertyAGetter, b](const T&) { b.Value(propertyAGetter()); });
   }
 
   // 4: always one-way from a read-only property into a setter.
@@ -84,10 +86,10 @@ class GenericBindings {
   static rx::DisposablePtr Bind(Getter<T> propertyAGetter, Setter<T> propertyASetter, Getter<T> propertyBGetter,
                                 Setter<T> propertyBSetter, BindingTypes bindingTypes = BindingTypes::Default,
                                 const Filters<T>& filters = {}) {
-    if (bindingTypes != BindingTypes::OneWay && !propertyBSetter)
-      throw Exceptions::SetterNotProvidedException();
-    return Make<T>(Poll(std::move(propertyBGetter)), std::move(propertyASetter), bindingTypes, filters,
-                   [propertyAGetter]() { return Poll(propertyAGetter); }, std::move(propertyBSetter));
+    if (bindingTypes != BindingTypes::OneWay && !propertyBSetter) throw Exceptions::SetterNotProvidedException();
+    return Make<T>(
+        Poll(std::move(propertyBGetter)), std::move(propertyASetter), bindingTypes, filters,
+        [propertyAGetter]() { return Poll(propertyAGetter); }, std::move(propertyBSetter));
   }
 
   // 6: two reactive properties of different types through a converter (filters are on A's type).
@@ -97,9 +99,9 @@ class GenericBindings {
                                 const Filters<T1>& filters = {}) {
     auto a = propertyA;
     auto b = propertyB;
-    return Make<T1>(ToA<T1, T2>(StreamOf<T2>(propertyB), converter), [a](const T1& v) { a.Value(v); }, bindingTypes,
-                    filters, [a]() { return StreamOf<T1>(a); },
-                    [b, converter](const T1& v) { b.Value(converter->From(v)); });
+    return Make<T1>(
+        ToA<T1, T2>(StreamOf<T2>(propertyB), converter), [a](const T1& v) { a.Value(v); }, bindingTypes, filters,
+        [a]() { return StreamOf<T1>(a); }, [b, converter](const T1& v) { b.Value(converter->From(v)); });
   }
 
   // 7: getter and setter against a reactive property of another type; going back, B takes the
@@ -109,9 +111,10 @@ class GenericBindings {
                                 const rx::ReactiveProperty<T2>& propertyB, ConverterPtr<T1, T2> converter,
                                 BindingTypes bindingTypes = BindingTypes::Default, const Filters<T1>& filters = {}) {
     auto b = propertyB;
-    return Make<T1>(ToA<T1, T2>(StreamOf<T2>(propertyB), converter), std::move(propertyASetter), bindingTypes, filters,
-                    [propertyAGetter]() { return Poll(propertyAGetter); },
-                    [propertyAGetter, b, converter](const T1&) { b.Value(converter->From(propertyAGetter())); });
+    return Make<T1>(
+        ToA<T1, T2>(StreamOf<T2>(propertyB), converter), std::move(propertyASetter), bindingTypes, filters,
+        [propertyAGetter]() { return Poll(propertyAGetter); },
+        [propertyAGetter, b, converter](const T1&) { b.Value(converter->From(propertyAGetter())); });
   }
 
   // 8: both sides polled, through a converter. Two-way without a B setter throws
@@ -120,14 +123,14 @@ class GenericBindings {
   static rx::DisposablePtr Bind(Getter<T1> propertyAGetter, Setter<T1> propertyASetter, Getter<T2> propertyBGetter,
                                 Setter<T2> propertyBSetter, ConverterPtr<T1, T2> converter,
                                 BindingTypes bindingTypes = BindingTypes::Default, const Filters<T1>& filters = {}) {
-    if (bindingTypes != BindingTypes::OneWay && !propertyBSetter)
-      throw Exceptions::SetterNotProvidedException();
+    if (bindingTypes != BindingTypes::OneWay && !propertyBSetter) throw Exceptions::SetterNotProvidedException();
     Getter<T1> polledB = [propertyBGetter, converter]() { return converter->From(propertyBGetter()); };
     Setter<T1> writeB = [propertyBSetter, converter](const T1& v) {
       if (propertyBSetter) propertyBSetter(converter->From(v));
     };
-    return Make<T1>(Poll(std::move(polledB)), std::move(propertyASetter), bindingTypes, filters,
-                    [propertyAGetter]() { return Poll(propertyAGetter); }, std::move(writeB));
+    return Make<T1>(
+        Poll(std::move(polledB)), std::move(propertyASetter), bindingTypes, filters,
+        [propertyAGetter]() { return Poll(propertyAGetter); }, std::move(writeB));
   }
 
   // The getter called once per frame, from the first frame after subscribing.

@@ -35,14 +35,12 @@ class InputFieldBindings {
   static rx::DisposablePtr BindTextTo(InputField* input, const rx::ReactiveProperty<int32_t>& property,
                                       BindingTypes bindingType = BindingTypes::Default,
                                       const Filters<std::string>& filters = {}) {
-    return Numeric<int32_t>(input, property, std::make_shared<Converters::TextToIntConverter>(), bindingType,
-                            filters);
+    return Numeric<int32_t>(input, property, std::make_shared<Converters::TextToIntConverter>(), bindingType, filters);
   }
   static rx::DisposablePtr BindTextTo(InputField* input, const rx::ReactiveProperty<float>& property,
                                       BindingTypes bindingType = BindingTypes::Default,
                                       const Filters<std::string>& filters = {}) {
-    return Numeric<float>(input, property, std::make_shared<Converters::TextToFloatConverter>(), bindingType,
-                          filters);
+    return Numeric<float>(input, property, std::make_shared<Converters::TextToFloatConverter>(), bindingType, filters);
   }
   static rx::DisposablePtr BindTextTo(InputField* input, const rx::ReactiveProperty<double>& property,
                                       BindingTypes bindingType = BindingTypes::Default,

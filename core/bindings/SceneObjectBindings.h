@@ -35,68 +35,119 @@ class TransformExtensions {
   }
 
   // World position.
-  static rx::DisposablePtr BindPositionTo(engine::Transform* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindProperty<engine::Vector3, engine::Transform>(input, [](engine::Transform& o) -> engine::Vector3 { return o.position(); }, [](engine::Transform& o, const engine::Vector3& v) { o.position(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindPositionTo(engine::Transform* input,
+                                          const rx::ReactiveProperty<engine::Vector3>& property,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindProperty<engine::Vector3, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Vector3 { return o.position(); },
+        [](engine::Transform& o, const engine::Vector3& v) { o.position(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindPositionTo(engine::Transform* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindGetter<engine::Vector3, engine::Transform>(input, [](engine::Transform& o) -> engine::Vector3 { return o.position(); }, [](engine::Transform& o, const engine::Vector3& v) { o.position(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindPositionTo(engine::Transform* input, Getter<engine::Vector3> getter,
+                                          Setter<engine::Vector3> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindGetter<engine::Vector3, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Vector3 { return o.position(); },
+        [](engine::Transform& o, const engine::Vector3& v) { o.position(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
   // World rotation.
-  static rx::DisposablePtr BindRotationTo(engine::Transform* input, const rx::ReactiveProperty<engine::Quaternion>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
-    return detail::BindProperty<engine::Quaternion, engine::Transform>(input, [](engine::Transform& o) -> engine::Quaternion { return o.rotation(); }, [](engine::Transform& o, const engine::Quaternion& v) { o.rotation(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindRotationTo(engine::Transform* input,
+                                          const rx::ReactiveProperty<engine::Quaternion>& property,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
+    return detail::BindProperty<engine::Quaternion, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Quaternion { return o.rotation(); },
+        [](engine::Transform& o, const engine::Quaternion& v) { o.rotation(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindRotationTo(engine::Transform* input, Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
-    return detail::BindGetter<engine::Quaternion, engine::Transform>(input, [](engine::Transform& o) -> engine::Quaternion { return o.rotation(); }, [](engine::Transform& o, const engine::Quaternion& v) { o.rotation(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindRotationTo(engine::Transform* input, Getter<engine::Quaternion> getter,
+                                          Setter<engine::Quaternion> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
+    return detail::BindGetter<engine::Quaternion, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Quaternion { return o.rotation(); },
+        [](engine::Transform& o, const engine::Quaternion& v) { o.rotation(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
   // Local scale.
   static rx::DisposablePtr BindScaleTo(engine::Transform* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindProperty<engine::Vector3, engine::Transform>(input, [](engine::Transform& o) -> engine::Vector3 { return o.localScale(); }, [](engine::Transform& o, const engine::Vector3& v) { o.localScale(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindProperty<engine::Vector3, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Vector3 { return o.localScale(); },
+        [](engine::Transform& o, const engine::Vector3& v) { o.localScale(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindScaleTo(engine::Transform* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindGetter<engine::Vector3, engine::Transform>(input, [](engine::Transform& o) -> engine::Vector3 { return o.localScale(); }, [](engine::Transform& o, const engine::Vector3& v) { o.localScale(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindScaleTo(engine::Transform* input, Getter<engine::Vector3> getter,
+                                       Setter<engine::Vector3> setter, BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindGetter<engine::Vector3, engine::Transform>(
+        input, [](engine::Transform& o) -> engine::Vector3 { return o.localScale(); },
+        [](engine::Transform& o, const engine::Vector3& v) { o.localScale(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
 };
 
 class RectTransformExtensions {
  public:
   // World position.
-  static rx::DisposablePtr BindPositionTo(engine::RectTransform* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindProperty<engine::Vector3, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Vector3 { return o.position(); }, [](engine::RectTransform& o, const engine::Vector3& v) { o.position(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindPositionTo(engine::RectTransform* input,
+                                          const rx::ReactiveProperty<engine::Vector3>& property,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindProperty<engine::Vector3, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Vector3 { return o.position(); },
+        [](engine::RectTransform& o, const engine::Vector3& v) { o.position(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindPositionTo(engine::RectTransform* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindGetter<engine::Vector3, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Vector3 { return o.position(); }, [](engine::RectTransform& o, const engine::Vector3& v) { o.position(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindPositionTo(engine::RectTransform* input, Getter<engine::Vector3> getter,
+                                          Setter<engine::Vector3> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindGetter<engine::Vector3, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Vector3 { return o.position(); },
+        [](engine::RectTransform& o, const engine::Vector3& v) { o.position(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
   // World rotation.
-  static rx::DisposablePtr BindRotationTo(engine::RectTransform* input, const rx::ReactiveProperty<engine::Quaternion>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
-    return detail::BindProperty<engine::Quaternion, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Quaternion { return o.rotation(); }, [](engine::RectTransform& o, const engine::Quaternion& v) { o.rotation(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindRotationTo(engine::RectTransform* input,
+                                          const rx::ReactiveProperty<engine::Quaternion>& property,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
+    return detail::BindProperty<engine::Quaternion, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Quaternion { return o.rotation(); },
+        [](engine::RectTransform& o, const engine::Quaternion& v) { o.rotation(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindRotationTo(engine::RectTransform* input, Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
-    return detail::BindGetter<engine::Quaternion, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Quaternion { return o.rotation(); }, [](engine::RectTransform& o, const engine::Quaternion& v) { o.rotation(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindRotationTo(engine::RectTransform* input, Getter<engine::Quaternion> getter,
+                                          Setter<engine::Quaternion> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
+    return detail::BindGetter<engine::Quaternion, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Quaternion { return o.rotation(); },
+        [](engine::RectTransform& o, const engine::Quaternion& v) { o.rotation(v); }, std::move(getter),
+        std::move(setter), bindingType, filters, {detail::OwnerOf(input)});
   }
   // Local scale.
-  static rx::DisposablePtr BindScaleTo(engine::RectTransform* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindProperty<engine::Vector3, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Vector3 { return o.localScale(); }, [](engine::RectTransform& o, const engine::Vector3& v) { o.localScale(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindScaleTo(engine::RectTransform* input,
+                                       const rx::ReactiveProperty<engine::Vector3>& property,
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindProperty<engine::Vector3, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Vector3 { return o.localScale(); },
+        [](engine::RectTransform& o, const engine::Vector3& v) { o.localScale(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindScaleTo(engine::RectTransform* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return detail::BindGetter<engine::Vector3, engine::RectTransform>(input, [](engine::RectTransform& o) -> engine::Vector3 { return o.localScale(); }, [](engine::RectTransform& o, const engine::Vector3& v) { o.localScale(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindScaleTo(engine::RectTransform* input, Getter<engine::Vector3> getter,
+                                       Setter<engine::Vector3> setter, BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
+    return detail::BindGetter<engine::Vector3, engine::RectTransform>(
+        input, [](engine::RectTransform& o) -> engine::Vector3 { return o.localScale(); },
+        [](engine::RectTransform& o, const engine::Vector3& v) { o.localScale(v); }, std::move(getter),
+        std::move(setter), bindingType, filters, {detail::OwnerOf(input)});
   }
 };
 
@@ -104,32 +155,42 @@ class RectTransformExtensions {
 class CanvasElementExtensions {
  public:
   static rx::DisposablePtr BindPositionTo(engine::Graphic* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
     return Also(input, TransformExtensions::BindPositionTo(TransformOf(input), property, bindingType, filters));
   }
-  static rx::DisposablePtr BindPositionTo(engine::Graphic* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return Also(input, TransformExtensions::BindPositionTo(TransformOf(input), std::move(getter), std::move(setter), bindingType,
-                                              filters));
+  static rx::DisposablePtr BindPositionTo(engine::Graphic* input, Getter<engine::Vector3> getter,
+                                          Setter<engine::Vector3> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Vector3>& filters = {}) {
+    return Also(input, TransformExtensions::BindPositionTo(TransformOf(input), std::move(getter), std::move(setter),
+                                                           bindingType, filters));
   }
-  static rx::DisposablePtr BindRotationTo(engine::Graphic* input, const rx::ReactiveProperty<engine::Quaternion>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
+  static rx::DisposablePtr BindRotationTo(engine::Graphic* input,
+                                          const rx::ReactiveProperty<engine::Quaternion>& property,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
     return Also(input, TransformExtensions::BindRotationTo(TransformOf(input), property, bindingType, filters));
   }
-  static rx::DisposablePtr BindRotationTo(engine::Graphic* input, Getter<engine::Quaternion> getter, Setter<engine::Quaternion> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Quaternion>& filters = {}) {
-    return Also(input, TransformExtensions::BindRotationTo(TransformOf(input), std::move(getter), std::move(setter), bindingType,
-                                              filters));
+  static rx::DisposablePtr BindRotationTo(engine::Graphic* input, Getter<engine::Quaternion> getter,
+                                          Setter<engine::Quaternion> setter,
+                                          BindingTypes bindingType = BindingTypes::Default,
+                                          const Filters<engine::Quaternion>& filters = {}) {
+    return Also(input, TransformExtensions::BindRotationTo(TransformOf(input), std::move(getter), std::move(setter),
+                                                           bindingType, filters));
   }
   static rx::DisposablePtr BindScaleTo(engine::Graphic* input, const rx::ReactiveProperty<engine::Vector3>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
     return Also(input, TransformExtensions::BindScaleTo(TransformOf(input), property, bindingType, filters));
   }
-  static rx::DisposablePtr BindScaleTo(engine::Graphic* input, Getter<engine::Vector3> getter, Setter<engine::Vector3> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::Vector3>& filters = {}) {
-    return Also(input, TransformExtensions::BindScaleTo(TransformOf(input), std::move(getter), std::move(setter), bindingType,
-                                              filters));
+  static rx::DisposablePtr BindScaleTo(engine::Graphic* input, Getter<engine::Vector3> getter,
+                                       Setter<engine::Vector3> setter, BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::Vector3>& filters = {}) {
+    return Also(input, TransformExtensions::BindScaleTo(TransformOf(input), std::move(getter), std::move(setter),
+                                                        bindingType, filters));
   }
+
  private:
   static engine::Transform* TransformOf(engine::Graphic* input) { return input ? input->transform() : nullptr; }
   // Tied to the element as a component too: disabling nothing, but destroying it ends the binding.
@@ -144,9 +205,9 @@ class ImageExtensions {
   static rx::DisposablePtr BindFillAmountTo(engine::Image* input, const rx::ReactiveProperty<float>& property,
                                             const Filters<float>& filters = {}) {
     auto a = Fill(input);
-    return detail::TieTo(GenericBindings::Bind<float>(a.MakeGetter(), a.MakeSetter(), property, BindingTypes::OneWay,
-                                                      filters),
-                         {detail::OwnerOf(input)});
+    return detail::TieTo(
+        GenericBindings::Bind<float>(a.MakeGetter(), a.MakeSetter(), property, BindingTypes::OneWay, filters),
+        {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindFillAmountTo(engine::Image* input, Getter<float> getter,
                                             const Filters<float>& filters = {}) {
@@ -167,7 +228,8 @@ class ImageExtensions {
  private:
   static detail::Accessor<float, engine::Image> Fill(engine::Image* input) {
     return detail::Access<float, engine::Image>(
-        input, [](engine::Image& i) { return i.fillAmount; }, [](engine::Image& i, const float& v) { i.fillAmount = v; });
+        input, [](engine::Image& i) { return i.fillAmount; },
+        [](engine::Image& i, const float& v) { i.fillAmount = v; });
   }
 };
 
@@ -175,53 +237,91 @@ class SceneObjectExtensions {
  public:
   // The object's own switch, not whether it is active in the hierarchy.
   static rx::DisposablePtr BindActiveTo(engine::SceneObject* input, const rx::ReactiveProperty<bool>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<bool>& filters = {}) {
-    return detail::BindProperty<bool, engine::SceneObject>(input, [](engine::SceneObject& o) -> bool { return o.activeSelf(); }, [](engine::SceneObject& o, const bool& v) { o.SetActive(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+                                        BindingTypes bindingType = BindingTypes::Default,
+                                        const Filters<bool>& filters = {}) {
+    return detail::BindProperty<bool, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> bool { return o.activeSelf(); },
+        [](engine::SceneObject& o, const bool& v) { o.SetActive(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindActiveTo(engine::SceneObject* input, Getter<bool> getter, Setter<bool> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<bool>& filters = {}) {
-    return detail::BindGetter<bool, engine::SceneObject>(input, [](engine::SceneObject& o) -> bool { return o.activeSelf(); }, [](engine::SceneObject& o, const bool& v) { o.SetActive(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+                                        BindingTypes bindingType = BindingTypes::Default,
+                                        const Filters<bool>& filters = {}) {
+    return detail::BindGetter<bool, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> bool { return o.activeSelf(); },
+        [](engine::SceneObject& o, const bool& v) { o.SetActive(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindLayerTo(engine::SceneObject* input, const rx::ReactiveProperty<int32_t>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<int32_t>& filters = {}) {
-    return detail::BindProperty<int32_t, engine::SceneObject>(input, [](engine::SceneObject& o) -> int32_t { return o.layer(); }, [](engine::SceneObject& o, const int32_t& v) { o.layer(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<int32_t>& filters = {}) {
+    return detail::BindProperty<int32_t, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> int32_t { return o.layer(); },
+        [](engine::SceneObject& o, const int32_t& v) { o.layer(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindLayerTo(engine::SceneObject* input, Getter<int32_t> getter, Setter<int32_t> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<int32_t>& filters = {}) {
-    return detail::BindGetter<int32_t, engine::SceneObject>(input, [](engine::SceneObject& o) -> int32_t { return o.layer(); }, [](engine::SceneObject& o, const int32_t& v) { o.layer(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<int32_t>& filters = {}) {
+    return detail::BindGetter<int32_t, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> int32_t { return o.layer(); },
+        [](engine::SceneObject& o, const int32_t& v) { o.layer(v); }, std::move(getter), std::move(setter), bindingType,
+        filters, {detail::OwnerOf(input)});
   }
   // The layer index carried as a mask's raw value, unshifted either way.
-  static rx::DisposablePtr BindLayerTo(engine::SceneObject* input, const rx::ReactiveProperty<engine::LayerMask>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::LayerMask>& filters = {}) {
-    return detail::BindProperty<engine::LayerMask, engine::SceneObject>(input, [](engine::SceneObject& o) -> engine::LayerMask { return engine::LayerMask(o.layer()); }, [](engine::SceneObject& o, const engine::LayerMask& v) { o.layer(v.value()); }, property, bindingType, filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindLayerTo(engine::SceneObject* input,
+                                       const rx::ReactiveProperty<engine::LayerMask>& property,
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::LayerMask>& filters = {}) {
+    return detail::BindProperty<engine::LayerMask, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> engine::LayerMask { return engine::LayerMask(o.layer()); },
+        [](engine::SceneObject& o, const engine::LayerMask& v) { o.layer(v.value()); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindLayerTo(engine::SceneObject* input, Getter<engine::LayerMask> getter, Setter<engine::LayerMask> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<engine::LayerMask>& filters = {}) {
-    return detail::BindGetter<engine::LayerMask, engine::SceneObject>(input, [](engine::SceneObject& o) -> engine::LayerMask { return engine::LayerMask(o.layer()); }, [](engine::SceneObject& o, const engine::LayerMask& v) { o.layer(v.value()); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindLayerTo(engine::SceneObject* input, Getter<engine::LayerMask> getter,
+                                       Setter<engine::LayerMask> setter,
+                                       BindingTypes bindingType = BindingTypes::Default,
+                                       const Filters<engine::LayerMask>& filters = {}) {
+    return detail::BindGetter<engine::LayerMask, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> engine::LayerMask { return engine::LayerMask(o.layer()); },
+        [](engine::SceneObject& o, const engine::LayerMask& v) { o.layer(v.value()); }, std::move(getter),
+        std::move(setter), bindingType, filters, {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindNameTo(engine::SceneObject* input, const rx::ReactiveProperty<std::string>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<std::string>& filters = {}) {
-    return detail::BindProperty<std::string, engine::SceneObject>(input, [](engine::SceneObject& o) -> std::string { return o.name(); }, [](engine::SceneObject& o, const std::string& v) { o.name(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+                                      BindingTypes bindingType = BindingTypes::Default,
+                                      const Filters<std::string>& filters = {}) {
+    return detail::BindProperty<std::string, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> std::string { return o.name(); },
+        [](engine::SceneObject& o, const std::string& v) { o.name(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
-  static rx::DisposablePtr BindNameTo(engine::SceneObject* input, Getter<std::string> getter, Setter<std::string> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<std::string>& filters = {}) {
-    return detail::BindGetter<std::string, engine::SceneObject>(input, [](engine::SceneObject& o) -> std::string { return o.name(); }, [](engine::SceneObject& o, const std::string& v) { o.name(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+  static rx::DisposablePtr BindNameTo(engine::SceneObject* input, Getter<std::string> getter,
+                                      Setter<std::string> setter, BindingTypes bindingType = BindingTypes::Default,
+                                      const Filters<std::string>& filters = {}) {
+    return detail::BindGetter<std::string, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> std::string { return o.name(); },
+        [](engine::SceneObject& o, const std::string& v) { o.name(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindTagTo(engine::SceneObject* input, const rx::ReactiveProperty<std::string>& property,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<std::string>& filters = {}) {
-    return detail::BindProperty<std::string, engine::SceneObject>(input, [](engine::SceneObject& o) -> std::string { return o.tag(); }, [](engine::SceneObject& o, const std::string& v) { o.tag(v); }, property, bindingType, filters, {detail::OwnerOf(input)});
+                                     BindingTypes bindingType = BindingTypes::Default,
+                                     const Filters<std::string>& filters = {}) {
+    return detail::BindProperty<std::string, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> std::string { return o.tag(); },
+        [](engine::SceneObject& o, const std::string& v) { o.tag(v); }, property, bindingType, filters,
+        {detail::OwnerOf(input)});
   }
   static rx::DisposablePtr BindTagTo(engine::SceneObject* input, Getter<std::string> getter, Setter<std::string> setter,
-      BindingTypes bindingType = BindingTypes::Default, const Filters<std::string>& filters = {}) {
-    return detail::BindGetter<std::string, engine::SceneObject>(input, [](engine::SceneObject& o) -> std::string { return o.tag(); }, [](engine::SceneObject& o, const std::string& v) { o.tag(v); }, std::move(getter), std::move(setter), bindingType,
-                                      filters, {detail::OwnerOf(input)});
+                                     BindingTypes bindingType = BindingTypes::Default,
+                                     const Filters<std::string>& filters = {}) {
+    return detail::BindGetter<std::string, engine::SceneObject>(
+        input, [](engine::SceneObject& o) -> std::string { return o.tag(); },
+        [](engine::SceneObject& o, const std::string& v) { o.tag(v); }, std::move(getter), std::move(setter),
+        bindingType, filters, {detail::OwnerOf(input)});
   }
 
-  using Instantiator = std::function<engine::SceneObject*(engine::SceneObject* templateObject, engine::Transform* parent)>;
+  using Instantiator =
+      std::function<engine::SceneObject*(engine::SceneObject* templateObject, engine::Transform* parent)>;
   template <class T>
   using ChildAction = std::function<void(const T& element, engine::SceneObject* child)>;
 
@@ -255,8 +355,11 @@ class SceneObjectExtensions {
       std::vector<engine::Ref<engine::SceneObject>> children;
     };
     auto s = std::make_shared<State>(State{engine::Ref<engine::SceneObject>(input),
-                                           engine::Ref<engine::SceneObject>(templateObject), std::move(instantiator),
-                                           std::move(onChildCreated), std::move(onChildRemoving), {}});
+                                           engine::Ref<engine::SceneObject>(templateObject),
+                                           std::move(instantiator),
+                                           std::move(onChildCreated),
+                                           std::move(onChildRemoving),
+                                           {}});
     auto all = std::make_shared<rx::CompositeDisposable>();
     all->Add(list.ObserveAdd().Subscribe([s](const rx::CollectionAddEvent<T>& e) {
       engine::SceneObject* parent = s->input.get();

@@ -31,8 +31,8 @@ class LabelBindings {
   static rx::DisposablePtr BindTextTo(Label* input, const rx::ReactiveProperty<std::string>& property,
                                       const Filters<std::string>& filters = {}) {
     auto a = Text(input);
-    return Tie(input, GenericBindings::Bind<std::string>(a.MakeGetter(), a.MakeSetter(), property,
-                                                         BindingTypes::OneWay, filters));
+    return Tie(input, GenericBindings::Bind<std::string>(a.MakeGetter(), a.MakeSetter(), property, BindingTypes::OneWay,
+                                                         filters));
   }
   static rx::DisposablePtr BindTextTo(Label* input, const rx::ReactiveProperty<int32_t>& property,
                                       const Filters<std::string>& filters = {}) {
@@ -75,16 +75,15 @@ class LabelBindings {
   static rx::DisposablePtr BindTextTo(Label* input, Getter<T> getter, ConverterPtr<std::string, T> converter,
                                       const Filters<std::string>& filters = {}) {
     auto a = Text(input);
-    return Tie(input, GenericBindings::Bind<std::string, T>(a.MakeGetter(), a.MakeSetter(), std::move(getter),
-                                                            nullptr, std::move(converter), BindingTypes::OneWay,
-                                                            filters));
+    return Tie(input, GenericBindings::Bind<std::string, T>(a.MakeGetter(), a.MakeSetter(), std::move(getter), nullptr,
+                                                            std::move(converter), BindingTypes::OneWay, filters));
   }
 
   static rx::DisposablePtr BindFontSizeTo(Label* input, const rx::ReactiveProperty<int32_t>& property,
                                           const Filters<int32_t>& filters = {}) {
     auto a = FontSize(input);
-    return Tie(input, GenericBindings::Bind<int32_t>(a.MakeGetter(), a.MakeSetter(), property, BindingTypes::OneWay,
-                                                     filters));
+    return Tie(input,
+               GenericBindings::Bind<int32_t>(a.MakeGetter(), a.MakeSetter(), property, BindingTypes::OneWay, filters));
   }
   static rx::DisposablePtr BindFontSizeTo(Label* input, const rx::ReadOnlyReactiveProperty<int32_t>& property,
                                           const Filters<int32_t>& filters = {}) {
@@ -111,8 +110,8 @@ class LabelBindings {
                                        BindingTypes bindingType = BindingTypes::Default,
                                        const Filters<Color>& filters = {}) {
     auto a = Colour(input);
-    return Tie(input, GenericBindings::Bind<Color>(a.MakeGetter(), a.MakeSetter(), std::move(getter),
-                                                   std::move(setter), bindingType, filters));
+    return Tie(input, GenericBindings::Bind<Color>(a.MakeGetter(), a.MakeSetter(), std::move(getter), std::move(setter),
+                                                   bindingType, filters));
   }
 
  private:

@@ -123,8 +123,8 @@ TEST_F(AnimatorBindingsTest, ByIdWithAGetterThePolledTrueIsResetThroughTheSetter
   EXPECT_TRUE(TakeJump());
   binding->Dispose();
 
-  EXPECT_THROW(AnimatorExtensions::BindTriggerTo(animator, jump, ExtraReactive::Bindings::Getter<bool>([] { return true; }),
-                                                 nullptr),
+  EXPECT_THROW(AnimatorExtensions::BindTriggerTo(animator, jump,
+                                                 ExtraReactive::Bindings::Getter<bool>([] { return true; }), nullptr),
                ExtraReactive::Exceptions::SetterNotProvidedException);
 }
 

@@ -211,11 +211,12 @@ TEST_F(GenericBindingsTest, TwoWayWithoutSetterThrowsBeforeSubscribing) {
     a.writes.clear();
     int routinesBefore = rx::FrameRoutines::Count(rx::FramePhase::Update);
     auto call5 = [&]() {
-      return GenericBindings::Bind<int>(a.Getter(), a.Setter(), [&]() { return bValue; }, nullptr, d.type);
+      return GenericBindings::Bind<int>(
+          a.Getter(), a.Setter(), [&]() { return bValue; }, nullptr, d.type);
     };
     auto call8 = [&]() {
-      return GenericBindings::Bind<double, float>([]() { return 0.0; }, [](const double&) {},
-                                                  []() { return 1.0f; }, nullptr, converter, d.type);
+      return GenericBindings::Bind<double, float>([]() { return 0.0; }, [](const double&) {}, []() { return 1.0f; },
+                                                  nullptr, converter, d.type);
     };
     if (d.twoWay) {
       EXPECT_THROW(call5(), SetterNotProvidedException);

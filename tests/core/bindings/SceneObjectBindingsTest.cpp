@@ -111,11 +111,13 @@ TEST_F(SceneObjectBindingsTest, ControlsBothWays) {
   rx::ReactiveProperty<float> value(4.0f), max(10.0f), elasticity(0.3f), size(0.5f);
   rx::ReactiveProperty<bool> on(true), vertical(false);
   rx::ReactiveProperty<int32_t> steps(3);
-  std::vector<rx::DisposablePtr> bindings{
-      SliderExtensions::BindValueTo(slider, value),        SliderExtensions::BindMaxValueTo(slider, max),
-      ToggleExtensions::BindToggleTo(toggle, on),          ScrollBarExtensions::BindSizeTo(scrollbar, size),
-      ScrollBarExtensions::BindStepsTo(scrollbar, steps),  ScrollRectExtensions::BindElasticityTo(scroll, elasticity),
-      ScrollRectExtensions::BindVerticalTo(scroll, vertical)};
+  std::vector<rx::DisposablePtr> bindings{SliderExtensions::BindValueTo(slider, value),
+                                          SliderExtensions::BindMaxValueTo(slider, max),
+                                          ToggleExtensions::BindToggleTo(toggle, on),
+                                          ScrollBarExtensions::BindSizeTo(scrollbar, size),
+                                          ScrollBarExtensions::BindStepsTo(scrollbar, steps),
+                                          ScrollRectExtensions::BindElasticityTo(scroll, elasticity),
+                                          ScrollRectExtensions::BindVerticalTo(scroll, vertical)};
   EXPECT_FLOAT_EQ(slider->value(), 4.0f);
   EXPECT_TRUE(toggle->isOn());
   EXPECT_FLOAT_EQ(scrollbar->size(), 0.5f);

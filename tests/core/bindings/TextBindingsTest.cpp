@@ -124,7 +124,8 @@ TEST_F(TextBindingsTest, ColourDirections) {
     EXPECT_EQ(label->color, Color::blue());
     binding->Dispose();
   }
-  EXPECT_THROW(RichTextExtensions::BindColorTo(label, [] { return Color::red(); }, nullptr),
+  EXPECT_THROW(RichTextExtensions::BindColorTo(
+                   label, [] { return Color::red(); }, nullptr),
                ExtraReactive::Exceptions::SetterNotProvidedException);
 }
 
