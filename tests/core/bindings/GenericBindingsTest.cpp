@@ -295,3 +295,19 @@ TEST_F(GenericBindingsTest, ASetterThatWritesItsOwnSourceSettles) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   binding->Dispose();
 }
+
+TEST_F(GenericBindingsTest, ABindingDisposedFromItsOwnSetterStopsAtOnce) {
+  rx::ReactiveProperty<int> b(1);
+  rx::DisposablePtr binding;
+  std::vector<int> seen;
+  binding = GenericBindings::Bind<int>([]() { return 0; },
+                                       [&](const int& v) {
+                                         seen.push_back(v);
+                                         if (v == 2 && binding) binding->Dispose();
+                                       },
+                                       b, BindingTypes::OneWay);
+  b.Value(2);
+  b.Value(3);
+  Step();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
