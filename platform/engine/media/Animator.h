@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/object/Component.h"
 #include "platform/json/Json.h"
 
@@ -194,6 +196,10 @@ void RegisterAnimationEvent(T* receiver, std::string functionName, void (T::*met
 template <class T, class Arg>
 void RegisterAnimationEvent(T* receiver, std::string functionName, void (T::*method)(Arg));
 
+// Inverse-kinematics targets of a humanoid body.
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
+
 class Animator final : public Behaviour {
  public:
   // Field table for templates and cloning.
@@ -221,6 +227,23 @@ class Animator final : public Behaviour {
   void keepAnimatorStateOnDisable(bool value) { keepStateOnDisable_ = value; }
   bool applyRootMotion() const { return applyRootMotion_; }  // kept for game code; nothing moves
   void applyRootMotion(bool value) { applyRootMotion_ = value; }
+  // Root pose, foot stabilisation and IK targets are stored for game code; no body is posed by them.
+  Vector3 rootPosition() const { return rootPosition_; }
+  void rootPosition(const Vector3& value) { rootPosition_ = value; }
+  Quaternion rootRotation() const { return rootRotation_; }
+  void rootRotation(const Quaternion& value) { rootRotation_ = value; }
+  bool stabilizeFeet() const { return stabilizeFeet_; }
+  void stabilizeFeet(bool value) { stabilizeFeet_ = value; }
+  Vector3 GetIKPosition(AvatarIKGoal goal) const { return ik_[Slot(goal)].position; }
+  void SetIKPosition(AvatarIKGoal goal, const Vector3& value) { ik_[Slot(goal)].position = value; }
+  Quaternion GetIKRotation(AvatarIKGoal goal) const { return ik_[Slot(goal)].rotation; }
+  void SetIKRotation(AvatarIKGoal goal, const Quaternion& value) { ik_[Slot(goal)].rotation = value; }
+  float GetIKPositionWeight(AvatarIKGoal goal) const { return ik_[Slot(goal)].positionWeight; }
+  void SetIKPositionWeight(AvatarIKGoal goal, float value) { ik_[Slot(goal)].positionWeight = value; }
+  float GetIKRotationWeight(AvatarIKGoal goal) const { return ik_[Slot(goal)].rotationWeight; }
+  void SetIKRotationWeight(AvatarIKGoal goal, float value) { ik_[Slot(goal)].rotationWeight = value; }
+  Vector3 GetIKHintPosition(AvatarIKHint hint) const { return ikHints_[Slot(hint)]; }
+  void SetIKHintPosition(AvatarIKHint hint, const Vector3& value) { ikHints_[Slot(hint)] = value; }
 
   // Switches at once. layer -1: the first layer that has the state. normalizedTime left at its default
   // keeps a state that is already playing where it is and starts any other from 0. An unknown state or
@@ -327,6 +350,23 @@ class Animator final : public Behaviour {
   bool fireEvents_ = true;
   bool keepStateOnDisable_ = false;
   bool applyRootMotion_ = false;
+  struct IkTarget {
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+    float positionWeight = 0.0f;
+    float rotationWeight = 0.0f;
+  };
+  // An unknown goal or hint value uses the first slot rather than reading past the end.
+  template <class E>
+  static std::size_t Slot(E e) {
+    auto i = static_cast<std::size_t>(e);
+    return i < 4 ? i : 0;
+  }
+  Vector3 rootPosition_;
+  Quaternion rootRotation_ = Quaternion::identity();
+  bool stabilizeFeet_ = false;
+  IkTarget ik_[4];
+  Vector3 ikHints_[4];
   bool rebindOnEnable_ = false;
   uint64_t generations_ = 0;
   std::set<std::string> reportedMissing_;  // event names already reported without a receiver

@@ -12,10 +12,18 @@
 
 namespace engine {
 
+// A drawing program named by a material. Only the name is kept: drawing does not change with it.
+struct Shader {
+  std::string name;
+};
+
+using ShaderRef = std::shared_ptr<const Shader>;
+
 struct Material {
   std::string name;
   Color color = Color::white();
   std::shared_ptr<Texture> mainTexture;
+  ShaderRef shader;
   std::map<std::string, float> floats;
 
   float GetFloat(const std::string& key, float fallback = 0.0f) const {

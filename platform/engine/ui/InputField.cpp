@@ -306,7 +306,8 @@ void InputField::Fields(FieldTable<InputField>& t) {
       .Field("lineType", &InputField::lineType)
       .Field("inputType", &InputField::inputType)
       .Field("characterValidation", &InputField::characterValidation)
-      .Field("readOnly", &InputField::readOnly);
+      .Field("readOnly", &InputField::readOnly)
+      .Field("caretColor", &InputField::caretColor);
 }
 
 }  // namespace engine

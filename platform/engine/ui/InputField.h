@@ -34,6 +34,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   CharacterValidation characterValidation = CharacterValidation::None;
   char32_t asteriskChar = U'*';
   bool readOnly = false;
+  // Colour of the text caret while the field is focused.
+  Color caretColor{0.196f, 0.196f, 0.196f, 1.0f};
   OnChangeEvent onValueChanged;
   SubmitEvent onEndEdit;
   SubmitEvent onSubmit;
