@@ -9,6 +9,7 @@
 #include "data/Constant.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/render/MaterialAssets.h"
 #include "platform/engine/render/SpriteAssets.h"

@@ -14,6 +14,7 @@
 #include "platform/engine/assets/Files.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/object/Runtime.h"
+#include "platform/engine/system/Application.h"
 
 namespace engine {
 
@@ -121,6 +122,8 @@ AssetCheckResult CheckAssets(const std::string& assetsRoot, ComponentRegistry& r
   // Scratch components may expect a runtime; give them one unless the caller has.
   std::unique_ptr<Runtime> own;
   if (!Runtime::CurrentOrNull()) own = std::make_unique<Runtime>();
+  // Fields naming sounds or animator controllers look them up under the application's data path.
+  Application::SetPaths(Application::persistentDataPath(), assetsRoot);
   AssetDatabase db(assetsRoot, registry);
   if (setup.declareResources) setup.declareResources(db);
 
