@@ -23,18 +23,15 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "ui/SkinPinResources.h"
+#include "tests/support/TemplateScene.h"
 
 namespace piecestest {
 
 inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
-constexpr float kFrame = 1.0f / 60.0f;
+using gametest::kFrame;
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
-  engine::Runtime runtime;
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-  std::unique_ptr<engine::AssetDatabase> db;
-  std::string dbRoot;
   // Season-pass reports: (task type, count).
   std::vector<std::pair<Pellar_Tavlin::Data::ETaskType, int32_t>> passReports;
 
@@ -62,17 +59,6 @@ class SceneTest : public ::testing::Test {
   // Nothing a pin does in these scenes is a fault.
   void TearDown() override { EXPECT_EQ(engine::Log::ErrorCount(), 0); }
 
-  std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
-    if (!db || dbRoot != root) {
-      db = std::make_unique<engine::AssetDatabase>(root, registry);
-      dbRoot = root;
-    }
-    auto t = db->LoadTemplate(name);
-    EXPECT_TRUE(t) << name << ": " << t.error;
-    return t.value;
-  }
-  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) { return Load(NESTWICK_ASSETS_DIR, name); }
-  std::shared_ptr<const engine::Template> Fixture(const std::string& name) { return Load(kFixtures, name); }
 
   // A game template placed at a world position (and turned by degrees about the view axis).
   engine::SceneObject* Place(const std::string& name, engine::Vector3 at, float degrees = 0.0f) {
@@ -81,18 +67,6 @@ class SceneTest : public ::testing::Test {
     return t->Instantiate(at, engine::Quaternion::Euler(0.0f, 0.0f, degrees));
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
-  }
-  // Steps frames until done() holds, at most maxFrames; true when it held.
-  template <class F>
-  bool StepUntil(F done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      runtime.Frame(kFrame);
-    }
-    return done();
-  }
   int PullReports() const {
     int n = 0;
     for (const auto& [type, count] : passReports)

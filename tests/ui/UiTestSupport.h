@@ -24,18 +24,15 @@
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "ui/GameUIComponents.h"
 #include "widgets/Widgets.h"
+#include "tests/support/TemplateScene.h"
 
 namespace uitest {
 
 inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
-constexpr float kFrame = 1.0f / 60.0f;
+using gametest::kFrame;
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
-  engine::Runtime runtime;
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-  std::unique_ptr<engine::AssetDatabase> db;
-  std::string dbRoot;
   std::vector<std::pair<engine::LogLevel, std::string>> logged;
   std::filesystem::path dataDir;
 
@@ -65,30 +62,11 @@ class ScreenTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir, ec);
   }
 
-  std::shared_ptr<const engine::Template> Load(const std::string& root, const std::string& name) {
-    if (!db || dbRoot != root) {
-      db = std::make_unique<engine::AssetDatabase>(root, registry);
-      dbRoot = root;
-    }
-    auto t = db->LoadTemplate(name);
-    EXPECT_TRUE(t) << name << ": " << t.error;
-    return t.value;
-  }
-  std::shared_ptr<const engine::Template> GameTemplate(const std::string& name) { return Load(NESTWICK_ASSETS_DIR, name); }
-  std::shared_ptr<const engine::Template> Fixture(const std::string& name) { return Load(kFixtures, name); }
 
   int Errors() const {
     int n = 0;
     for (const auto& [level, _] : logged) n += level == engine::LogLevel::Error;
     return n;
-  }
-  template <class F>
-  bool StepUntil(F done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      runtime.Frame(kFrame);
-    }
-    return done();
   }
 };
 
