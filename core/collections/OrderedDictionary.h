@@ -14,10 +14,13 @@ namespace Orvek::Common {
 template <class TKey, class TValue, class Hash = std::hash<TKey>>
 class OrderedDictionary {
  public:
+  using key_type = TKey;
+  using mapped_type = TValue;
   using value_type = std::pair<TKey, TValue>;
   using const_iterator = typename std::vector<value_type>::const_iterator;
 
   int32_t Count() const { return static_cast<int32_t>(pairs_.size()); }
+  std::size_t size() const { return pairs_.size(); }
   bool ContainsKey(const TKey& key) const { return index_.contains(key); }
 
   // A key already present is an ArgumentException; the dictionary is left unchanged.
@@ -25,6 +28,13 @@ class OrderedDictionary {
     if (ContainsKey(key)) throw ArgumentException("An item with the same key has already been added.");
     index_.emplace(key, pairs_.size());
     pairs_.emplace_back(key, std::move(value));
+  }
+  // Adds the pair, or replaces the value of a present key in its place.
+  void Set(const TKey& key, TValue value) {
+    if (auto it = index_.find(key); it != index_.end())
+      pairs_[it->second].second = std::move(value);
+    else
+      Add(key, std::move(value));
   }
   bool TryGetValue(const TKey& key, TValue& value) const {
     auto it = index_.find(key);
@@ -38,6 +48,7 @@ class OrderedDictionary {
     if (it == index_.end()) throw KeyNotFoundException();
     return pairs_[it->second].second;
   }
+  TValue& At(const TKey& key) { return const_cast<TValue&>(static_cast<const OrderedDictionary&>(*this).At(key)); }
   // Removes the pair; later pairs keep their order.
   bool Remove(const TKey& key) {
     auto it = index_.find(key);
@@ -52,6 +63,19 @@ class OrderedDictionary {
   void Clear() {
     pairs_.clear();
     index_.clear();
+  }
+
+  std::vector<TKey> Keys() const {
+    std::vector<TKey> keys;
+    keys.reserve(pairs_.size());
+    for (const auto& p : pairs_) keys.push_back(p.first);
+    return keys;
+  }
+  std::vector<TValue> Values() const {
+    std::vector<TValue> values;
+    values.reserve(pairs_.size());
+    for (const auto& p : pairs_) values.push_back(p.second);
+    return values;
   }
 
   const_iterator begin() const { return pairs_.begin(); }
