@@ -34,7 +34,7 @@ struct CardChestData {
   int32_t _order = 0;  // chest kind 1, 2 or 3
   std::string _name;
   engine::SpriteRef _image;
-  int32_t _coin = 0;             // shop price
+  int32_t _coin = 0;                // shop price
   std::vector<int32_t> listRatio;   // per star class, starting chance in percent
   std::vector<int32_t> listFactor;  // per star class, share of chance moved there after another class is drawn
   int32_t _numCardOpen = 9;         // cards per chest

@@ -1,67 +1,67 @@
 #include "ui/GamePopup.h"
 
 #include "ui/CoinGeneration.h"
-#include "ui/PopupWinBrain.h"
-#include "ui/PopupBrainMode.h"
 #include "ui/PopupBrainChooseLevel.h"
-#include "ui/PopupUnlockNewBrainLevel.h"
-#include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupSetting.h"
-#include "ui/PopupWinStreak.h"
-#include "ui/PopupCollect.h"
-#include "ui/PopupLostStreak.h"
-#include "ui/PopupDailyMission.h"
-#include "ui/PopupEvent.h"
-#include "ui/PopupGiftCode.h"
-#include "ui/PopupSkinGiftCode.h"
-#include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupLogin.h"
-#include "ui/PopupRank.h"
-#include "ui/PopupPigBank.h"
-#include "ui/PopupGitBox.h"
-#include "ui/PopupGit.h"
-#include "ui/PopupPuzzle.h"
-#include "ui/PopupDecor.h"
-#include "ui/PopupDecorShow.h"
-#include "ui/PopupFacebook.h"
-#include "ui/PopupSkin.h"
-#include "ui/PopupDailyReward.h"
-#include "ui/PopupUpdate.h"
-#include "ui/PopupPet.h"
-#include "ui/PopupEggFound.h"
-#include "ui/PopupChosePet.h"
-#include "ui/PopupProfile.h"
-#include "ui/PopupRaceEvent.h"
-#include "ui/PopupRaceReward.h"
-#include "ui/PopupRaceInfo.h"
+#include "ui/PopupBrainMode.h"
 #include "ui/PopupCardAlbum.h"
 #include "ui/PopupCardCollection.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupCardInfo.h"
-#include "ui/PopupChestInfo.h"
 #include "ui/PopupCardReward.h"
-#include "ui/PopupRoomSwitch.h"
-#include "ui/PopupLoginEvent.h"
-#include "ui/PopupNewFrame.h"
-#include "ui/PopupNewTheme.h"
-#include "ui/PopupNewAvatar.h"
-#include "ui/PopupNewText.h"
-#include "ui/PopupTask.h"
-#include "ui/PopupRoyalPass.h"
-#include "ui/PopupEggCollect.h"
-#include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupCardToken.h"
-#include "ui/PopupWinCardTutorial.h"
-#include "ui/PopupWinCard.h"
-#include "ui/PopupNewCard.h"
+#include "ui/PopupChestInfo.h"
+#include "ui/PopupChestOpen.h"
+#include "ui/PopupChosePet.h"
+#include "ui/PopupCollect.h"
+#include "ui/PopupDailyMission.h"
+#include "ui/PopupDailyReward.h"
+#include "ui/PopupDaughterSkinGiftCode.h"
+#include "ui/PopupDecor.h"
+#include "ui/PopupDecorShow.h"
+#include "ui/PopupEggCollect.h"
+#include "ui/PopupEggFound.h"
+#include "ui/PopupEvent.h"
+#include "ui/PopupFacebook.h"
+#include "ui/PopupGiftCode.h"
+#include "ui/PopupGit.h"
+#include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
+#include "ui/PopupLogin.h"
+#include "ui/PopupLoginEvent.h"
 #include "ui/PopupLose.h"
+#include "ui/PopupLostStreak.h"
+#include "ui/PopupNewAvatar.h"
+#include "ui/PopupNewCard.h"
+#include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
+#include "ui/PopupNewText.h"
+#include "ui/PopupNewTheme.h"
+#include "ui/PopupPet.h"
+#include "ui/PopupPigBank.h"
+#include "ui/PopupProfile.h"
+#include "ui/PopupPuzzle.h"
+#include "ui/PopupRaceEvent.h"
+#include "ui/PopupRaceInfo.h"
+#include "ui/PopupRaceReward.h"
+#include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
+#include "ui/PopupReachEndBrainLevel.h"
+#include "ui/PopupRoomSwitch.h"
+#include "ui/PopupRoyalPass.h"
+#include "ui/PopupRoyalPassEnd.h"
+#include "ui/PopupSetting.h"
 #include "ui/PopupShop.h"
+#include "ui/PopupSkin.h"
+#include "ui/PopupSkinGiftCode.h"
+#include "ui/PopupTask.h"
 #include "ui/PopupTutorial.h"
+#include "ui/PopupUnlockNewBrainLevel.h"
 #include "ui/PopupUnlockSkin.h"
+#include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
+#include "ui/PopupWinBrain.h"
+#include "ui/PopupWinCard.h"
+#include "ui/PopupWinCardTutorial.h"
+#include "ui/PopupWinStreak.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -256,11 +256,13 @@ void GamePopup::ShowPopupDebug(Callback) {
   if (p) Popup().Show(p);
 }
 
-void GamePopup::ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel, Callback actionBackToHome) {
+void GamePopup::ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel,
+                                  Callback actionBackToHome) {
   PopupWinBrain* p = Prepare(popupWinBrainHandler, popupWinBrainPrefab, "popupWinBrainPrefab");
   if (!p) return;
   Popup().Show(p);
-  p->Initialize(std::move(actionClose), std::move(actionNextLevel), std::move(actionReplayLevel), std::move(actionBackToHome));
+  p->Initialize(std::move(actionClose), std::move(actionNextLevel), std::move(actionReplayLevel),
+                std::move(actionBackToHome));
 }
 
 void GamePopup::ShowPopupBrainMode(Callback actionClose, Callback actionToNormalMode) {
@@ -271,21 +273,24 @@ void GamePopup::ShowPopupBrainMode(Callback actionClose, Callback actionToNormal
 }
 
 void GamePopup::ShowPopupBrainChooseLevel(Callback actionClose, Callback actionPlayLevel) {
-  PopupBrainChooseLevel* p = Prepare(popupBrainChooseLevelHandler, popupBrainChooseLevelPrefab, "popupBrainChooseLevelPrefab");
+  PopupBrainChooseLevel* p =
+      Prepare(popupBrainChooseLevelHandler, popupBrainChooseLevelPrefab, "popupBrainChooseLevelPrefab");
   if (!p) return;
   Popup().Show(p);
   p->Initialize(std::move(actionClose), std::move(actionPlayLevel));
 }
 
 void GamePopup::ShowPopupUnlockNewBrainLevel(Callback actionGoNow, Callback actionClose) {
-  PopupUnlockNewBrainLevel* p = Prepare(popupUnlockNewBrainLevelHandler, popupUnlockNewBrainLevelPrefab, "popupUnlockNewBrainLevelPrefab");
+  PopupUnlockNewBrainLevel* p =
+      Prepare(popupUnlockNewBrainLevelHandler, popupUnlockNewBrainLevelPrefab, "popupUnlockNewBrainLevelPrefab");
   if (!p) return;
   Popup().Show(p);
   p->Initialize(std::move(actionGoNow), std::move(actionClose));
 }
 
 void GamePopup::ShowPopupReachEndBrainLevel(Callback actionGoNow, Callback actionGoHome) {
-  PopupReachEndBrainLevel* p = Prepare(popupReachEndBrainLevelHandler, popupReachEndBrainLevelPrefab, "popupReachEndBrainLevelPrefab");
+  PopupReachEndBrainLevel* p =
+      Prepare(popupReachEndBrainLevelHandler, popupReachEndBrainLevelPrefab, "popupReachEndBrainLevelPrefab");
   if (!p) return;
   Popup().Show(p);
   p->Initialize(std::move(actionGoNow), std::move(actionGoHome));
@@ -348,7 +353,8 @@ void GamePopup::ShowPopupSkinGiftCode(Data::SkinData* skin, Callback actionClose
 }
 
 void GamePopup::ShowPopupDaughterSkinGiftCode(Data::SkinDaughterData* skin, Callback actionClose) {
-  PopupDaughterSkinGiftCode* p = Prepare(popupDaughterSkinGiftCodeHandler, popupDaughterSkinGiftCodePrefab, "popupDaughterSkinGiftCodePrefab");
+  PopupDaughterSkinGiftCode* p =
+      Prepare(popupDaughterSkinGiftCodeHandler, popupDaughterSkinGiftCodePrefab, "popupDaughterSkinGiftCodePrefab");
   if (!p) return;
   p->Initialize(skin, std::move(actionClose));
   Popup().Show(p);
@@ -603,7 +609,8 @@ void GamePopup::ShowPopupCardToken(Callback actionClose) {
 }
 
 void GamePopup::ShowPopupWinCardTutorial(Callback actionClose) {
-  PopupWinCardTutorial* p = Prepare(popupWinCardTutorialHandler, popupWinCardTutorialPrefab, "popupWinCardTutorialPrefab");
+  PopupWinCardTutorial* p =
+      Prepare(popupWinCardTutorialHandler, popupWinCardTutorialPrefab, "popupWinCardTutorialPrefab");
   if (!p) return;
   Popup().Show(p);
   p->Initialize(std::move(actionClose));

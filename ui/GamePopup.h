@@ -4,9 +4,9 @@
 // screen's Initialize. Get<T> finds an open screen by its class.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <string>
 
 #include "data/Singleton.h"
@@ -28,7 +28,7 @@ struct TextData;
 class DecorManager;
 class DecorItem;
 class StateWinStreak;
-}
+}  // namespace Pellar_Tavlin::Data
 namespace Pellar_Tavlin::Other {
 class CoinGeneration;
 }
@@ -266,7 +266,8 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   // happens.
   void ShowPopupDebug(Callback actionClose);
 
-  void ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel, Callback actionBackToHome);
+  void ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel,
+                         Callback actionBackToHome);
   void ShowPopupBrainMode(Callback actionClose, Callback actionToNormalMode);
   void ShowPopupBrainChooseLevel(Callback actionClose, Callback actionPlayLevel);
   void ShowPopupUnlockNewBrainLevel(Callback actionGoNow, Callback actionClose);

@@ -30,7 +30,8 @@ class PopupBrainChooseLevel : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainChooseLevel::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainChooseLevel::Back));
   }
 };
 

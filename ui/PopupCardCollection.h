@@ -17,9 +17,7 @@ class PopupCardCollection : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupCardCollection::btnClose);
   }
-  void Initialize(std::function<void()> actionClose) {
-    this->actionClose = std::move(actionClose);
-  }
+  void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
   // Closes first, so the callback may open this screen again.
   void Back() {
     Close();
@@ -28,7 +26,8 @@ class PopupCardCollection : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardCollection::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardCollection::Back));
   }
 };
 

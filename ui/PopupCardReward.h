@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
 #include "home/CardData.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 

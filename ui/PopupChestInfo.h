@@ -2,8 +2,8 @@
 // button closes it. Its own content comes with the screen itself.
 #pragma once
 
-#include "ui/PopupBase.h"
 #include "home/CardData.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -16,9 +16,7 @@ class PopupChestInfo : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupChestInfo::btnClose);
   }
-  void Initialize(Data::CardChestData* chestdata) {
-    this->chestdata = chestdata;
-  }
+  void Initialize(Data::CardChestData* chestdata) { this->chestdata = chestdata; }
   void Back() { Close(); }
 
  protected:

@@ -31,7 +31,8 @@ class PopupDaughterSkinGiftCode : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDaughterSkinGiftCode::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDaughterSkinGiftCode::Back));
   }
 };
 

@@ -17,9 +17,7 @@ class PopupDecorShow : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupDecorShow::btnClose);
   }
-  void Initialize(std::function<void(bool)> actionClose) {
-    this->actionClose = std::move(actionClose);
-  }
+  void Initialize(std::function<void(bool)> actionClose) { this->actionClose = std::move(actionClose); }
   void Back() { Close(); }
 
  protected:

@@ -17,9 +17,7 @@ class PopupGit : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupGit::btnClose);
   }
-  void Initialize(int32_t coin) {
-    this->coin = coin;
-  }
+  void Initialize(int32_t coin) { this->coin = coin; }
   void Back() { Close(); }
 
  protected:

@@ -14,8 +14,7 @@ class PopupGitBox : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupGitBox::btnClose);
   }
-  void Initialize() {
-  }
+  void Initialize() {}
   void Back() { Close(); }
 
  protected:

@@ -2,8 +2,8 @@
 // button closes it. Its own content comes with the screen itself.
 #pragma once
 
-#include "ui/PopupBase.h"
 #include "live/ProfleData.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -16,9 +16,7 @@ class PopupNewTheme : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupNewTheme::btnClose);
   }
-  void Initialize(Data::ThemeData* data) {
-    this->data = data;
-  }
+  void Initialize(Data::ThemeData* data) { this->data = data; }
   void Back() { Close(); }
 
  protected:

@@ -26,7 +26,8 @@ class PopupReachEndBrainLevel : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupReachEndBrainLevel::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupReachEndBrainLevel::Back));
   }
 };
 

@@ -17,9 +17,7 @@ class PopupSetting : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupSetting::btnClose);
   }
-  void Initialize(std::function<void()> actionClose) {
-    this->actionClose = std::move(actionClose);
-  }
+  void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
   // Closes first, so the callback may open this screen again.
   void Back() {
     Close();

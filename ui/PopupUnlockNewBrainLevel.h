@@ -30,7 +30,8 @@ class PopupUnlockNewBrainLevel : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupUnlockNewBrainLevel::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupUnlockNewBrainLevel::Back));
   }
 };
 

@@ -20,7 +20,8 @@ class PopupWinBrain : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupWinBrain::btnClose);
   }
-  void Initialize(std::function<void()> actionClose, std::function<void()> actionNextLevel, std::function<void()> actionReplayLevel, std::function<void()> actionBackToHome) {
+  void Initialize(std::function<void()> actionClose, std::function<void()> actionNextLevel,
+                  std::function<void()> actionReplayLevel, std::function<void()> actionBackToHome) {
     this->actionClose = std::move(actionClose);
     this->actionNextLevel = std::move(actionNextLevel);
     this->actionReplayLevel = std::move(actionReplayLevel);

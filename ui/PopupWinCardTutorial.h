@@ -17,9 +17,7 @@ class PopupWinCardTutorial : public PopupBase {
     t.Inherit<PopupBase>();
     t.Ref("btnClose", &PopupWinCardTutorial::btnClose);
   }
-  void Initialize(std::function<void()> actionClose) {
-    this->actionClose = std::move(actionClose);
-  }
+  void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
   // Closes first, so the callback may open this screen again.
   void Back() {
     Close();
@@ -28,7 +26,8 @@ class PopupWinCardTutorial : public PopupBase {
 
  protected:
   void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupWinCardTutorial::Back));
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupWinCardTutorial::Back));
   }
 };
 

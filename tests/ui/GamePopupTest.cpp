@@ -8,74 +8,74 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "platform/tweens/Tweens.h"
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
+#include "platform/tweens/Tweens.h"
 #include "ui/GamePopup.h"
-#include "ui/PopupWinBrain.h"
-#include "ui/PopupBrainMode.h"
 #include "ui/PopupBrainChooseLevel.h"
-#include "ui/PopupUnlockNewBrainLevel.h"
-#include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupSetting.h"
-#include "ui/PopupWinStreak.h"
-#include "ui/PopupCollect.h"
-#include "ui/PopupLostStreak.h"
-#include "ui/PopupDailyMission.h"
-#include "ui/PopupEvent.h"
-#include "ui/PopupGiftCode.h"
-#include "ui/PopupSkinGiftCode.h"
-#include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupLogin.h"
-#include "ui/PopupRank.h"
-#include "ui/PopupPigBank.h"
-#include "ui/PopupGitBox.h"
-#include "ui/PopupGit.h"
-#include "ui/PopupPuzzle.h"
-#include "ui/PopupDecor.h"
-#include "ui/PopupDecorShow.h"
-#include "ui/PopupFacebook.h"
-#include "ui/PopupSkin.h"
-#include "ui/PopupDailyReward.h"
-#include "ui/PopupUpdate.h"
-#include "ui/PopupPet.h"
-#include "ui/PopupEggFound.h"
-#include "ui/PopupChosePet.h"
-#include "ui/PopupProfile.h"
-#include "ui/PopupRaceEvent.h"
-#include "ui/PopupRaceReward.h"
-#include "ui/PopupRaceInfo.h"
+#include "ui/PopupBrainMode.h"
 #include "ui/PopupCardAlbum.h"
 #include "ui/PopupCardCollection.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupCardInfo.h"
-#include "ui/PopupChestInfo.h"
 #include "ui/PopupCardReward.h"
-#include "ui/PopupRoomSwitch.h"
-#include "ui/PopupLoginEvent.h"
-#include "ui/PopupNewFrame.h"
-#include "ui/PopupNewTheme.h"
-#include "ui/PopupNewAvatar.h"
-#include "ui/PopupNewText.h"
-#include "ui/PopupTask.h"
-#include "ui/PopupRoyalPass.h"
-#include "ui/PopupEggCollect.h"
-#include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupCardToken.h"
-#include "ui/PopupWinCardTutorial.h"
-#include "ui/PopupWinCard.h"
-#include "ui/PopupNewCard.h"
-#include "ui/PopupLose.h"
-#include "ui/PopupNewSkin.h"
-#include "ui/PopupUnlockSkin.h"
-#include "ui/PopupWin.h"
+#include "ui/PopupChestInfo.h"
+#include "ui/PopupChestOpen.h"
+#include "ui/PopupChosePet.h"
+#include "ui/PopupCollect.h"
+#include "ui/PopupDailyMission.h"
+#include "ui/PopupDailyReward.h"
+#include "ui/PopupDaughterSkinGiftCode.h"
+#include "ui/PopupDecor.h"
+#include "ui/PopupDecorShow.h"
+#include "ui/PopupEggCollect.h"
+#include "ui/PopupEggFound.h"
+#include "ui/PopupEvent.h"
+#include "ui/PopupFacebook.h"
+#include "ui/PopupGiftCode.h"
+#include "ui/PopupGit.h"
+#include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
+#include "ui/PopupLogin.h"
+#include "ui/PopupLoginEvent.h"
+#include "ui/PopupLose.h"
+#include "ui/PopupLostStreak.h"
+#include "ui/PopupNewAvatar.h"
+#include "ui/PopupNewCard.h"
+#include "ui/PopupNewFrame.h"
+#include "ui/PopupNewSkin.h"
+#include "ui/PopupNewText.h"
+#include "ui/PopupNewTheme.h"
+#include "ui/PopupPet.h"
+#include "ui/PopupPigBank.h"
+#include "ui/PopupProfile.h"
+#include "ui/PopupPuzzle.h"
+#include "ui/PopupRaceEvent.h"
+#include "ui/PopupRaceInfo.h"
+#include "ui/PopupRaceReward.h"
+#include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
+#include "ui/PopupReachEndBrainLevel.h"
+#include "ui/PopupRoomSwitch.h"
+#include "ui/PopupRoyalPass.h"
+#include "ui/PopupRoyalPassEnd.h"
+#include "ui/PopupSetting.h"
 #include "ui/PopupShop.h"
+#include "ui/PopupSkin.h"
+#include "ui/PopupSkinGiftCode.h"
+#include "ui/PopupTask.h"
 #include "ui/PopupTutorial.h"
+#include "ui/PopupUnlockNewBrainLevel.h"
+#include "ui/PopupUnlockSkin.h"
+#include "ui/PopupUpdate.h"
+#include "ui/PopupWin.h"
+#include "ui/PopupWinBrain.h"
+#include "ui/PopupWinCard.h"
+#include "ui/PopupWinCardTutorial.h"
+#include "ui/PopupWinStreak.h"
 
 using namespace Pellar_Tavlin::UI;
 
@@ -324,27 +324,34 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinHandler.get(); }, Any<PopupWin>, nullptr, false},
       {"ShowPopupLose", "popup_lose", &GamePopup::popupLosePrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupLose(f.Called(tag, "actionClose"), nullptr, nullptr, nullptr, nullptr); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupLose(f.Called(tag, "actionClose"), nullptr, nullptr, nullptr, nullptr);
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupLoseHandler.get(); }, Any<PopupLose>, nullptr, false},
-      {"ShowPopupRate", "popup_rate", &GamePopup::popupRatePrefab,
-       [](Fx& f, int) { f.registryPopup->ShowPopupRate(); },
+      {"ShowPopupRate", "popup_rate", &GamePopup::popupRatePrefab, [](Fx& f, int) { f.registryPopup->ShowPopupRate(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRateHandler.get(); }, Any<PopupRate>, nullptr, false},
       {"ShowPopupUnLockSkin", "popup_unlock_skin", &GamePopup::popupUnlockSkinPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupUnLockSkin(f.pins[tag], f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupUnlockSkinHandler.get(); }, Any<PopupUnlockSkin>, nullptr, false},
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupUnlockSkinHandler.get(); }, Any<PopupUnlockSkin>, nullptr,
+       false},
       {"ShowPopupNewPinSkin", "popup_new_pin_skin", &GamePopup::popupNewPinSkinPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewPinSkin(f.pins[tag]); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewPinSkinHandler.get(); }, Any<PopupNewPinSkin>, nullptr, false},
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewPinSkinHandler.get(); }, Any<PopupNewPinSkin>, nullptr,
+       false},
       {"ShowPopupRentPinSkin", "popup_rent_pin_skin", &GamePopup::popupRentPinSkinPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRentPinSkin(f.pins[tag], f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupRentPinSkinHandler.get(); }, Any<PopupRentPinSkin>, nullptr, false},
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupRentPinSkinHandler.get(); }, Any<PopupRentPinSkin>,
+       nullptr, false},
       {"ShowPopupNewSkin", "popup_new_skin", &GamePopup::popupNewSkinPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewSkin(f.skins[tag], f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewSkinHandler.get(); }, Any<PopupNewSkin>, nullptr, false},
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewSkinHandler.get(); }, Any<PopupNewSkin>, nullptr,
+       false},
       {"ShowPopupNewDaughterSkin", "popup_daughter_new_skin", &GamePopup::popupDaughterNewSkinPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupNewDaughterSkin(f.daughters[tag], f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupDaughterNewSkinHandler.get(); }, Any<PopupDaughterNewSkin>,
-       nullptr, false},
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupNewDaughterSkin(f.daughters[tag], f.Called(tag, "actionClose"));
+       },
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupDaughterNewSkinHandler.get(); },
+       Any<PopupDaughterNewSkin>, nullptr, false},
       {"ShowPopupShop", "popup_shop", &GamePopup::popupShopPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupShop(f.Called(tag, "actionBack"), tag * 0.25f); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupShopHandler.get(); },
@@ -355,57 +362,64 @@ const std::vector<ShowCase>& ShowCases() {
        nullptr, false},
       {"ShowPopupInternet", "popup_internet", &GamePopup::popupInternetPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupInternet(f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupInternetHandler.get(); }, Any<PopupInternet>, nullptr, false},
+       [](Fx& f) -> PopupBase* { return f.registryPopup->popupInternetHandler.get(); }, Any<PopupInternet>, nullptr,
+       false},
       {"ShowPopupWinBrain", "popup_win_brain", &GamePopup::popupWinBrainPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupWinBrain(f.Called(tag, "actionClose"), f.Called(tag, "actionNextLevel"), f.Called(tag, "actionReplayLevel"), f.Called(tag, "actionBackToHome")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupWinBrain(f.Called(tag, "actionClose"), f.Called(tag, "actionNextLevel"),
+                                            f.Called(tag, "actionReplayLevel"), f.Called(tag, "actionBackToHome"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinBrainHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupWinBrain*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinBrain*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinBrain*>(p)->btnClose.get(); }, true},
       {"ShowPopupBrainMode", "popup_brain_mode", &GamePopup::popupBrainModePrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupBrainMode(f.Called(tag, "actionClose"), f.Called(tag, "actionToNormalMode")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupBrainMode(f.Called(tag, "actionClose"), f.Called(tag, "actionToNormalMode"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupBrainModeHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupBrainMode*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupBrainMode*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupBrainMode*>(p)->btnClose.get(); }, true},
       {"ShowPopupBrainChooseLevel", "popup_brain_choose_level", &GamePopup::popupBrainChooseLevelPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupBrainChooseLevel(f.Called(tag, "actionClose"), f.Called(tag, "actionPlayLevel")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupBrainChooseLevel(f.Called(tag, "actionClose"), f.Called(tag, "actionPlayLevel"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupBrainChooseLevelHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupBrainChooseLevel*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupBrainChooseLevel*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupBrainChooseLevel*>(p)->btnClose.get(); }, true},
       {"ShowPopupUnlockNewBrainLevel", "popup_unlock_new_brain_level", &GamePopup::popupUnlockNewBrainLevelPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupUnlockNewBrainLevel(f.Called(tag, "actionGoNow"), f.Called(tag, "actionClose")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupUnlockNewBrainLevel(f.Called(tag, "actionGoNow"), f.Called(tag, "actionClose"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupUnlockNewBrainLevelHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupUnlockNewBrainLevel*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUnlockNewBrainLevel*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUnlockNewBrainLevel*>(p)->btnClose.get(); }, true},
       {"ShowPopupReachEndBrainLevel", "popup_reach_end_brain_level", &GamePopup::popupReachEndBrainLevelPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupReachEndBrainLevel(f.Called(tag, "actionGoNow"), f.Called(tag, "actionGoHome")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupReachEndBrainLevel(f.Called(tag, "actionGoNow"), f.Called(tag, "actionGoHome"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupReachEndBrainLevelHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupReachEndBrainLevel*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupReachEndBrainLevel*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupReachEndBrainLevel*>(p)->btnClose.get(); }, false},
       {"ShowPopupSetting", "popup_setting", &GamePopup::popupSettingPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupSetting(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupSettingHandler.get(); },
@@ -414,8 +428,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSetting*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSetting*>(p)->btnClose.get(); }, true},
       {"ShowPopupWinStreak", "popup_win_streak", &GamePopup::popupWinStreakPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupWinStreak(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinStreakHandler.get(); },
@@ -424,8 +437,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinStreak*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinStreak*>(p)->btnClose.get(); }, true},
       {"ShowPopupCollect", "popup_collect", &GamePopup::popupCollectPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCollect(f.Called(tag, "actionClose"), f.streakGroups[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCollectHandler.get(); },
@@ -434,8 +446,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->state.get() == f.streakGroups[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCollect*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCollect*>(p)->btnClose.get(); }, true},
       {"ShowPopupLostStreak", "popup_lost_streak", &GamePopup::popupLostStreakPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupLostStreak(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupLostStreakHandler.get(); },
@@ -444,8 +455,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLostStreak*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLostStreak*>(p)->btnClose.get(); }, true},
       {"ShowPopupDailyMission", "popup_daily_mission", &GamePopup::popupDailyMissionPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupDailyMission(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDailyMissionHandler.get(); },
@@ -454,8 +464,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDailyMission*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDailyMission*>(p)->btnClose.get(); }, true},
       {"ShowPopupEvent", "popup_event", &GamePopup::popupEventPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupEvent(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupEventHandler.get(); },
@@ -464,8 +473,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEvent*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEvent*>(p)->btnClose.get(); }, true},
       {"ShowPopupGiftCode", "popup_gift_code", &GamePopup::popupGiftCodePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupGiftCode(f.pins[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupGiftCodeHandler.get(); },
@@ -474,8 +482,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->skin == f.pins[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGiftCode*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGiftCode*>(p)->btnClose.get(); }, true},
       {"ShowPopupSkinGiftCode", "popup_skin_gift_code", &GamePopup::popupSkinGiftCodePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupSkinGiftCode(f.skins[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupSkinGiftCodeHandler.get(); },
@@ -484,18 +491,18 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->skin == f.skins[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkinGiftCode*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkinGiftCode*>(p)->btnClose.get(); }, true},
       {"ShowPopupDaughterSkinGiftCode", "popup_daughter_skin_gift_code", &GamePopup::popupDaughterSkinGiftCodePrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupDaughterSkinGiftCode(f.daughters[tag], f.Called(tag, "actionClose")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupDaughterSkinGiftCode(f.daughters[tag], f.Called(tag, "actionClose"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDaughterSkinGiftCodeHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupDaughterSkinGiftCode*>(p);
          (void)f, (void)tag;
          return s && s->skin == f.daughters[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDaughterSkinGiftCode*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDaughterSkinGiftCode*>(p)->btnClose.get(); }, true},
       {"ShowPopupLogin", "popup_login", &GamePopup::popupLoginPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupLogin(f.Called(tag, "actionClose"), tag == 1); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupLoginHandler.get(); },
@@ -504,8 +511,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->isShowRank == (tag == 1);
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLogin*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLogin*>(p)->btnClose.get(); }, true},
       {"ShowPopupRank", "popup_rank", &GamePopup::popupRankPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRank(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRankHandler.get(); },
@@ -514,8 +520,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRank*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRank*>(p)->btnClose.get(); }, true},
       {"ShowPopupPigBank", "popup_pig_bank", &GamePopup::popupPigBankPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupPigBank(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupPigBankHandler.get(); },
@@ -524,8 +529,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPigBank*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPigBank*>(p)->btnClose.get(); }, true},
       {"ShowPopupGixBox", "popup_git_box", &GamePopup::popupGitBoxPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupGixBox(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupGitBoxHandler.get(); },
@@ -534,8 +538,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGitBox*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGitBox*>(p)->btnClose.get(); }, false},
       {"ShowPopupGit", "popup_git", &GamePopup::popupGitPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupGit(tag); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupGitHandler.get(); },
@@ -544,8 +547,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->coin == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGit*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGit*>(p)->btnClose.get(); }, false},
       {"ShowPopupPuzzle", "popup_puzzle", &GamePopup::popupPuzzlePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupPuzzle(f.Called(tag, "actionClose"), f.decors[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupPuzzleHandler.get(); },
@@ -554,8 +556,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->decorData == f.decors[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPuzzle*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPuzzle*>(p)->btnClose.get(); }, true},
       {"ShowPopupDecor", "popup_decor", &GamePopup::popupDecorPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupDecor(f.decorManagers[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDecorHandler.get(); },
@@ -564,28 +565,30 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->decorManager.get() == f.decorManagers[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecor*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecor*>(p)->btnClose.get(); }, true},
       {"ShowPopupDecorShow", "popup_decor_show", &GamePopup::popupDecorShowPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupDecorShow([&f, tag](bool) { f.calls.push_back(std::to_string(tag) + ":actionClose"); }); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupDecorShow(
+             [&f, tag](bool) { f.calls.push_back(std::to_string(tag) + ":actionClose"); });
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDecorShowHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupDecorShow*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); }, false},
       {"ShowPopupFaceBook", "popup_facebook", &GamePopup::popupFacebookPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupFaceBook(f.Called(tag, "actionClose"), f.Called(tag, "actionReceiveGift")); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupFaceBook(f.Called(tag, "actionClose"), f.Called(tag, "actionReceiveGift"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupFacebookHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupFacebook*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupFacebook*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupFacebook*>(p)->btnClose.get(); }, true},
       {"ShowPopupSkin", "popup_skin", &GamePopup::popupSkinPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupSkin(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupSkinHandler.get(); },
@@ -594,8 +597,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkin*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkin*>(p)->btnClose.get(); }, true},
       {"ShowPopupDailyReward", "popup_daily_reward", &GamePopup::popupDailyRewardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupDailyReward(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDailyRewardHandler.get(); },
@@ -604,8 +606,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDailyReward*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDailyReward*>(p)->btnClose.get(); }, true},
       {"ShowPopupNewUpdate", "popup_update", &GamePopup::popupUpdatePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewUpdate(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupUpdateHandler.get(); },
@@ -614,8 +615,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUpdate*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUpdate*>(p)->btnClose.get(); }, true},
       {"ShowPopupPet", "popup_pet", &GamePopup::popupPetPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupPet(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupPetHandler.get(); },
@@ -624,8 +624,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPet*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPet*>(p)->btnClose.get(); }, true},
       {"ShowPopupEggFound", "popup_egg_found", &GamePopup::popupEggFoundPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupEggFound(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupEggFoundHandler.get(); },
@@ -634,18 +633,19 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggFound*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggFound*>(p)->btnClose.get(); }, true},
       {"ShowPopupChosePet", "popup_chose_pet", &GamePopup::popupChosePetPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupChosePet([&f, tag](int) { f.calls.push_back(std::to_string(tag) + ":actionClose"); }, tag, tag); },
+       [](Fx& f, int tag) {
+         f.registryPopup->ShowPopupChosePet([&f, tag](int) { f.calls.push_back(std::to_string(tag) + ":actionClose"); },
+                                            tag, tag);
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChosePetHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupChosePet*>(p);
          (void)f, (void)tag;
          return s && s->idPet == tag && s->levelPet == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChosePet*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChosePet*>(p)->btnClose.get(); }, false},
       {"ShowPopupProfile", "popup_profile", &GamePopup::popupProfilePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupProfile(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupProfileHandler.get(); },
@@ -654,8 +654,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupProfile*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupProfile*>(p)->btnClose.get(); }, true},
       {"ShowPopupRaceEvent", "popup_race_event", &GamePopup::popupRaceEventPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRaceEvent(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRaceEventHandler.get(); },
@@ -664,8 +663,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceEvent*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceEvent*>(p)->btnClose.get(); }, true},
       {"ShowPopupRaceReward", "popup_race_reward", &GamePopup::popupRaceRewardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRaceReward(f.Called(tag, "actionClose"), tag); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRaceRewardHandler.get(); },
@@ -674,8 +672,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->rank == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceReward*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceReward*>(p)->btnClose.get(); }, true},
       {"ShowPopupRaceInfo", "popup_race_info", &GamePopup::popupRaceInfoPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupRaceInfo(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRaceInfoHandler.get(); },
@@ -684,8 +681,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceInfo*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupCardAlbum", "popup_card_album", &GamePopup::popupCardAlbumPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCardAlbum(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardAlbumHandler.get(); },
@@ -694,8 +690,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardAlbum*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardAlbum*>(p)->btnClose.get(); }, true},
       {"ShowPopupCardCollection", "popup_card_collection", &GamePopup::popupCardCollectionPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCardCollection(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardCollectionHandler.get(); },
@@ -704,8 +699,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardCollection*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardCollection*>(p)->btnClose.get(); }, true},
       {"ShowPopupChestOpen", "popup_chest_open", &GamePopup::popupChestOpenPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupChestOpen(f.Called(tag, "actionClose"), f.anchors[tag], tag); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChestOpenHandler.get(); },
@@ -714,8 +708,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->chestStart.get() == f.anchors[tag] && s->typeChestMove == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestOpen*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestOpen*>(p)->btnClose.get(); }, true},
       {"ShowPopupCardInfo", "popup_card_info", &GamePopup::popupCardInfoPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupCardInfo(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardInfoHandler.get(); },
@@ -724,8 +717,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardInfo*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupChestInfo", "popup_chest_info", &GamePopup::popupChestInfoPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupChestInfo(f.chests[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChestInfoHandler.get(); },
@@ -734,8 +726,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->chestdata == f.chests[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestInfo*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupCardReward", "popup_card_reward", &GamePopup::popupCardRewardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCardReward(f.Called(tag, "actionClose"), f.albums[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardRewardHandler.get(); },
@@ -744,8 +735,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->albumData == f.albums[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardReward*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardReward*>(p)->btnClose.get(); }, true},
       {"ShowPopupRoomSwitch", "popup_room_switch", &GamePopup::popupRoomSwitchPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRoomSwitch(f.decorItems[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRoomSwitchHandler.get(); },
@@ -754,8 +744,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->item.get() == f.decorItems[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoomSwitch*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoomSwitch*>(p)->btnClose.get(); }, true},
       {"ShowPopupLoginXmasEvent", "popup_login_event", &GamePopup::popupLoginEventPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupLoginXmasEvent(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupLoginEventHandler.get(); },
@@ -764,8 +753,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLoginEvent*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLoginEvent*>(p)->btnClose.get(); }, true},
       {"ShowPopupNewFrame", "popup_new_frame", &GamePopup::popupNewFramePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewFrame(f.frames[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewFrameHandler.get(); },
@@ -774,8 +762,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->data == f.frames[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewFrame*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewFrame*>(p)->btnClose.get(); }, false},
       {"ShowPopupNewTheme", "popup_new_theme", &GamePopup::popupNewThemePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewTheme(f.themes[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewThemeHandler.get(); },
@@ -784,8 +771,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->data == f.themes[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewTheme*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewTheme*>(p)->btnClose.get(); }, false},
       {"ShowPopupNewAvatar", "popup_new_avatar", &GamePopup::popupNewAvatarPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewAvatar(f.avatars[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewAvatarHandler.get(); },
@@ -794,8 +780,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->data == f.avatars[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewAvatar*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewAvatar*>(p)->btnClose.get(); }, false},
       {"ShowPopupNewText", "popup_new_text", &GamePopup::popupNewTextPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewText(f.texts[tag]); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewTextHandler.get(); },
@@ -804,8 +789,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->data == f.texts[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewText*>(p)->btnClose.get(); },
-       false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewText*>(p)->btnClose.get(); }, false},
       {"ShowPopupTask", "popup_task", &GamePopup::popupTaskPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupTask(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupTaskHandler.get(); },
@@ -814,8 +798,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupTask*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupTask*>(p)->btnClose.get(); }, true},
       {"ShowPopupRoyalPass", "popup_royal_pass", &GamePopup::popupRoyalPassPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRoyalPass(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRoyalPassHandler.get(); },
@@ -824,8 +807,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoyalPass*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoyalPass*>(p)->btnClose.get(); }, true},
       {"ShowPopupEggCollect", "popup_egg_collect", &GamePopup::popupEggCollectPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupEggCollect(tag, tag, f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupEggCollectHandler.get(); },
@@ -834,8 +816,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->idEgg == tag && s->numEgg == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggCollect*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggCollect*>(p)->btnClose.get(); }, true},
       {"ShowPopupRoyalPassEnd", "popup_royal_pass_end", &GamePopup::popupRoyalPassEndPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRoyalPassEnd(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRoyalPassEndHandler.get(); },
@@ -844,8 +825,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoyalPassEnd*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoyalPassEnd*>(p)->btnClose.get(); }, true},
       {"ShowPopupCardToken", "popup_card_token", &GamePopup::popupCardTokenPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCardToken(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardTokenHandler.get(); },
@@ -854,8 +834,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardToken*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardToken*>(p)->btnClose.get(); }, true},
       {"ShowPopupWinCardTutorial", "popup_win_card_tutorial", &GamePopup::popupWinCardTutorialPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupWinCardTutorial(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinCardTutorialHandler.get(); },
@@ -864,8 +843,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCardTutorial*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCardTutorial*>(p)->btnClose.get(); }, true},
       {"ShowPopupWinCard", "popup_win_card", &GamePopup::popupWinCardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupWinCard(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinCardHandler.get(); },
@@ -874,8 +852,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCard*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCard*>(p)->btnClose.get(); }, true},
       {"ShowPopupNewCard", "popup_new_card", &GamePopup::popupNewCardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewCard(f.cards[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewCardHandler.get(); },
@@ -884,8 +861,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->data == f.cards[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewCard*>(p)->btnClose.get(); },
-       true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewCard*>(p)->btnClose.get(); }, true},
   };
   return cases;
 }
