@@ -1,14 +1,67 @@
 #include "ui/GamePopup.h"
 
 #include "ui/CoinGeneration.h"
+#include "ui/PopupBrainChooseLevel.h"
+#include "ui/PopupBrainMode.h"
+#include "ui/PopupCardAlbum.h"
+#include "ui/PopupCardCollection.h"
+#include "ui/PopupCardInfo.h"
+#include "ui/PopupCardReward.h"
+#include "ui/PopupCardToken.h"
+#include "ui/PopupChestInfo.h"
+#include "ui/PopupChestOpen.h"
+#include "ui/PopupChosePet.h"
+#include "ui/PopupCollect.h"
+#include "ui/PopupDailyMission.h"
+#include "ui/PopupDailyReward.h"
+#include "ui/PopupDaughterSkinGiftCode.h"
+#include "ui/PopupDecor.h"
+#include "ui/PopupDecorShow.h"
+#include "ui/PopupEggCollect.h"
+#include "ui/PopupEggFound.h"
+#include "ui/PopupEvent.h"
+#include "ui/PopupFacebook.h"
+#include "ui/PopupGiftCode.h"
+#include "ui/PopupGit.h"
+#include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
+#include "ui/PopupLogin.h"
+#include "ui/PopupLoginEvent.h"
 #include "ui/PopupLose.h"
+#include "ui/PopupLostStreak.h"
+#include "ui/PopupNewAvatar.h"
+#include "ui/PopupNewCard.h"
+#include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
+#include "ui/PopupNewText.h"
+#include "ui/PopupNewTheme.h"
+#include "ui/PopupPet.h"
+#include "ui/PopupPigBank.h"
+#include "ui/PopupProfile.h"
+#include "ui/PopupPuzzle.h"
+#include "ui/PopupRaceEvent.h"
+#include "ui/PopupRaceInfo.h"
+#include "ui/PopupRaceReward.h"
+#include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
+#include "ui/PopupReachEndBrainLevel.h"
+#include "ui/PopupRoomSwitch.h"
+#include "ui/PopupRoyalPass.h"
+#include "ui/PopupRoyalPassEnd.h"
+#include "ui/PopupSetting.h"
 #include "ui/PopupShop.h"
+#include "ui/PopupSkin.h"
+#include "ui/PopupSkinGiftCode.h"
+#include "ui/PopupTask.h"
 #include "ui/PopupTutorial.h"
+#include "ui/PopupUnlockNewBrainLevel.h"
 #include "ui/PopupUnlockSkin.h"
+#include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
+#include "ui/PopupWinBrain.h"
+#include "ui/PopupWinCard.h"
+#include "ui/PopupWinCardTutorial.h"
+#include "ui/PopupWinStreak.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -27,6 +80,59 @@ void GamePopup::Fields(engine::FieldTable<GamePopup>& t) {
       .Field("popupInternetPrefab", &GamePopup::popupInternetPrefab)
       .Field("popupNewSkinPrefab", &GamePopup::popupNewSkinPrefab)
       .Field("popupDaughterNewSkinPrefab", &GamePopup::popupDaughterNewSkinPrefab)
+      .Field("popupWinBrainPrefab", &GamePopup::popupWinBrainPrefab)
+      .Field("popupBrainModePrefab", &GamePopup::popupBrainModePrefab)
+      .Field("popupBrainChooseLevelPrefab", &GamePopup::popupBrainChooseLevelPrefab)
+      .Field("popupUnlockNewBrainLevelPrefab", &GamePopup::popupUnlockNewBrainLevelPrefab)
+      .Field("popupReachEndBrainLevelPrefab", &GamePopup::popupReachEndBrainLevelPrefab)
+      .Field("popupSettingPrefab", &GamePopup::popupSettingPrefab)
+      .Field("popupWinStreakPrefab", &GamePopup::popupWinStreakPrefab)
+      .Field("popupCollectPrefab", &GamePopup::popupCollectPrefab)
+      .Field("popupLostStreakPrefab", &GamePopup::popupLostStreakPrefab)
+      .Field("popupDailyMissionPrefab", &GamePopup::popupDailyMissionPrefab)
+      .Field("popupEventPrefab", &GamePopup::popupEventPrefab)
+      .Field("popupGiftCodePrefab", &GamePopup::popupGiftCodePrefab)
+      .Field("popupSkinGiftCodePrefab", &GamePopup::popupSkinGiftCodePrefab)
+      .Field("popupDaughterSkinGiftCodePrefab", &GamePopup::popupDaughterSkinGiftCodePrefab)
+      .Field("popupLoginPrefab", &GamePopup::popupLoginPrefab)
+      .Field("popupRankPrefab", &GamePopup::popupRankPrefab)
+      .Field("popupPigBankPrefab", &GamePopup::popupPigBankPrefab)
+      .Field("popupGitBoxPrefab", &GamePopup::popupGitBoxPrefab)
+      .Field("popupGitPrefab", &GamePopup::popupGitPrefab)
+      .Field("popupPuzzlePrefab", &GamePopup::popupPuzzlePrefab)
+      .Field("popupDecorPrefab", &GamePopup::popupDecorPrefab)
+      .Field("popupDecorShowPrefab", &GamePopup::popupDecorShowPrefab)
+      .Field("popupFacebookPrefab", &GamePopup::popupFacebookPrefab)
+      .Field("popupSkinPrefab", &GamePopup::popupSkinPrefab)
+      .Field("popupDailyRewardPrefab", &GamePopup::popupDailyRewardPrefab)
+      .Field("popupUpdatePrefab", &GamePopup::popupUpdatePrefab)
+      .Field("popupPetPrefab", &GamePopup::popupPetPrefab)
+      .Field("popupEggFoundPrefab", &GamePopup::popupEggFoundPrefab)
+      .Field("popupChosePetPrefab", &GamePopup::popupChosePetPrefab)
+      .Field("popupProfilePrefab", &GamePopup::popupProfilePrefab)
+      .Field("popupRaceEventPrefab", &GamePopup::popupRaceEventPrefab)
+      .Field("popupRaceRewardPrefab", &GamePopup::popupRaceRewardPrefab)
+      .Field("popupRaceInfoPrefab", &GamePopup::popupRaceInfoPrefab)
+      .Field("popupCardAlbumPrefab", &GamePopup::popupCardAlbumPrefab)
+      .Field("popupCardCollectionPrefab", &GamePopup::popupCardCollectionPrefab)
+      .Field("popupChestOpenPrefab", &GamePopup::popupChestOpenPrefab)
+      .Field("popupCardInfoPrefab", &GamePopup::popupCardInfoPrefab)
+      .Field("popupChestInfoPrefab", &GamePopup::popupChestInfoPrefab)
+      .Field("popupCardRewardPrefab", &GamePopup::popupCardRewardPrefab)
+      .Field("popupRoomSwitchPrefab", &GamePopup::popupRoomSwitchPrefab)
+      .Field("popupLoginEventPrefab", &GamePopup::popupLoginEventPrefab)
+      .Field("popupNewFramePrefab", &GamePopup::popupNewFramePrefab)
+      .Field("popupNewThemePrefab", &GamePopup::popupNewThemePrefab)
+      .Field("popupNewAvatarPrefab", &GamePopup::popupNewAvatarPrefab)
+      .Field("popupNewTextPrefab", &GamePopup::popupNewTextPrefab)
+      .Field("popupTaskPrefab", &GamePopup::popupTaskPrefab)
+      .Field("popupRoyalPassPrefab", &GamePopup::popupRoyalPassPrefab)
+      .Field("popupEggCollectPrefab", &GamePopup::popupEggCollectPrefab)
+      .Field("popupRoyalPassEndPrefab", &GamePopup::popupRoyalPassEndPrefab)
+      .Field("popupCardTokenPrefab", &GamePopup::popupCardTokenPrefab)
+      .Field("popupWinCardTutorialPrefab", &GamePopup::popupWinCardTutorialPrefab)
+      .Field("popupWinCardPrefab", &GamePopup::popupWinCardPrefab)
+      .Field("popupNewCardPrefab", &GamePopup::popupNewCardPrefab)
       .Field("popupDebugPrefab", &GamePopup::popupDebugPrefab);
 }
 
@@ -148,6 +254,380 @@ void GamePopup::ShowPopupInternet(Callback actionClose) {
 void GamePopup::ShowPopupDebug(Callback) {
   Skyloom::UniUI::UniPopupBase* p = Prepare(popupDebugHandler, popupDebugPrefab, "popupDebugPrefab", true);
   if (p) Popup().Show(p);
+}
+
+void GamePopup::ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel,
+                                  Callback actionBackToHome) {
+  PopupWinBrain* p = Prepare(popupWinBrainHandler, popupWinBrainPrefab, "popupWinBrainPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose), std::move(actionNextLevel), std::move(actionReplayLevel),
+                std::move(actionBackToHome));
+}
+
+void GamePopup::ShowPopupBrainMode(Callback actionClose, Callback actionToNormalMode) {
+  PopupBrainMode* p = Prepare(popupBrainModeHandler, popupBrainModePrefab, "popupBrainModePrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose), std::move(actionToNormalMode));
+}
+
+void GamePopup::ShowPopupBrainChooseLevel(Callback actionClose, Callback actionPlayLevel) {
+  PopupBrainChooseLevel* p =
+      Prepare(popupBrainChooseLevelHandler, popupBrainChooseLevelPrefab, "popupBrainChooseLevelPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose), std::move(actionPlayLevel));
+}
+
+void GamePopup::ShowPopupUnlockNewBrainLevel(Callback actionGoNow, Callback actionClose) {
+  PopupUnlockNewBrainLevel* p =
+      Prepare(popupUnlockNewBrainLevelHandler, popupUnlockNewBrainLevelPrefab, "popupUnlockNewBrainLevelPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionGoNow), std::move(actionClose));
+}
+
+void GamePopup::ShowPopupReachEndBrainLevel(Callback actionGoNow, Callback actionGoHome) {
+  PopupReachEndBrainLevel* p =
+      Prepare(popupReachEndBrainLevelHandler, popupReachEndBrainLevelPrefab, "popupReachEndBrainLevelPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionGoNow), std::move(actionGoHome));
+}
+
+void GamePopup::ShowPopupSetting(Callback actionClose) {
+  PopupSetting* p = Prepare(popupSettingHandler, popupSettingPrefab, "popupSettingPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupWinStreak(Callback actionClose) {
+  PopupWinStreak* p = Prepare(popupWinStreakHandler, popupWinStreakPrefab, "popupWinStreakPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupCollect(Callback actionClose, Data::StateWinStreak* state) {
+  PopupCollect* p = Prepare(popupCollectHandler, popupCollectPrefab, "popupCollectPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose), state);
+}
+
+void GamePopup::ShowPopupLostStreak(Callback actionClose) {
+  PopupLostStreak* p = Prepare(popupLostStreakHandler, popupLostStreakPrefab, "popupLostStreakPrefab");
+  if (!p) return;
+  p->actionClose = std::move(actionClose);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupDailyMission(Callback actionClose) {
+  PopupDailyMission* p = Prepare(popupDailyMissionHandler, popupDailyMissionPrefab, "popupDailyMissionPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupEvent(Callback actionClose) {
+  PopupEvent* p = Prepare(popupEventHandler, popupEventPrefab, "popupEventPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupGiftCode(Data::SkinPinData* skin, Callback actionClose) {
+  PopupGiftCode* p = Prepare(popupGiftCodeHandler, popupGiftCodePrefab, "popupGiftCodePrefab");
+  if (!p) return;
+  p->Initialize(skin, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupSkinGiftCode(Data::SkinData* skin, Callback actionClose) {
+  PopupSkinGiftCode* p = Prepare(popupSkinGiftCodeHandler, popupSkinGiftCodePrefab, "popupSkinGiftCodePrefab");
+  if (!p) return;
+  p->Initialize(skin, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupDaughterSkinGiftCode(Data::SkinDaughterData* skin, Callback actionClose) {
+  PopupDaughterSkinGiftCode* p =
+      Prepare(popupDaughterSkinGiftCodeHandler, popupDaughterSkinGiftCodePrefab, "popupDaughterSkinGiftCodePrefab");
+  if (!p) return;
+  p->Initialize(skin, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupLogin(Callback actionClose, bool isShowRank) {
+  PopupLogin* p = Prepare(popupLoginHandler, popupLoginPrefab, "popupLoginPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), isShowRank);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupRank(Callback actionClose) {
+  PopupRank* p = Prepare(popupRankHandler, popupRankPrefab, "popupRankPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupPigBank(Callback actionClose) {
+  PopupPigBank* p = Prepare(popupPigBankHandler, popupPigBankPrefab, "popupPigBankPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupGixBox() {
+  PopupGitBox* p = Prepare(popupGitBoxHandler, popupGitBoxPrefab, "popupGitBoxPrefab");
+  if (!p) return;
+  p->Initialize();
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupGit(int32_t coin) {
+  PopupGit* p = Prepare(popupGitHandler, popupGitPrefab, "popupGitPrefab");
+  if (!p) return;
+  p->Initialize(coin);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupPuzzle(Callback actionClose, Data::DecorData* decorData) {
+  PopupPuzzle* p = Prepare(popupPuzzleHandler, popupPuzzlePrefab, "popupPuzzlePrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), decorData);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupDecor(Data::DecorManager* decorManager, Callback actionClose) {
+  PopupDecor* p = Prepare(popupDecorHandler, popupDecorPrefab, "popupDecorPrefab");
+  if (!p) return;
+  p->Initialize(decorManager, std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupDecorShow(std::function<void(bool)> actionClose) {
+  PopupDecorShow* p = Prepare(popupDecorShowHandler, popupDecorShowPrefab, "popupDecorShowPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupFaceBook(Callback actionClose, Callback actionReceiveGift) {
+  PopupFacebook* p = Prepare(popupFacebookHandler, popupFacebookPrefab, "popupFacebookPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), std::move(actionReceiveGift));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupSkin(Callback actionClose) {
+  PopupSkin* p = Prepare(popupSkinHandler, popupSkinPrefab, "popupSkinPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupDailyReward(Callback actionClose) {
+  PopupDailyReward* p = Prepare(popupDailyRewardHandler, popupDailyRewardPrefab, "popupDailyRewardPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupNewUpdate(Callback actionClose) {
+  PopupUpdate* p = Prepare(popupUpdateHandler, popupUpdatePrefab, "popupUpdatePrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupPet(Callback actionClose) {
+  PopupPet* p = Prepare(popupPetHandler, popupPetPrefab, "popupPetPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupEggFound(Callback actionClose) {
+  PopupEggFound* p = Prepare(popupEggFoundHandler, popupEggFoundPrefab, "popupEggFoundPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupChosePet(std::function<void(int)> actionClose, int32_t idPet, int32_t levelPet) {
+  PopupChosePet* p = Prepare(popupChosePetHandler, popupChosePetPrefab, "popupChosePetPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), idPet, levelPet);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupProfile(Callback actionClose) {
+  PopupProfile* p = Prepare(popupProfileHandler, popupProfilePrefab, "popupProfilePrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupRaceEvent(Callback actionClose) {
+  PopupRaceEvent* p = Prepare(popupRaceEventHandler, popupRaceEventPrefab, "popupRaceEventPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupRaceReward(Callback actionClose, int32_t rank) {
+  PopupRaceReward* p = Prepare(popupRaceRewardHandler, popupRaceRewardPrefab, "popupRaceRewardPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), rank);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupRaceInfo() {
+  PopupRaceInfo* p = Prepare(popupRaceInfoHandler, popupRaceInfoPrefab, "popupRaceInfoPrefab");
+  if (p) Popup().Show(p);
+}
+
+void GamePopup::ShowPopupCardAlbum(Callback actionClose) {
+  PopupCardAlbum* p = Prepare(popupCardAlbumHandler, popupCardAlbumPrefab, "popupCardAlbumPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupCardCollection(Callback actionClose) {
+  PopupCardCollection* p = Prepare(popupCardCollectionHandler, popupCardCollectionPrefab, "popupCardCollectionPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupChestOpen(Callback actionClose, engine::Transform* chestStart, int32_t typeChestMove) {
+  PopupChestOpen* p = Prepare(popupChestOpenHandler, popupChestOpenPrefab, "popupChestOpenPrefab");
+  if (!p) return;
+  p->Initialize(std::move(actionClose), chestStart, typeChestMove);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupCardInfo() {
+  PopupCardInfo* p = Prepare(popupCardInfoHandler, popupCardInfoPrefab, "popupCardInfoPrefab");
+  if (p) Popup().Show(p);
+}
+
+void GamePopup::ShowPopupChestInfo(Data::CardChestData* chestdata) {
+  PopupChestInfo* p = Prepare(popupChestInfoHandler, popupChestInfoPrefab, "popupChestInfoPrefab");
+  if (!p) return;
+  p->Initialize(chestdata);
+  Popup().Show(p);
+}
+
+void GamePopup::ShowPopupCardReward(Callback actionClose, Data::CardAlbum* albumData) {
+  PopupCardReward* p = Prepare(popupCardRewardHandler, popupCardRewardPrefab, "popupCardRewardPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose), albumData);
+}
+
+void GamePopup::ShowPopupRoomSwitch(Data::DecorItem* item, Callback actionClose) {
+  PopupRoomSwitch* p = Prepare(popupRoomSwitchHandler, popupRoomSwitchPrefab, "popupRoomSwitchPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(item, std::move(actionClose));
+}
+
+void GamePopup::ShowPopupLoginXmasEvent(Callback actionClose) {
+  PopupLoginEvent* p = Prepare(popupLoginEventHandler, popupLoginEventPrefab, "popupLoginEventPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupNewFrame(Data::FrameData* data) {
+  PopupNewFrame* p = Prepare(popupNewFrameHandler, popupNewFramePrefab, "popupNewFramePrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(data);
+}
+
+void GamePopup::ShowPopupNewTheme(Data::ThemeData* data) {
+  PopupNewTheme* p = Prepare(popupNewThemeHandler, popupNewThemePrefab, "popupNewThemePrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(data);
+}
+
+void GamePopup::ShowPopupNewAvatar(Data::AvatarData* data) {
+  PopupNewAvatar* p = Prepare(popupNewAvatarHandler, popupNewAvatarPrefab, "popupNewAvatarPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(data);
+}
+
+void GamePopup::ShowPopupNewText(Data::TextData* data) {
+  PopupNewText* p = Prepare(popupNewTextHandler, popupNewTextPrefab, "popupNewTextPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(data);
+}
+
+void GamePopup::ShowPopupTask(Callback actionClose) {
+  PopupTask* p = Prepare(popupTaskHandler, popupTaskPrefab, "popupTaskPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupRoyalPass(Callback actionClose) {
+  PopupRoyalPass* p = Prepare(popupRoyalPassHandler, popupRoyalPassPrefab, "popupRoyalPassPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupEggCollect(int32_t idEgg, int32_t numEgg, Callback actionClose) {
+  PopupEggCollect* p = Prepare(popupEggCollectHandler, popupEggCollectPrefab, "popupEggCollectPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(idEgg, numEgg, std::move(actionClose));
+}
+
+void GamePopup::ShowPopupRoyalPassEnd(Callback actionClose) {
+  PopupRoyalPassEnd* p = Prepare(popupRoyalPassEndHandler, popupRoyalPassEndPrefab, "popupRoyalPassEndPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->actionClose = std::move(actionClose);
+}
+
+void GamePopup::ShowPopupCardToken(Callback actionClose) {
+  PopupCardToken* p = Prepare(popupCardTokenHandler, popupCardTokenPrefab, "popupCardTokenPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupWinCardTutorial(Callback actionClose) {
+  PopupWinCardTutorial* p =
+      Prepare(popupWinCardTutorialHandler, popupWinCardTutorialPrefab, "popupWinCardTutorialPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupWinCard(Callback actionClose) {
+  PopupWinCard* p = Prepare(popupWinCardHandler, popupWinCardPrefab, "popupWinCardPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(std::move(actionClose));
+}
+
+void GamePopup::ShowPopupNewCard(Data::CardData* data, Callback actionClose) {
+  PopupNewCard* p = Prepare(popupNewCardHandler, popupNewCardPrefab, "popupNewCardPrefab");
+  if (!p) return;
+  Popup().Show(p);
+  p->Initialize(data, std::move(actionClose));
 }
 
 void GamePopup::Hide() { Popup().Hide(); }

@@ -101,8 +101,7 @@ void PopupLose::ShowLinkCrossAds() {
 }
 
 void PopupLose::ShowPopupLostStreak(Callback actionClose) {
-  // The lost-streak screen comes with the win streak; until then the caller goes on at once.
-  if (actionClose) actionClose();
+  GamePopup::Instance()->ShowPopupLostStreak(std::move(actionClose));
 }
 
 }  // namespace Pellar_Tavlin::UI

@@ -1,0 +1,43 @@
+// The profile item records: avatars, frames and themes share one base; name styles have their own
+// record. The catalogues and the owned flags come with the profile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/Sprite.h"
+
+namespace Pellar_Tavlin::Data {
+
+struct ProfleData {
+  engine::SpriteRef _icon;
+  engine::SpriteRef _iconUI;    // may be unset
+  engine::SpriteRef _iconBGUI;  // may be unset
+  std::string _guid;            // unique within its catalogue
+  std::string _descreption;     // lock hint term; empty = no hint
+  bool _isEffect = false;
+};
+
+struct AvatarData : ProfleData {
+  std::string timeShowRandom = "1-1-2023";
+  int32_t type = 0;
+};
+
+struct FrameData : ProfleData {
+  std::string timeShowRandom = "1-1-2023";
+  int32_t type = 0;
+};
+
+struct ThemeData : ProfleData {};
+
+struct TextData {
+  engine::Color color{1, 1, 1, 1};
+  std::string id;
+  std::string descreption;  // lock hint term
+  bool isEffect = false;    // the glow behind the name is shown
+  std::string timeShowRandom = "1-1-2023";
+  int32_t type = 0;
+};
+
+}  // namespace Pellar_Tavlin::Data

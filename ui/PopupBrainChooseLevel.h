@@ -1,0 +1,38 @@
+// PopupBrainChooseLevel: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <functional>
+
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupBrainChooseLevel : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  std::function<void()> actionPlayLevel;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupBrainChooseLevel>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupBrainChooseLevel::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, std::function<void()> actionPlayLevel) {
+    this->actionClose = std::move(actionClose);
+    this->actionPlayLevel = std::move(actionPlayLevel);
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get())
+      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainChooseLevel::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

@@ -1,0 +1,37 @@
+// PopupBrainMode: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <functional>
+
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupBrainMode : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  std::function<void()> actionToNormalMode;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupBrainMode>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupBrainMode::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, std::function<void()> actionToNormalMode) {
+    this->actionClose = std::move(actionClose);
+    this->actionToNormalMode = std::move(actionToNormalMode);
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainMode::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

@@ -1,0 +1,25 @@
+// PopupCardInfo: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it. Its own content comes with the screen itself.
+#pragma once
+
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupCardInfo : public PopupBase {
+ public:
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupCardInfo>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupCardInfo::btnClose);
+  }
+  void Back() { Close(); }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardInfo::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

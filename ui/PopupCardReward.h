@@ -1,0 +1,38 @@
+// PopupCardReward: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <functional>
+
+#include "home/CardData.h"
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupCardReward : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  Data::CardAlbum* albumData = nullptr;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupCardReward>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupCardReward::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, Data::CardAlbum* albumData) {
+    this->actionClose = std::move(actionClose);
+    this->albumData = albumData;
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardReward::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

@@ -1,0 +1,40 @@
+// PopupChestOpen: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupChestOpen : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  engine::Ref<engine::Transform> chestStart;
+  int32_t typeChestMove = 0;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupChestOpen>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupChestOpen::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, engine::Transform* chestStart, int32_t typeChestMove) {
+    this->actionClose = std::move(actionClose);
+    this->chestStart = chestStart;
+    this->typeChestMove = typeChestMove;
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupChestOpen::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

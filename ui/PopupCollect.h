@@ -1,0 +1,38 @@
+// PopupCollect: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <functional>
+
+#include "live/StateWinStreak.h"
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupCollect : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  engine::Ref<Data::StateWinStreak> state;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupCollect>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupCollect::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, Data::StateWinStreak* state) {
+    this->actionClose = std::move(actionClose);
+    this->state = state;
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCollect::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

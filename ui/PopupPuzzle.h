@@ -1,0 +1,38 @@
+// PopupPuzzle: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <functional>
+
+#include "home/DecorData.h"
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupPuzzle : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  Data::DecorData* decorData = nullptr;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupPuzzle>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupPuzzle::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, Data::DecorData* decorData) {
+    this->actionClose = std::move(actionClose);
+    this->decorData = decorData;
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupPuzzle::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI

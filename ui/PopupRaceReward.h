@@ -1,0 +1,38 @@
+// PopupRaceReward: the screen as the registry opens it: it keeps what it was opened with and its close
+// button closes it, then calls the close callback. Its own content comes with the screen itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/PopupBase.h"
+
+namespace Pellar_Tavlin::UI {
+
+class PopupRaceReward : public PopupBase {
+ public:
+  std::function<void()> actionClose;
+  int32_t rank = 0;
+  engine::Ref<ButtonBase> btnClose;
+
+  static void Fields(engine::FieldTable<PopupRaceReward>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnClose", &PopupRaceReward::btnClose);
+  }
+  void Initialize(std::function<void()> actionClose, int32_t rank) {
+    this->actionClose = std::move(actionClose);
+    this->rank = rank;
+  }
+  // Closes first, so the callback may open this screen again.
+  void Back() {
+    Close();
+    if (auto action = actionClose) action();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupRaceReward::Back));
+  }
+};
+
+}  // namespace Pellar_Tavlin::UI
