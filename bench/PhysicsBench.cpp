@@ -371,10 +371,15 @@ void BM_TearDown(benchmark::State& state) {
     for (Rigidbody2D* rb : layer.bodies()) objects.push_back(rb->gameObject());
     const double t0 = ThreadSeconds();
     for (SceneObject* o : objects) DestroyImmediate(o);
+    const double t1 = ThreadSeconds();
     layer.Step();
     const double t = ThreadSeconds() - t0;
     state.SetIterationTime(t);
-    state.counters["per_object_us"] = t / static_cast<double>(objects.size()) * 1e6;
+    const double n = static_cast<double>(objects.size());
+    state.counters["per_object_us"] = t / n * 1e6;
+    // The destroy calls and the step after them apart, to show which one grows with the count.
+    state.counters["destroy_per_object_us"] = (t1 - t0) / n * 1e6;
+    state.counters["step_after_us"] = (ThreadSeconds() - t1) * 1e6;
   }
 }
 

@@ -47,6 +47,7 @@ void SceneObject::ReplaceTransformWithRect() {
   rt->object_ = this;
   rt->localRotation_ = transform_->localRotation_;
   rt->localScale_ = transform_->localScale_;
+  rt->watched_ = transform_->watched_;
   rt->localPosition_ = transform_->localPosition_;
   rt->anchoredPosition(Vector2(transform_->localPosition_.x, transform_->localPosition_.y));
   components_[0].reset(rt);
@@ -209,6 +210,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
   if (!targetScene) targetScene = &Runtime::Current().ActiveScene();
   auto self = DetachFromParent();
   AttachTo(newParent, targetScene, std::move(self));
+  // A watched subtree makes its new ancestors watched too: moving them moves it.
+  if (transform_->watched() && newParent) newParent->transform_->Watch();
   if (worldPositionStays) {
     transform_->rotation(worldRot);
     transform_->position(worldPos);

@@ -109,6 +109,14 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   rotation(Quaternion::LookRotation(dir, worldUp));
 }
 
+void Transform::Watch() {
+  // Ancestors of a watched transform are watched already, so the walk stops at the first one.
+  for (Transform* t = this; t && !t->watched_; t = t->parent()) {
+    t->watched_ = true;
+    ++watchedWrites_;
+  }
+}
+
 Transform* Transform::parent() const {
   SceneObject* o = gameObject();
   return o && o->parent() ? o->parent()->transform() : nullptr;

@@ -80,12 +80,22 @@ class Transform : public Component {
   uint32_t version() const { return version_; }
   bool hasChanged = false;
 
+  // Physics marks the transforms its bodies and colliders sit on, and their ancestors, as watched:
+  // a change of any of them may move a body or a shape. WatchedWrites() counts the changes of
+  // watched transforms in the process, so physics can tell that nothing it depends on moved without
+  // visiting its bodies. The mark is never taken back (a stale one only costs a needless sync).
+  static uint64_t WatchedWrites() { return watchedWrites_; }
+  bool watched() const { return watched_; }
+  // Marks this transform and every ancestor.
+  void Watch();
+
  protected:
   friend class SceneObject;
   Transform() = default;
   void Touch() {
     ++version_;
     hasChanged = true;
+    if (watched_) ++watchedWrites_;
   }
   // The stored local position; RectTransform overrides how x and y are derived.
   virtual Vector3 ComputeLocalPosition() const { return localPosition_; }
@@ -95,6 +105,8 @@ class Transform : public Component {
   Quaternion localRotation_ = Quaternion::identity();
   Vector3 localScale_ = Vector3::one();
   uint32_t version_ = 0;
+  bool watched_ = false;
+  static inline uint64_t watchedWrites_ = 0;
 };
 
 }  // namespace engine

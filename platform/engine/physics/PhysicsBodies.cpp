@@ -56,6 +56,7 @@ void PhysicsWorld::ApplyPending(Rigidbody2D* rb) {
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
   if (!Enlist(bodies_, rb, &Rigidbody2D::slot_)) return;
   ++bodiesEpoch_;
+  rb->transform()->Watch();
   if (rb->body_) return;
   b2BodyDef def;
   const b2Transform pose = PoseOf(rb->transform());
@@ -182,6 +183,7 @@ void PhysicsWorld::ApplySettings(Rigidbody2D* rb) {
 void PhysicsWorld::AddCollider(Collider2D* c) {
   if (!Enlist(colliders_, c, &Collider2D::slot_)) return;
   c->id_ = c->GetInstanceID();
+  c->transform()->Watch();
   if (c->fixtures_.empty()) BuildFixtures(c);
 }
 
@@ -284,7 +286,38 @@ void PhysicsWorld::Refilter(SceneObject* obj) {
 // ---- sync
 
 void PhysicsWorld::Sync() {
+  // Every watched transform change counts, hierarchy changes included (they rewrite the moved
+  // transform), so an unchanged count means no pose a body or shape was built from has moved.
+  const bool moved = !everSynced_ || Transform::WatchedWrites() != syncedWrites_ || bodiesEpoch_ != syncedBodiesEpoch_;
   ++syncCount_;
+  if (moved) SyncPoses();
+  else SyncFields();
+  everSynced_ = true;
+  syncedWrites_ = Transform::WatchedWrites();
+  syncedBodiesEpoch_ = bodiesEpoch_;
+  SyncJoints();
+}
+
+void PhysicsWorld::SyncFields() {
+  // Authored fields are plain members that game code may write at any time: each sync compares
+  // them with what was applied or built (a few values each, no walk up the hierarchy).
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->body_) ApplySettings(rb);
+  std::vector<float>& key = keyScratch_;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    bool rebuild = (c->fixtures_.empty() && !c->ownBody_) || !SameSettings(c);
+    if (!rebuild) {
+      key.clear();
+      c->ShapeKey(key);
+      rebuild = key != c->builtKey_;
+    }
+    if (rebuild) BuildFixtures(c);
+  }
+}
+
+void PhysicsWorld::SyncPoses() {
+  nestedBodies_ = false;
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->body_) continue;
     ApplySettings(rb);
@@ -296,6 +329,13 @@ void PhysicsWorld::Sync() {
       rb->body_->SetTransform(pose.p, pose.q.GetAngle());
       rb->body_->SetAwake(true);
       rb->poseStamp_ = stamp;
+    }
+    if (!nestedBodies_) {
+      Rigidbody2D* above = nullptr;
+      for (SceneObject* o = rb->gameObject()->parent(); o && !above; o = o->parent())
+        for (auto& comp : o->components())
+          if (auto* r = dynamic_cast<Rigidbody2D*>(comp.get()); r && r->body_ && r->slot_ >= 0) above = r;
+      nestedBodies_ = above != nullptr;
     }
   }
   std::vector<float>& key = keyScratch_;
@@ -339,7 +379,6 @@ void PhysicsWorld::Sync() {
     }
     if (rebuild) BuildFixtures(c);
   }
-  SyncJoints();
 }
 
 }  // namespace detail

@@ -153,6 +153,16 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::WritePoses() {
+  // When nothing else moved since the last sync, the transforms written here match their bodies
+  // afterwards and, with no body below another, nothing else depends on them: the next sync need
+  // not look at poses again.
+  const bool absorb = everSynced_ && !nestedBodies_ && Transform::WatchedWrites() == syncedWrites_ &&
+                      bodiesEpoch_ == syncedBodiesEpoch_;
+  WritePosesOf();
+  if (absorb) syncedWrites_ = Transform::WatchedWrites();
+}
+
+void PhysicsWorld::WritePosesOf() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
     if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;

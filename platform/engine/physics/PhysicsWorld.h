@@ -187,6 +187,7 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   void Dispatch(const std::vector<PairEvent>& events);
   void DispatchSide(EventKind kind, uint32_t index, bool sideA);
   void WritePoses();
+  void WritePosesOf();
   void BreakJoints(float dt);
   PairSide SideOf(Collider2D* c) const;
   // A pool record for a new pair, linked from both colliders; Unlink ends it, FreePair recycles it.
@@ -227,6 +228,15 @@ class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
   uint64_t attachmentEpoch_ = 1;
   // ListenerStamp and what it was last worked out from.
   mutable uint64_t listenerStamp_ = 1, stampedVersion_ = 0, stampedAttachment_ = 0;
+  // What the last sync saw: while no watched transform changed and no body came or went, the poses
+  // of bodies and shapes still hold and a sync only looks for edited fields.
+  uint64_t syncedWrites_ = 0;
+  uint64_t syncedBodiesEpoch_ = 0;
+  bool everSynced_ = false;
+  // Some body sits below another one: moving the upper one by its pose write-back moves the lower.
+  bool nestedBodies_ = false;
+  void SyncPoses();
+  void SyncFields();
   std::vector<float> keyScratch_;
   float lastDt_ = 1.0f / 60.0f;
   b2Body* ground_ = nullptr;  // the world side of joints without a connected body
