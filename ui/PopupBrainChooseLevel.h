@@ -4,34 +4,18 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupBrainChooseLevel : public PopupBase {
+class PopupBrainChooseLevel : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   std::function<void()> actionPlayLevel;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupBrainChooseLevel>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupBrainChooseLevel::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupBrainChooseLevel>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, std::function<void()> actionPlayLevel) {
     this->actionClose = std::move(actionClose);
     this->actionPlayLevel = std::move(actionPlayLevel);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get())
-      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainChooseLevel::Back));
   }
 };
 

@@ -4,33 +4,18 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupBrainMode : public PopupBase {
+class PopupBrainMode : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   std::function<void()> actionToNormalMode;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupBrainMode>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupBrainMode::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupBrainMode>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, std::function<void()> actionToNormalMode) {
     this->actionClose = std::move(actionClose);
     this->actionToNormalMode = std::move(actionToNormalMode);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupBrainMode::Back));
   }
 };
 

@@ -5,33 +5,18 @@
 #include <functional>
 
 #include "home/CardData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupCardReward : public PopupBase {
+class PopupCardReward : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   Data::CardAlbum* albumData = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupCardReward>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupCardReward::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupCardReward>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, Data::CardAlbum* albumData) {
     this->actionClose = std::move(actionClose);
     this->albumData = albumData;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardReward::Back));
   }
 };
 

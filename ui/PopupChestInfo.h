@@ -3,26 +3,16 @@
 #pragma once
 
 #include "home/CardData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupChestInfo : public PopupBase {
+class PopupChestInfo : public ClosingPopup {
  public:
   Data::CardChestData* chestdata = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupChestInfo>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupChestInfo::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupChestInfo>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::CardChestData* chestdata) { this->chestdata = chestdata; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupChestInfo::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

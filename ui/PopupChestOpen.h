@@ -5,35 +5,20 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupChestOpen : public PopupBase {
+class PopupChestOpen : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   engine::Ref<engine::Transform> chestStart;
   int32_t typeChestMove = 0;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupChestOpen>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupChestOpen::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupChestOpen>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, engine::Transform* chestStart, int32_t typeChestMove) {
     this->actionClose = std::move(actionClose);
     this->chestStart = chestStart;
     this->typeChestMove = typeChestMove;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupChestOpen::Back));
   }
 };
 

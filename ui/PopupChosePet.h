@@ -5,31 +5,21 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupChosePet : public PopupBase {
+class PopupChosePet : public ClosingPopup {
  public:
   std::function<void(int)> actionClose;
   int32_t idPet = 0;
   int32_t levelPet = 0;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupChosePet>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupChosePet::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupChosePet>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void(int)> actionClose, int32_t idPet, int32_t levelPet) {
     this->actionClose = std::move(actionClose);
     this->idPet = idPet;
     this->levelPet = levelPet;
-  }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupChosePet::Back));
   }
 };
 

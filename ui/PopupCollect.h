@@ -5,33 +5,18 @@
 #include <functional>
 
 #include "live/StateWinStreak.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupCollect : public PopupBase {
+class PopupCollect : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   engine::Ref<Data::StateWinStreak> state;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupCollect>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupCollect::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupCollect>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, Data::StateWinStreak* state) {
     this->actionClose = std::move(actionClose);
     this->state = state;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCollect::Back));
   }
 };
 

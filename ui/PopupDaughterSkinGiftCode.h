@@ -4,35 +4,19 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 #include "ui/SkinDaughterData.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupDaughterSkinGiftCode : public PopupBase {
+class PopupDaughterSkinGiftCode : public ClosingPopup {
  public:
   Data::SkinDaughterData* skin = nullptr;
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupDaughterSkinGiftCode>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupDaughterSkinGiftCode::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupDaughterSkinGiftCode>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::SkinDaughterData* skin, std::function<void()> actionClose) {
     this->skin = skin;
     this->actionClose = std::move(actionClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get())
-      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDaughterSkinGiftCode::Back));
   }
 };
 

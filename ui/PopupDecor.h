@@ -5,33 +5,18 @@
 #include <functional>
 
 #include "home/DecorManager.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupDecor : public PopupBase {
+class PopupDecor : public ClosingPopup {
  public:
   engine::Ref<Data::DecorManager> decorManager;
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupDecor>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupDecor::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupDecor>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::DecorManager* decorManager, std::function<void()> actionClose) {
     this->decorManager = decorManager;
     this->actionClose = std::move(actionClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDecor::Back));
   }
 };
 

@@ -4,26 +4,16 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupDecorShow : public PopupBase {
+class PopupDecorShow : public ClosingPopup {
  public:
   std::function<void(bool)> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupDecorShow>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupDecorShow::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupDecorShow>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void(bool)> actionClose) { this->actionClose = std::move(actionClose); }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDecorShow::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -4,33 +4,18 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupFacebook : public PopupBase {
+class PopupFacebook : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   std::function<void()> actionReceiveGift;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupFacebook>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupFacebook::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupFacebook>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, std::function<void()> actionReceiveGift) {
     this->actionClose = std::move(actionClose);
     this->actionReceiveGift = std::move(actionReceiveGift);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupFacebook::Back));
   }
 };
 

@@ -4,34 +4,19 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 #include "ui/SkinPinData.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupGiftCode : public PopupBase {
+class PopupGiftCode : public ClosingPopup {
  public:
   Data::SkinPinData* skin = nullptr;
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupGiftCode>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupGiftCode::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupGiftCode>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::SkinPinData* skin, std::function<void()> actionClose) {
     this->skin = skin;
     this->actionClose = std::move(actionClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupGiftCode::Back));
   }
 };
 

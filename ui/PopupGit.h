@@ -4,26 +4,16 @@
 
 #include <cstdint>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupGit : public PopupBase {
+class PopupGit : public ClosingPopup {
  public:
   int32_t coin = 0;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupGit>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupGit::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupGit>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(int32_t coin) { this->coin = coin; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupGit::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

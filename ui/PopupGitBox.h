@@ -2,25 +2,15 @@
 // button closes it. Its own content comes with the screen itself.
 #pragma once
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupGitBox : public PopupBase {
+class PopupGitBox : public ClosingPopup {
  public:
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupGitBox>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupGitBox::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupGitBox>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize() {}
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupGitBox::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

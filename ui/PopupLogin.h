@@ -4,33 +4,18 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupLogin : public PopupBase {
+class PopupLogin : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   bool isShowRank = false;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupLogin>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupLogin::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupLogin>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, bool isShowRank) {
     this->actionClose = std::move(actionClose);
     this->isShowRank = isShowRank;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupLogin::Back));
   }
 };
 

@@ -4,29 +4,14 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupLostStreak : public PopupBase {
+class PopupLostStreak : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupLostStreak>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupLostStreak::btnClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupLostStreak::Back));
-  }
+  static void Fields(engine::FieldTable<PopupLostStreak>& t) { t.Inherit<ClosingPopup>(); }
 };
 
 }  // namespace Pellar_Tavlin::UI

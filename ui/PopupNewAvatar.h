@@ -3,26 +3,16 @@
 #pragma once
 
 #include "live/ProfleData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewAvatar : public PopupBase {
+class PopupNewAvatar : public ClosingPopup {
  public:
   Data::AvatarData* data = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewAvatar>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupNewAvatar::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupNewAvatar>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::AvatarData* data) { this->data = data; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupNewAvatar::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -5,33 +5,18 @@
 #include <functional>
 
 #include "home/CardData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewCard : public PopupBase {
+class PopupNewCard : public ClosingPopup {
  public:
   Data::CardData* data = nullptr;
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewCard>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupNewCard::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupNewCard>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::CardData* data, std::function<void()> actionClose) {
     this->data = data;
     this->actionClose = std::move(actionClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupNewCard::Back));
   }
 };
 

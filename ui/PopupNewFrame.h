@@ -3,26 +3,16 @@
 #pragma once
 
 #include "live/ProfleData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewFrame : public PopupBase {
+class PopupNewFrame : public ClosingPopup {
  public:
   Data::FrameData* data = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewFrame>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupNewFrame::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupNewFrame>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::FrameData* data) { this->data = data; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupNewFrame::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

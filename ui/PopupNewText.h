@@ -3,26 +3,16 @@
 #pragma once
 
 #include "live/ProfleData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewText : public PopupBase {
+class PopupNewText : public ClosingPopup {
  public:
   Data::TextData* data = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewText>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupNewText::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupNewText>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::TextData* data) { this->data = data; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupNewText::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -3,26 +3,16 @@
 #pragma once
 
 #include "live/ProfleData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewTheme : public PopupBase {
+class PopupNewTheme : public ClosingPopup {
  public:
   Data::ThemeData* data = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewTheme>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupNewTheme::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupNewTheme>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(Data::ThemeData* data) { this->data = data; }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupNewTheme::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -5,33 +5,18 @@
 #include <functional>
 
 #include "home/DecorData.h"
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupPuzzle : public PopupBase {
+class PopupPuzzle : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   Data::DecorData* decorData = nullptr;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupPuzzle>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupPuzzle::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupPuzzle>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, Data::DecorData* decorData) {
     this->actionClose = std::move(actionClose);
     this->decorData = decorData;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupPuzzle::Back));
   }
 };
 

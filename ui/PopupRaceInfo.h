@@ -2,24 +2,14 @@
 // button closes it. Its own content comes with the screen itself.
 #pragma once
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupRaceInfo : public PopupBase {
+class PopupRaceInfo : public ClosingPopup {
  public:
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupRaceInfo>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupRaceInfo::btnClose);
-  }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupRaceInfo::Back));
-  }
+  static void Fields(engine::FieldTable<PopupRaceInfo>& t) { t.Inherit<ClosingPopup>(); }
 };
 
 }  // namespace Pellar_Tavlin::UI

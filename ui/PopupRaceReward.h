@@ -5,33 +5,18 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupRaceReward : public PopupBase {
+class PopupRaceReward : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
   int32_t rank = 0;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupRaceReward>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupRaceReward::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupRaceReward>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose, int32_t rank) {
     this->actionClose = std::move(actionClose);
     this->rank = rank;
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupRaceReward::Back));
   }
 };
 

@@ -4,30 +4,19 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupReachEndBrainLevel : public PopupBase {
+class PopupReachEndBrainLevel : public ClosingPopup {
  public:
   std::function<void()> actionGoNow;
   std::function<void()> actionGoHome;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupReachEndBrainLevel>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupReachEndBrainLevel::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupReachEndBrainLevel>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionGoNow, std::function<void()> actionGoHome) {
     this->actionGoNow = std::move(actionGoNow);
     this->actionGoHome = std::move(actionGoHome);
-  }
-  void Back() { Close(); }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get())
-      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupReachEndBrainLevel::Back));
   }
 };
 

@@ -4,34 +4,18 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupUnlockNewBrainLevel : public PopupBase {
+class PopupUnlockNewBrainLevel : public ClosingPopup {
  public:
   std::function<void()> actionGoNow;
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupUnlockNewBrainLevel>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupUnlockNewBrainLevel::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupUnlockNewBrainLevel>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionGoNow, std::function<void()> actionClose) {
     this->actionGoNow = std::move(actionGoNow);
     this->actionClose = std::move(actionClose);
-  }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get())
-      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupUnlockNewBrainLevel::Back));
   }
 };
 

@@ -4,31 +4,15 @@
 
 #include <functional>
 
-#include "ui/PopupBase.h"
+#include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupWinCardTutorial : public PopupBase {
+class PopupWinCardTutorial : public ClosingPopup {
  public:
-  std::function<void()> actionClose;
-  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupWinCardTutorial>& t) {
-    t.Inherit<PopupBase>();
-    t.Ref("btnClose", &PopupWinCardTutorial::btnClose);
-  }
+  static void Fields(engine::FieldTable<PopupWinCardTutorial>& t) { t.Inherit<ClosingPopup>(); }
   void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
-  // Closes first, so the callback may open this screen again.
-  void Back() {
-    Close();
-    if (auto action = actionClose) action();
-  }
-
- protected:
-  void OnCreate() override {
-    if (ButtonBase* b = btnClose.get())
-      b->onClick.AddListener(engine::Action<>::Bind(this, &PopupWinCardTutorial::Back));
-  }
 };
 
 }  // namespace Pellar_Tavlin::UI
