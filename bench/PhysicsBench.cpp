@@ -15,8 +15,10 @@
 // "p50_over_bare"/"p99_over_bare" the ratios of the percentiles. "same_state" is 1 when both worlds
 // end every window with bit-identical body poses, which shows both sides simulated the same thing.
 //
-// BM_TearDown times destroying a level of drops and ropes through the layer, per object: flat across
-// sizes when removal is linear.
+// BM_TearDown times destroying a level of drops and ropes through the layer, per object, beside a bare
+// Box2D world destroying the same bodies. The drops keep one spacing at every size, so each touches as
+// many others at 500 as at 2000: per-object figures are flat across sizes when removal is linear. What
+// still grows with the count on both sides is memory traffic (a larger scene leaves the caches).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -95,12 +97,14 @@ SceneLayout Circles(int count, bool sprite) {
   return s;
 }
 
-SceneLayout Level(int drops) {
+// `spread`: the drops keep the spacing of a 500-drop level and stack further up as there are more, so
+// the count of touching pairs per drop stays the same at every size (for timing per object).
+SceneLayout Level(int drops, bool spread = false) {
   SceneLayout s;
   // Drops over the lower half.
-  const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(drops) * 2.0)));
+  const int perRow = spread ? 32 : static_cast<int>(std::ceil(std::sqrt(static_cast<double>(drops) * 2.0)));
   const int rows = (drops + perRow - 1) / perRow;
-  const float dx = 9.4f / static_cast<float>(perRow), dy = 5.0f / static_cast<float>(rows);
+  const float dx = 9.4f / static_cast<float>(perRow), dy = spread ? 5.0f / 16.0f : 5.0f / static_cast<float>(rows);
   for (int i = 0; i < drops; ++i)
     s.bodies.push_back({{-4.7f + dx * (0.5f + static_cast<float>(i % perRow)),
                          -4.7f + dy * (0.5f + static_cast<float>(i / perRow))},
@@ -209,6 +213,13 @@ class BareWorld {
     joints_[static_cast<std::size_t>(joint)] = nullptr;
   }
   const std::vector<b2Body*>& bodies() const { return bodies_; }
+  double ContactCount() const { return world_.GetContactCount(); }
+  // Destroys every body (their joints and contacts go with them), in creation order.
+  void DestroyBodies() {
+    for (b2Body* b : bodies_) world_.DestroyBody(b);
+    bodies_.clear();
+    joints_.clear();
+  }
 
  private:
   b2World world_;
@@ -229,7 +240,9 @@ class DropSensor : public Behaviour {
 // and a HingeJoint2D on each link.
 class LayerWorld {
  public:
-  explicit LayerWorld(const SceneLayout& layout) {
+  // With `inLevel` the bodies sit under one level root, as a level template's pieces do.
+  explicit LayerWorld(const SceneLayout& layout, bool inLevel = false) {
+    if (inLevel) level_ = SceneObject::Create("level");
     SceneObject* walls = SceneObject::Create("walls");
     walls->SetActive(false);
     std::vector<Vector2> points;
@@ -238,7 +251,7 @@ class LayerWorld {
     walls->SetActive(true);
     for (const BodyLayout& b : layout.bodies) {
       // Set up inactive and then switched on, as a template is: the fixtures are built once, in order.
-      SceneObject* o = SceneObject::Create("body");
+      SceneObject* o = SceneObject::Create("body", level_);
       o->SetActive(false);
       o->transform()->position(Vector3(b.position.x, b.position.y, 0.0f));
       bodies_.push_back(o->AddComponent<Rigidbody2D>());
@@ -271,9 +284,11 @@ class LayerWorld {
   long FixedSteps() const { return std::lround(runtime_.time().fixedTime / runtime_.time().fixedDeltaTime); }
   const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
   Runtime& runtime() { return runtime_; }
+  SceneObject* level() const { return level_; }
 
  private:
   Runtime runtime_;  // made first, so the objects above land in its scene
+  SceneObject* level_ = nullptr;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Ref<HingeJoint2D>> joints_;
 };
@@ -361,26 +376,50 @@ void BM_CirclesWithSprites(benchmark::State& state) {
 }
 void BM_LevelPile(benchmark::State& state) { RunAgainstBare(state, Level(static_cast<int>(state.range(0)))); }
 
-// Destroying every drop and rope link of a level, timed per object.
+// Destroying every drop and rope link of a level, timed per object, beside a bare Box2D world
+// destroying the same bodies after the same steps: the bare figure is the library's own share, and
+// "over_bare_us" what the layer adds per object. Arg 1 = 0: each body a root destroyed on its own;
+// 1: one level root holding them all destroyed at once, as leaving a level does.
 void BM_TearDown(benchmark::State& state) {
-  const SceneLayout layout = Level(static_cast<int>(state.range(0)));
+  const SceneLayout layout = Level(static_cast<int>(state.range(0)), true);
+  const bool inLevel = state.range(1) != 0;
+  double contacts = 0.0;
+  std::vector<double> ratios, over;
   for (auto _ : state) {
-    LayerWorld layer(layout);
+    double bareDestroy = 0.0;
+    {
+      BareWorld bare(layout);
+      for (int i = 0; i < 10; ++i) bare.Step();
+      contacts = bare.ContactCount();
+      const double b0 = ThreadSeconds();
+      bare.DestroyBodies();
+      bare.Step();
+      bareDestroy = ThreadSeconds() - b0;
+    }
+    LayerWorld layer(layout, inLevel);
     for (int i = 0; i < 10; ++i) layer.Step();
     std::vector<SceneObject*> objects;
-    for (Rigidbody2D* rb : layer.bodies()) objects.push_back(rb->gameObject());
+    if (inLevel) objects.push_back(layer.level());
+    else
+      for (Rigidbody2D* rb : layer.bodies()) objects.push_back(rb->gameObject());
     const double t0 = ThreadSeconds();
     for (SceneObject* o : objects) DestroyImmediate(o);
     const double t1 = ThreadSeconds();
     layer.Step();
     const double t = ThreadSeconds() - t0;
     state.SetIterationTime(t);
-    const double n = static_cast<double>(objects.size());
+    const double n = static_cast<double>(layout.bodies.size());
+    ratios.push_back(bareDestroy > 0.0 ? t / bareDestroy : 0.0);
+    over.push_back((t - bareDestroy) / n * 1e6);
     state.counters["per_object_us"] = t / n * 1e6;
+    state.counters["bare_per_object_us"] = bareDestroy / n * 1e6;
     // The destroy calls and the step after them apart, to show which one grows with the count.
     state.counters["destroy_per_object_us"] = (t1 - t0) / n * 1e6;
     state.counters["step_after_us"] = (ThreadSeconds() - t1) * 1e6;
   }
+  state.counters["layer_over_bare"] = Median(ratios);
+  state.counters["over_bare_us"] = Median(over);
+  state.counters["contacts_per_body"] = contacts / static_cast<double>(layout.bodies.size());
 }
 
 // A fixed number of rounds per size: every round rebuilds both worlds, so the count stays small.
@@ -391,7 +430,7 @@ BENCHMARK(BM_CirclesWithSprites)->Arg(500)->Iterations(9)->UseManualTime()->Unit
 BENCHMARK(BM_CirclesWithSprites)->Arg(2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelPile)->Arg(300)->Iterations(9)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelPile)->Arg(500)->Iterations(9)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TearDown)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TearDown)->ArgsProduct({{500, 1000, 2000}, {0, 1}})->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

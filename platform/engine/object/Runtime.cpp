@@ -423,10 +423,33 @@ void Runtime::DestroyObjectNow(SceneObject* obj) {
   obj->destroying_ = true;
   obj->destroyPending_ = true;
   Ref<SceneObject> self(obj);
-  // Children first, in order; anything a callback adds meanwhile goes the same way.
-  for (int guard = 0; guard < 16 && !obj->children_.empty(); ++guard)
-    for (auto& ch : ChildrenOf(obj))
-      if (SceneObject* c = ch.get()) DestroyObjectNow(c);
+  // Children first, in order; anything a callback adds meanwhile goes the same way. The destroyed
+  // children leave the list in one sweep after each pass rather than one removal each, so a subtree
+  // of n children costs n, not n squared.
+  auto destroyChildren = [this, obj] {
+    for (int guard = 0; guard < 16; ++guard) {
+      bool any = false;
+      for (auto& ch : ChildrenOf(obj))
+        if (SceneObject* c = ch.get(); c && !c->destroying_ && c->parent_ == obj) {
+          any = true;
+          DestroyObjectNow(c);
+        }
+      auto& list = obj->children_;
+      auto keep = list.begin();
+      for (auto& ch : list) {
+        if (ch->IsDestroyed()) {
+          ch->parent_ = nullptr;
+          graveyard_.push_back(std::move(ch));
+        } else {
+          if (&*keep != &ch) *keep = std::move(ch);
+          ++keep;
+        }
+      }
+      list.erase(keep, list.end());
+      if (!any) break;
+    }
+  };
+  destroyChildren();
 
   auto behaviours = BehavioursOf(obj);
   for (auto& r : behaviours) {
@@ -440,9 +463,7 @@ void Runtime::DestroyObjectNow(SceneObject* obj) {
     Behaviour* b = r.get();
     if (b && b->awakened_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
   }
-  for (int guard = 0; guard < 16 && !obj->children_.empty(); ++guard)
-    for (auto& ch : ChildrenOf(obj))
-      if (SceneObject* c = ch.get()) DestroyObjectNow(c);
+  destroyChildren();
 
   obj->activeInHierarchy_ = false;
   for (auto& c : obj->components_) {
@@ -450,6 +471,7 @@ void Runtime::DestroyObjectNow(SceneObject* obj) {
     c->MarkDestroyed();
   }
   obj->MarkDestroyed();
+  if (obj->parent_ && obj->parent_->destroying_) return;  // the parent's sweep takes it
   graveyard_.push_back(obj->DetachFromParent());
 }
 

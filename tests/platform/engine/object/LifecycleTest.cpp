@@ -2,6 +2,7 @@
 // how the frame loop treats objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +151,47 @@ TEST_F(LifecycleTest, ForwardIndexLoopDestroysEveryChild) {
   EXPECT_EQ(p->childCount(), 5);
   runtime.Frame(kFrame);
   EXPECT_EQ(p->childCount(), 0);
+}
+
+// Destroying a parent takes its children in order, even when a child's OnDestroy moves a later
+// sibling out (it survives) or destroys one (it goes once); by the parent's own OnDestroy its list is
+// empty, and a re-parented survivor is where it was put.
+class OnDestroyHook : public Behaviour {
+ public:
+  std::function<void()> hook;
+  void OnDestroy() override {
+    if (hook) hook();
+  }
+};
+
+TEST_F(LifecycleTest, SubtreeTeardownSurvivesCallbacksThatMoveOrDestroySiblings) {
+  Recorder* parent = Make("p");
+  SceneObject* p = parent->gameObject();
+  std::vector<Recorder*> kids;
+  for (int i = 0; i < 5; ++i) kids.push_back(Make("c" + std::to_string(i), p));
+  SceneObject* keeper = SceneObject::Create("keeper");
+  Ref<SceneObject> moved(kids[3]->gameObject());
+  kids[1]->gameObject()->AddComponent<OnDestroyHook>()->hook = [&] {
+    kids[3]->gameObject()->SetParent(keeper);
+    DestroyImmediate(kids[4]->gameObject());
+  };
+  int childrenSeenByParent = -1;
+  p->AddComponent<OnDestroyHook>()->hook = [&] { childrenSeenByParent = p->childCount(); };
+  runtime.Frame(kFrame);
+  Take();
+  DestroyImmediate(p);
+  Calls got = Take();
+  auto count = [&](const std::string& what) { return std::count(got.begin(), got.end(), what); };
+  EXPECT_EQ(count("c4.OnDestroy"), 1);
+  EXPECT_EQ(count("c3.OnDestroy"), 0);
+  EXPECT_EQ(count("p.OnDestroy"), 1);
+  EXPECT_EQ(childrenSeenByParent, 0);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->parent(), keeper);
+  EXPECT_EQ(keeper->childCount(), 1);
+  runtime.Frame(kFrame);  // the graveyard frees the subtree; the survivor still runs
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(count("c3.OnDestroy"), 0);
 }
 
 TEST_F(LifecycleTest, DestroyImmediateInsideOwnUpdateIsSafe) {
