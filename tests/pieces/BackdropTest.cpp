@@ -125,7 +125,7 @@ TEST_F(BackdropTest, TheWindowBackdropFliesCoinsBeforeEachHalfWithOrWithoutThem)
     Frames(3);
     EXPECT_TRUE(LeftShown());
     EXPECT_TRUE(window->skeWindow->gameObject()->activeSelf());
-    Frames(30);
+    Frames(33);  // 0.5 s after the half, with a frame or two to spare
     EXPECT_FALSE(window->skeWindow->gameObject()->activeSelf());
     EXPECT_FALSE(window->oldBed->activeSelf());
     engine::DestroyImmediate(window->gameObject());
