@@ -308,6 +308,75 @@ TEST_F(ContainerTest, DeliveriesWithoutTheirReceiverStillCount) {
   }
 }
 
+TEST_F(ContainerTest, ClothesFlyToTheirBoneAndKeysSettleOnThePot) {
+  PlayerController* mother = InLevel("player_mother", Vector3(-2.0f, -0.7f, 0.0f))->GetComponent<PlayerController>();
+  mother->Init(Map());
+  pot->ballType = EBallType::BALL_CLOTHE;
+  SceneObject* obj = Place("ball_coin", Vector3(0.0f, 0.0f, 0.0f));
+  auto* hat = obj->AddComponent<Clothe>();
+  hat->type = EBallType::BALL_CLOTHE;
+  hat->clotherType = Pellar_Tavlin::Common::EClotherType::COLTHER_HAT;
+  Vector3 lastSeen;
+  pot->Scoring(hat);
+  ASSERT_TRUE(StepUntil([&] {
+    if (obj->activeSelf()) lastSeen = obj->transform()->position();
+    return hat->isComplete;
+  }, 400));
+  EXPECT_FALSE(obj->activeSelf());
+  EXPECT_LT((lastSeen - mother->hatTransform->transform()->position()).magnitude(), 0.3f);
+
+  pot->ballType = EBallType::BALL_KEY;
+  Ball* key = Loose("ball_coin", EBallType::BALL_KEY, Vector3(0.0f, 0.0f, 0.0f));
+  pot->Scoring(key);
+  ASSERT_TRUE(StepUntil([&] { return key->isComplete; }, 60));
+  EXPECT_EQ(key->gameObject()->parent(), mother->pot.get());
+  EXPECT_FALSE(key->Rig()->simulated);
+  Frames(40);
+  EXPECT_NEAR((key->transform()->position() - mother->pot->transform()->position()).magnitude(), 0.0f, 1e-3f);
+}
+
+TEST_F(ContainerTest, ADirtyBallInACoinPotSoilsEveryCharacterBeforeTheBreak) {
+  PlayerController* mother = InLevel("player_mother", Vector3(-2.0f, -0.7f, 0.0f))->GetComponent<PlayerController>();
+  PlayerController* girl = InLevel("player_daughter", Vector3(-4.0f, -0.7f, 0.0f))->GetComponent<PlayerController>();
+  mother->Init(Map());
+  girl->Init(Map());
+  pot->ballTypeWrong = EBallType::BALL_DIRY;
+  pot->Scoring(Loose("ball_coin", EBallType::BALL_DIRY));
+  for (PlayerController* p : {mother, girl}) {
+    EXPECT_EQ(p->state, Pellar_Tavlin::Common::EPlayerState::PLAYER_DIE);
+    EXPECT_EQ(p->lose, p->lose_dirty);
+  }
+  EXPECT_EQ(breaks, 0);
+  Frames(16);
+  EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(ContainerTest, AWoodenDoorBreaksAtOnceAndTakesItsTimeToComplete) {
+  pot->type = EContainerType::CONTAINER_DOORWOODEN;
+  pot->ballType = EBallType::BALL_WOOD;
+  pot->ballTypeWrong = EBallType::BALL_FIRE;
+  Ball* wood = Loose("ball_coin", EBallType::BALL_WOOD);
+  pot->Scoring(wood);
+  Frames(76);  // 1.27 s
+  EXPECT_FALSE(wood->isComplete);
+  Frames(4);
+  EXPECT_TRUE(wood->isComplete);
+  pot->Scoring(Loose("ball_coin", EBallType::BALL_FIRE));
+  EXPECT_EQ(breaks, 1) << "no wait at a door";
+}
+
+TEST_F(ContainerTest, TheWinEffectSoundsAndShowsAtTheCentreOrItsOwnPoint) {
+  pot->ShowFx();
+  EXPECT_EQ(Played(), (std::vector<std::string>{"containerWin"}));
+  pot->isMoreModel = true;
+  pot->fxPos = pot->puzzle;  // any point of the pot
+  pot->ShowFx();
+  Frames(1);
+  // Without an effect template nothing is spawned and nothing fails.
+  pot->fx = nullptr;
+  pot->ShowFx();
+}
+
 TEST_F(ContainerTest, APotFollowsItsObject) {
   SceneObject* hand = SceneObject::Create("Hand");
   hand->transform()->position(Vector3(2.0f, 3.0f, 0.0f));
