@@ -11,7 +11,8 @@ void BackGround::Fields(engine::FieldTable<BackGround>& t) {
 
 void BackGround::Awake() {
   listSpriteRender.clear();
-  for (engine::SpriteRenderer* r : GetComponentsInChildren<engine::SpriteRenderer>(true)) listSpriteRender.emplace_back(r);
+  for (engine::SpriteRenderer* r : GetComponentsInChildren<engine::SpriteRenderer>(true))
+    listSpriteRender.emplace_back(r);
 }
 
 void BackGround::UpdateSprite(const engine::SpriteRef& sprite) {

@@ -3,7 +3,9 @@
 #include "data/AudioManager.h"
 
 void CoinFxMove::Fields(engine::FieldTable<CoinFxMove>& t) {
-  t.Field("coinfly", &CoinFxMove::coinfly).Field("TargetCoin", &CoinFxMove::TargetCoin).Field("soundFx", &CoinFxMove::soundFx);
+  t.Field("coinfly", &CoinFxMove::coinfly)
+      .Field("TargetCoin", &CoinFxMove::TargetCoin)
+      .Field("soundFx", &CoinFxMove::soundFx);
 }
 
 void CoinFxMove::Awake() {

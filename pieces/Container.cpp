@@ -55,13 +55,20 @@ Vector3 PositionOf(const engine::Ref<SceneObject>& obj, Vector3 fallback) {
 SceneObject* ClotheBone(const PlayerController& p, EClotherType slot) {
   switch (slot) {
     case EClotherType::COLTHER_HAT:
-    case EClotherType::COLTHER_HEADTOP: return p.HatTransform();
-    case EClotherType::COLTHER_SHIRT: return p.ShirtTransform();
-    case EClotherType::COLTHER_PANT: return p.PantTransform();
-    case EClotherType::COLTHER_SHOES: return p.ShoesTransform();
-    case EClotherType::COLTHER_SCARF: return p.NeckTransform();
-    case EClotherType::COLTHER_GLOVES: return p.HandTransform();
-    default: return p.Pot();
+    case EClotherType::COLTHER_HEADTOP:
+      return p.HatTransform();
+    case EClotherType::COLTHER_SHIRT:
+      return p.ShirtTransform();
+    case EClotherType::COLTHER_PANT:
+      return p.PantTransform();
+    case EClotherType::COLTHER_SHOES:
+      return p.ShoesTransform();
+    case EClotherType::COLTHER_SCARF:
+      return p.NeckTransform();
+    case EClotherType::COLTHER_GLOVES:
+      return p.HandTransform();
+    default:
+      return p.Pot();
   }
 }
 
@@ -201,7 +208,8 @@ void Container::HideText() {
 
 void Container::ShowFx() {
   AudioManager::Instance()->PlayAudioFx(&soundFx);
-  const Vector3 at = isMoreModel ? PositionOf(fxPos, transform()->position()) : PositionOf(center, transform()->position());
+  const Vector3 at =
+      isMoreModel ? PositionOf(fxPos, transform()->position()) : PositionOf(center, transform()->position());
   if (fx) FxManager::Instance()->CreateFx(fx, at, false, 1.0f);
 }
 
@@ -331,8 +339,10 @@ void Container::Deliver(Ball* ball) {
       After(kHideDogFood, [item] {
         if (Ball* b = item.get()) Hide(*b);
       });
-      if (Dog* dog = FirstActiveUnder<Dog>(map)) dog->Win(complete);
-      else complete();
+      if (Dog* dog = FirstActiveUnder<Dog>(map))
+        dog->Win(complete);
+      else
+        complete();
       return;
     }
     if (PlayerController* p = LevelPlayer())
@@ -421,26 +431,28 @@ void Container::MoveOntoPot(Ball* ball, SceneObject* pot, bool resetLocal, std::
   }
   engine::Ref<Ball> item(ball);
   engine::Ref<SceneObject> holder(pot);
-  tweens::DOMove(ball->transform(), pot->transform()->position(), kToPotMove).OnComplete([item, holder, resetLocal, done] {
-    Ball* b = item.get();
-    SceneObject* h = holder.get();
-    if (!b) return;
-    if (engine::Rigidbody2D* body = b->Rig()) body->simulated = false;
-    if (h) b->gameObject()->SetParent(h, true);
-    tweens::DORotate(b->transform(), Vector3(0.0f, 0.0f, 0.0f), kToPotRotate);
-    if (resetLocal) {
-      b->transform()->localPosition(Vector3(0.0f, 0.0f, 0.0f));
-      b->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
-    }
-    if (done) done();
-  });
+  tweens::DOMove(ball->transform(), pot->transform()->position(), kToPotMove)
+      .OnComplete([item, holder, resetLocal, done] {
+        Ball* b = item.get();
+        SceneObject* h = holder.get();
+        if (!b) return;
+        if (engine::Rigidbody2D* body = b->Rig()) body->simulated = false;
+        if (h) b->gameObject()->SetParent(h, true);
+        tweens::DORotate(b->transform(), Vector3(0.0f, 0.0f, 0.0f), kToPotRotate);
+        if (resetLocal) {
+          b->transform()->localPosition(Vector3(0.0f, 0.0f, 0.0f));
+          b->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
+        }
+        if (done) done();
+      });
 }
 
 void Container::Reject(Ball* ball) {
   if (ballTypeWrong == EBallType::BALL_NONE || ball->type != ballTypeWrong) return;
   if (ballType == EBallType::BALL_COIN && ball->type == EBallType::BALL_DIRY) {
     LevelMap* map = LevelMapOf();
-    std::vector<PlayerController*> players = map ? map->GetComponentsInChildren<PlayerController>() : std::vector<PlayerController*>{};
+    std::vector<PlayerController*> players =
+        map ? map->GetComponentsInChildren<PlayerController>() : std::vector<PlayerController*>{};
     if (players.size() > 1) {
       std::vector<engine::Ref<PlayerController>> refs(players.begin(), players.end());
       for (auto& p : refs)
@@ -466,7 +478,8 @@ void Container::OnTriggerEnterBoxEvent(SceneObject* go) {
   if (!go) return;
   engine::Ref<Container> self(this);
   if (IHavoc* havoc = go->GetComponentInParent<IHavoc>(true)) {
-    if (ballType == EBallType::BALL_COIN || ballType == EBallType::BALL_PRESENT || ballType == EBallType::BALL_SNOW_MAN) {
+    if (ballType == EBallType::BALL_COIN || ballType == EBallType::BALL_PRESENT ||
+        ballType == EBallType::BALL_SNOW_MAN) {
       After(kHideAfterBomb, [self] {
         if (Container* me = self.get()) me->gameObject()->SetActive(false);
       });
@@ -489,8 +502,11 @@ void Container::OnCollisionEnterBoxEvent(SceneObject* go) {
   if (!OnLayer(go, Constant::LAYER_BALL)) return;
   Ball* ball = go->GetComponentInParent<Ball>(true);
   if (!ball) return;
-  if (isActiveBallCorrect) ball->Active();
-  else Hide(*ball);
+  if (isActiveBallCorrect)
+    ball->Active();
+  else
+    Hide(*ball);
   if (dynamic_cast<Target*>(ball) || canVibration) AudioManager::Instance()->PlayAudioFx(&ball->soundCollection);
-  if (ball->fxCollection) FxManager::Instance()->CreateFx(ball->fxCollection, ball->transform()->position(), true, 1.0f);
+  if (ball->fxCollection)
+    FxManager::Instance()->CreateFx(ball->fxCollection, ball->transform()->position(), true, 1.0f);
 }

@@ -11,10 +11,10 @@ using Pellar_Tavlin::Control::AudioManager;
 
 void Husband::Fields(engine::FieldTable<Husband>& t) {
   t.Field("lose_fire", &Husband::lose_fire, std::string("lose_fire"));
-#define NW_HUSBAND_SET(x)                                                       \
-  t.Field("idle_" #x, &Husband::idle_##x, std::string("idle_" #x))               \
-      .Field("lose_" #x, &Husband::lose_##x, std::string("lose_" #x))            \
-      .Field("win1_" #x, &Husband::win1_##x, std::string("win1_" #x))            \
+#define NW_HUSBAND_SET(x)                                             \
+  t.Field("idle_" #x, &Husband::idle_##x, std::string("idle_" #x))    \
+      .Field("lose_" #x, &Husband::lose_##x, std::string("lose_" #x)) \
+      .Field("win1_" #x, &Husband::win1_##x, std::string("win1_" #x)) \
       .Field("win2_" #x, &Husband::win2_##x, std::string("win2_" #x));
   NW_HUSBAND_SET(flower)
   NW_HUSBAND_SET(ring)
@@ -71,7 +71,8 @@ void Husband::SetUpAnim(Container* c) {
       soundIdle = soundIdleFlower, soundLose = soundLoseFlower, soundWin = soundWinFlower;
       c->SetObjectFollow(pot.get());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -13,7 +13,8 @@ void PetController::Fields(engine::FieldTable<PetController>& t) { t.Field("skeP
 void PetController::GetData() {
   skeleton::SkeletonAnimation* ske = skePet.get();
   if (!ske) return;
-  if (auto data = Pellar_Tavlin::Data::PetCollection::GetSkeletonPet(GameData::CurrentPet())) ske->skeletonDataAsset = data;
+  if (auto data = Pellar_Tavlin::Data::PetCollection::GetSkeletonPet(GameData::CurrentPet()))
+    ske->skeletonDataAsset = data;
 }
 
 void PetController::ChangeSkin() {

@@ -52,8 +52,8 @@ void PlayerController::Fields(engine::FieldTable<PlayerController>& t) {
       .Field("boxShower", &PlayerController::boxShower)
       .Field("pet", &PlayerController::pet)
       .Field("containerTarget", &PlayerController::containerTarget);
-#define NW_FIELD_ANIM_SET(x)                                               \
-  t.Field("idle_" #x, &PlayerController::idle_##x, std::string("idle_" #x)) \
+#define NW_FIELD_ANIM_SET(x)                                                   \
+  t.Field("idle_" #x, &PlayerController::idle_##x, std::string("idle_" #x))    \
       .Field("lose_" #x, &PlayerController::lose_##x, std::string("lose_" #x)) \
       .Field("win1_" #x, &PlayerController::win1_##x, std::string("win1_" #x)) \
       .Field("win2_" #x, &PlayerController::win2_##x, std::string("win2_" #x));
@@ -62,9 +62,9 @@ void PlayerController::Fields(engine::FieldTable<PlayerController>& t) {
 #define NW_FIELD_NAME(x) t.Field(#x, &PlayerController::x, std::string(#x));
   NW_PLAYER_ANIM_EXTRAS(NW_FIELD_NAME)
 #undef NW_FIELD_NAME
-#define NW_FIELD_SOUND_SET(y)                                      \
-  t.Field("soundIdle" #y, &PlayerController::soundIdle##y)         \
-      .Field("soundLose" #y, &PlayerController::soundLose##y)      \
+#define NW_FIELD_SOUND_SET(y)                                 \
+  t.Field("soundIdle" #y, &PlayerController::soundIdle##y)    \
+      .Field("soundLose" #y, &PlayerController::soundLose##y) \
       .Field("soundWin" #y, &PlayerController::soundWin##y);
   NW_PLAYER_SOUND_SETS(NW_FIELD_SOUND_SET)
 #undef NW_FIELD_SOUND_SET
@@ -175,41 +175,64 @@ void PlayerController::UseSounds(const Sound& i, const Sound& l, const Sound& w)
 }
 
 void PlayerController::ChooseByContainer(Container& c, LevelMap* levelMap) {
-#define NW_SET(x, y)                                 \
-  do {                                               \
-    Use(idle_##x, lose_##x, win1_##x, win2_##x);      \
+#define NW_SET(x, y)                                    \
+  do {                                                  \
+    Use(idle_##x, lose_##x, win1_##x, win2_##x);        \
     UseSounds(soundIdle##y, soundLose##y, soundWin##y); \
   } while (false)
   SceneObject* potObj = pot.get();
   switch (c.type) {
-    case EContainerType::CONTAINER_NORMAL: break;
+    case EContainerType::CONTAINER_NORMAL:
+      break;
     case EContainerType::CONTAINER_THIRSTY:
       NW_SET(thirsty, Thirsty);
       if (CollisionComponent* mouth = mouthCollision.get()) mouth->gameObject()->SetActive(true);
       SetActive(boxThirst, true);
       c.SetObjectFollow(potObj);
       return;
-    case EContainerType::CONTAINER_STOVE: NW_SET(stove, Stove); return;
-    case EContainerType::CONTAINER_SINK: NW_SET(sink, Sink); return;
+    case EContainerType::CONTAINER_STOVE:
+      NW_SET(stove, Stove);
+      return;
+    case EContainerType::CONTAINER_SINK:
+      NW_SET(sink, Sink);
+      return;
     case EContainerType::CONTAINER_SHOWER:
       NW_SET(shower, Shower);
       SetActive(boxShower, true);
       return;
-    case EContainerType::CONTAINER_TRASHCAN: NW_SET(trashcan, TrashCan); return;
-    case EContainerType::CONTAINER_FLAME: NW_SET(flame, Flame); return;
-    case EContainerType::CONTAINER_DOORWOODEN: NW_SET(door_wooden, DoorWooden); return;
-    case EContainerType::CONTAINER_INFUSIONBAG: NW_SET(infusion_bag, InfusionBag); return;
-    case EContainerType::CONTAINER_RESCUE: NW_SET(water_rescue, WaterRescue); return;
-    case EContainerType::CONTAINER_GHOST: NW_SET(escape_ghost, EscapeGhost); return;
+    case EContainerType::CONTAINER_TRASHCAN:
+      NW_SET(trashcan, TrashCan);
+      return;
+    case EContainerType::CONTAINER_FLAME:
+      NW_SET(flame, Flame);
+      return;
+    case EContainerType::CONTAINER_DOORWOODEN:
+      NW_SET(door_wooden, DoorWooden);
+      return;
+    case EContainerType::CONTAINER_INFUSIONBAG:
+      NW_SET(infusion_bag, InfusionBag);
+      return;
+    case EContainerType::CONTAINER_RESCUE:
+      NW_SET(water_rescue, WaterRescue);
+      return;
+    case EContainerType::CONTAINER_GHOST:
+      NW_SET(escape_ghost, EscapeGhost);
+      return;
   }
   switch (c.ballType) {
     case EBallType::BALL_COIN:
       NW_SET(gold, Gold);
       c.SetObjectFollow(potObj);
       break;
-    case EBallType::BALL_COAL: NW_SET(coal, Coal); break;
-    case EBallType::BALL_ROCK: NW_SET(rock, Rock); break;
-    case EBallType::BALL_WOOD: NW_SET(wood, Wood); break;
+    case EBallType::BALL_COAL:
+      NW_SET(coal, Coal);
+      break;
+    case EBallType::BALL_ROCK:
+      NW_SET(rock, Rock);
+      break;
+    case EBallType::BALL_WOOD:
+      NW_SET(wood, Wood);
+      break;
     case EBallType::BALL_FOOD: {
       // Only a food target picks the set, by whom it is for; dog food keeps the asset's set.
       const Food* food = levelMap ? dynamic_cast<const Food*>(levelMap->GetComponentInChildren<Target>()) : nullptr;
@@ -220,8 +243,12 @@ void PlayerController::ChooseByContainer(Container& c, LevelMap* levelMap) {
         NW_SET(food_child, Food);
       break;
     }
-    case EBallType::BALL_CLOTHE: NW_SET(clothe, Clothe); break;
-    case EBallType::BALL_LIFE_BOUY: NW_SET(lifeBouy, LifeBouy); break;
+    case EBallType::BALL_CLOTHE:
+      NW_SET(clothe, Clothe);
+      break;
+    case EBallType::BALL_LIFE_BOUY:
+      NW_SET(lifeBouy, LifeBouy);
+      break;
     case EBallType::BALL_KEY:
       Use(idle_gold, lose_gold, win1_gold, win2_gold);
       UseSounds(soundIdleKey, soundLoseFood, soundWinKey);
@@ -236,18 +263,33 @@ void PlayerController::ChooseByContainer(Container& c, LevelMap* levelMap) {
       UseSounds(soundIdleCandy, soundLoseCandy, soundWinCandy);
       c.SetObjectFollow(potObj);
       break;
-    case EBallType::BALL_SMOKE: NW_SET(smoke, Smoke); break;
-    case EBallType::BALL_PRESENT: NW_SET(couple, Couple); break;
+    case EBallType::BALL_SMOKE:
+      NW_SET(smoke, Smoke);
+      break;
+    case EBallType::BALL_PRESENT:
+      NW_SET(couple, Couple);
+      break;
     case EBallType::BALL_SNOW_MAN:
       Use(idle_gold, lose_gold, win1_couple, win2_couple);
       UseSounds(soundIdleCouple, soundLoseCouple, soundWinCouple);
       break;
-    case EBallType::BALL_PAPER_TOILET: NW_SET(toilet, Toilet2); break;
-    case EBallType::BALL_BURSTING: NW_SET(toilet_bursting, Toilet1); break;
-    case EBallType::BALL_ROSE: NW_SET(flower, Flower); break;
-    case EBallType::BALL_RING_BOX: NW_SET(ring, Ring); break;
-    case EBallType::BALL_TEDDY_BEAR: NW_SET(toy, Toy); break;
-    default: break;
+    case EBallType::BALL_PAPER_TOILET:
+      NW_SET(toilet, Toilet2);
+      break;
+    case EBallType::BALL_BURSTING:
+      NW_SET(toilet_bursting, Toilet1);
+      break;
+    case EBallType::BALL_ROSE:
+      NW_SET(flower, Flower);
+      break;
+    case EBallType::BALL_RING_BOX:
+      NW_SET(ring, Ring);
+      break;
+    case EBallType::BALL_TEDDY_BEAR:
+      NW_SET(toy, Toy);
+      break;
+    default:
+      break;
   }
 #undef NW_SET
 }
@@ -299,7 +341,8 @@ void PlayerController::Win() {
   SetActive(boxThirst, false);
   const Container* c = container.get();
   if (c && c->type == EContainerType::CONTAINER_SHOWER)
-    if (SceneObject* shirt = shirtTransform.get()) FxManager::Instance()->CreateBlick(shirt->transform()->position(), false);
+    if (SceneObject* shirt = shirtTransform.get())
+      FxManager::Instance()->CreateBlick(shirt->transform()->position(), false);
   AudioManager::Instance()->PauseAuido();
   if (c && c->ballType == EBallType::BALL_BURSTING) {
     Play(run_toilet, true);
@@ -335,13 +378,19 @@ void PlayerController::Lose(Bomb* bomb, bool loop) {
   const EContainerType kind = c ? c->type : EContainerType::CONTAINER_NORMAL;
   if (bomb) {
     soundLose = Sound{};
-    if (accepted == EBallType::BALL_PAPER_TOILET) Play(lose_FireToilet, false);
-    else if (accepted == EBallType::BALL_ROSE) Play(lose_Fire, false);
-    else if (accepted == EBallType::BALL_COIN) Play(lose_bomb, loop);
-    else Play(lose_bomb_have_child, loop);
+    if (accepted == EBallType::BALL_PAPER_TOILET)
+      Play(lose_FireToilet, false);
+    else if (accepted == EBallType::BALL_ROSE)
+      Play(lose_Fire, false);
+    else if (accepted == EBallType::BALL_COIN)
+      Play(lose_bomb, loop);
+    else
+      Play(lose_bomb_have_child, loop);
   } else if (kind == EContainerType::CONTAINER_INFUSIONBAG) {
-    if (type == EPeopleType::PEOPLE_MOTHER) Play(lose, false);
-    else if (type == EPeopleType::PEOPLE_DAUGHTER) Play(lose, loop);
+    if (type == EPeopleType::PEOPLE_MOTHER)
+      Play(lose, false);
+    else if (type == EPeopleType::PEOPLE_DAUGHTER)
+      Play(lose, loop);
   } else if (kind == EContainerType::CONTAINER_DOORWOODEN) {
     Play(lose, false);
   } else if (kind == EContainerType::CONTAINER_THIRSTY && lose != lose_BallOut) {

@@ -27,6 +27,7 @@ class Bomb;
 class Container;
 class PetController;
 
+// clang-format off
 // The animation sets X: each is the four names idle_X, lose_X, win1_X, win2_X.
 #define NW_PLAYER_ANIM_SETS(X)                                                                               \
   X(gold) X(coal) X(rock) X(wood) X(food) X(food_child) X(clothe) X(lifeBouy) X(thirsty) X(stove) X(sink)     \
@@ -43,6 +44,7 @@ class PetController;
   X(lose_dirty) X(run_toilet) X(run_escape_ghost)
 // Single sounds beside the sets.
 #define NW_PLAYER_SOUND_EXTRAS(X) X(soundIdleKey) X(soundWinKey) X(soundLoseBallOut) X(soundLoseDirty)
+// clang-format on
 
 class PlayerController : public engine::Behaviour {
  public:

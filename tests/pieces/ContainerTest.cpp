@@ -161,7 +161,8 @@ TEST_F(ContainerTest, ABombBreaksThePotOnceAndHidesACoinPotJustAfter) {
   SceneObject* bombObj = SceneObject::Create("Bomb");
   Havoc* bomb = bombObj->AddComponent<Havoc>();
   // A handler that breaks again from inside the event changes nothing.
-  pot->ActionBreak += engine::Action<IHavoc*, Container*>::Keyed(&bomb, [](IHavoc*, Container* c) { c->Break(nullptr); });
+  pot->ActionBreak +=
+      engine::Action<IHavoc*, Container*>::Keyed(&bomb, [](IHavoc*, Container* c) { c->Break(nullptr); });
   pot->OnTriggerEnterBoxEvent(bombObj);
   EXPECT_EQ(breaks, 1);
   EXPECT_EQ(lastHavoc, static_cast<IHavoc*>(bomb));
@@ -181,9 +182,8 @@ TEST_F(ContainerTest, AFireBallMakesTheCharacterBurnBeforeTheBreak) {
   mother->Init(Map());
   Ball* fire = Loose("ball_coin", EBallType::BALL_FIRE);
   Pellar_Tavlin::Common::EPlayerState seen = Pellar_Tavlin::Common::EPlayerState::PLAYER_IDLE;
-  pot->ActionBreak += engine::Action<IHavoc*, Container*>::Keyed(&seen, [&seen, mother](IHavoc*, Container*) {
-    seen = mother->state;
-  });
+  pot->ActionBreak +=
+      engine::Action<IHavoc*, Container*>::Keyed(&seen, [&seen, mother](IHavoc*, Container*) { seen = mother->state; });
   pot->OnTriggerEnterBoxEvent(fire->gameObject());
   EXPECT_EQ(breaks, 1);
   EXPECT_EQ(lastHavoc, nullptr);
@@ -288,8 +288,9 @@ TEST_F(ContainerTest, DeliveriesWithoutTheirReceiverStillCount) {
     EBallType type;
     bool dogFood;
   };
-  for (const Case c : {Case{"dog food", EBallType::BALL_FOOD, true}, Case{"ring box", EBallType::BALL_RING_BOX, false},
-                       Case{"teddy bear", EBallType::BALL_TEDDY_BEAR, false}, Case{"key", EBallType::BALL_KEY, false}}) {
+  for (const Case c :
+       {Case{"dog food", EBallType::BALL_FOOD, true}, Case{"ring box", EBallType::BALL_RING_BOX, false},
+        Case{"teddy bear", EBallType::BALL_TEDDY_BEAR, false}, Case{"key", EBallType::BALL_KEY, false}}) {
     SCOPED_TRACE(c.name);
     pot->ballType = c.type;
     Ball* ball = nullptr;
@@ -318,10 +319,12 @@ TEST_F(ContainerTest, ClothesFlyToTheirBoneAndKeysSettleOnThePot) {
   hat->clotherType = Pellar_Tavlin::Common::EClotherType::COLTHER_HAT;
   Vector3 lastSeen;
   pot->Scoring(hat);
-  ASSERT_TRUE(StepUntil([&] {
-    if (obj->activeSelf()) lastSeen = obj->transform()->position();
-    return hat->isComplete;
-  }, 400));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (obj->activeSelf()) lastSeen = obj->transform()->position();
+        return hat->isComplete;
+      },
+      400));
   EXPECT_FALSE(obj->activeSelf());
   EXPECT_LT((lastSeen - mother->hatTransform->transform()->position()).magnitude(), 0.3f);
 

@@ -96,7 +96,8 @@ TEST_F(PlayerControllerTest, TheAnimationAndSoundSetForEachContainer) {
       {"food for the mother", K::CONTAINER_NORMAL, B::BALL_FOOD, Extra::FoodForMother, "idle_food", "lose_food",
        "win1_food", "win2_food", "soundIdleFood", "soundLoseFood", "soundWinFood", false},
       {"food for the child", K::CONTAINER_NORMAL, B::BALL_FOOD, Extra::FoodForChild, "idle_food_child",
-       "lose_food_child", "win1_food_child", "win2_food_child", "soundIdleFood", "soundLoseFood", "soundWinFood", false},
+       "lose_food_child", "win1_food_child", "win2_food_child", "soundIdleFood", "soundLoseFood", "soundWinFood",
+       false},
       {"food for the dog keeps the asset's set", K::CONTAINER_NORMAL, B::BALL_FOOD, Extra::FoodForDog, "idle", "lose",
        "win1", "win2", "soundIdleContainer", "soundLoseContainer", "soundWinContainer", false},
       {"another ball keeps the asset's set", K::CONTAINER_NORMAL, B::BALL_WATER, Extra::None, "idle", "lose", "win1",
@@ -104,17 +105,19 @@ TEST_F(PlayerControllerTest, TheAnimationAndSoundSetForEachContainer) {
       {"toilet paper", K::CONTAINER_NORMAL, B::BALL_PAPER_TOILET, Extra::None, "idle_toilet", "lose_toilet",
        "win1_toilet", "win2_toilet", "soundIdleToilet2", "soundLoseToilet2", "soundWinToilet2", false},
       {"bursting", K::CONTAINER_NORMAL, B::BALL_BURSTING, Extra::None, "idle_toilet_bursting", "lose_toilet_bursting",
-       "win1_toilet_bursting", "win2_toilet_bursting", "soundIdleToilet1", "soundLoseToilet1", "soundWinToilet1", false},
+       "win1_toilet_bursting", "win2_toilet_bursting", "soundIdleToilet1", "soundLoseToilet1", "soundWinToilet1",
+       false},
       {"teddy bear", K::CONTAINER_NORMAL, B::BALL_TEDDY_BEAR, Extra::None, "idle_toy", "lose_toy", "win1_toy",
        "win2_toy", "soundIdleToy", "soundLoseToy", "soundWinToy", false},
       {"thirsty, whatever the ball", K::CONTAINER_THIRSTY, B::BALL_COIN, Extra::None, "idle_thirsty", "lose_thirsty",
        "win1_thirsty", "win2_thirsty", "soundIdleThirsty", "soundLoseThirsty", "soundWinThirsty", true},
       {"shower", K::CONTAINER_SHOWER, B::BALL_WATER, Extra::None, "idle_shower", "lose_shower", "win1_shower",
        "win2_shower", "soundIdleShower", "soundLoseShower", "soundWinShower", false},
-      {"trash can", K::CONTAINER_TRASHCAN, B::BALL_DIRY, Extra::None, "idle_trashcan", "lose_trashcan",
-       "win1_trashcan", "win2_trashcan", "soundIdleTrashCan", "soundLoseTrashCan", "soundWinTrashCan", false},
+      {"trash can", K::CONTAINER_TRASHCAN, B::BALL_DIRY, Extra::None, "idle_trashcan", "lose_trashcan", "win1_trashcan",
+       "win2_trashcan", "soundIdleTrashCan", "soundLoseTrashCan", "soundWinTrashCan", false},
       {"wooden door", K::CONTAINER_DOORWOODEN, B::BALL_WOOD, Extra::None, "idle_door_wooden", "lose_door_wooden",
-       "win1_door_wooden", "win2_door_wooden", "soundIdleDoorWooden", "soundLoseDoorWooden", "soundWinDoorWooden", false},
+       "win1_door_wooden", "win2_door_wooden", "soundIdleDoorWooden", "soundLoseDoorWooden", "soundWinDoorWooden",
+       false},
       {"rescue", K::CONTAINER_RESCUE, B::BALL_WATER, Extra::None, "idle_water_rescue", "lose_water_rescue",
        "win1_water_rescue", "win2_water_rescue", "soundIdleWaterRescue", "soundLoseWaterRescue", "soundWinWaterRescue",
        false},
@@ -140,7 +143,7 @@ TEST_F(PlayerControllerTest, TheAnimationAndSoundSetForEachContainer) {
     pot->ballType = c.ball;
     if (c.extra == Extra::FoodForMother || c.extra == Extra::FoodForChild || c.extra == Extra::FoodForDog) {
       auto* food = SceneObject::Create("Food", level)->AddComponent<Food>();
-      food->peopleType = c.extra == Extra::FoodForMother ? EPeopleType::PEOPLE_MOTHER
+      food->peopleType = c.extra == Extra::FoodForMother  ? EPeopleType::PEOPLE_MOTHER
                          : c.extra == Extra::FoodForChild ? EPeopleType::PEOPLE_CHILD
                                                           : EPeopleType::PEOPLE_DOG;
     }
@@ -217,8 +220,8 @@ struct LoseCase {
   Reaction reaction;
   const char* animation;  // what plays on track 0 right after the call
   bool loops;
-  const char* sound;      // what the lose sound is, "(none)" when cleared
-  const char* then;       // what follows when the first one ends, or nullptr
+  const char* sound;  // what the lose sound is, "(none)" when cleared
+  const char* then;   // what follows when the first one ends, or nullptr
 };
 
 TEST_F(PlayerControllerTest, EachLoseReactionPlaysItsAnimationAndSound) {
@@ -264,18 +267,28 @@ TEST_F(PlayerControllerTest, EachLoseReactionPlaysItsAnimationAndSound) {
     mother->Init(Map());
     engine::Audio::ClearRecorded();
     switch (c.reaction) {
-      case Reaction::Lose: mother->Lose(nullptr, true); break;
-      case Reaction::LoseLoopless: mother->Lose(nullptr, false); break;
-      case Reaction::LoseDirty: mother->LoseDirty(); break;
-      case Reaction::LoseFire: mother->LoseFire(); break;
-      case Reaction::LoseBallOut: mother->LoseBallOut(); break;
+      case Reaction::Lose:
+        mother->Lose(nullptr, true);
+        break;
+      case Reaction::LoseLoopless:
+        mother->Lose(nullptr, false);
+        break;
+      case Reaction::LoseDirty:
+        mother->LoseDirty();
+        break;
+      case Reaction::LoseFire:
+        mother->LoseFire();
+        break;
+      case Reaction::LoseBallOut:
+        mother->LoseBallOut();
+        break;
     }
     EXPECT_EQ(mother->state, EPlayerState::PLAYER_DIE);
     EXPECT_EQ(Playing(mother), c.animation);
     EXPECT_EQ(PlayingLoops(mother), c.loops);
     EXPECT_EQ(Clip(mother->soundLose), c.sound);
-    EXPECT_EQ(Played(), c.sound == std::string("(none)") ? std::vector<std::string>{}
-                                                          : std::vector<std::string>{c.sound});
+    EXPECT_EQ(Played(),
+              c.sound == std::string("(none)") ? std::vector<std::string>{} : std::vector<std::string>{c.sound});
     // The first reaction wins: the level map's own lose afterwards changes nothing.
     mother->Lose(nullptr, true);
     EXPECT_EQ(Playing(mother), c.animation);
@@ -391,7 +404,8 @@ TEST_F(PlayerControllerTest, TheSkeletonsHoldEveryAnimationTheCharacterNames) {
   }
   for (const char* file : {"pet_cat", "pet_dog", "pet_bunny", "pet_fox", "pet_panda", "pet_dragon"}) {
     const skeleton::SkeletonData* data = skeleton::SkeletonDataAssets::Find(file)->GetSkeletonData();
-    for (const char* name : {"Idle", "Win", "Lose", "Run"}) EXPECT_NE(data->FindAnimation(name), nullptr) << file << " " << name;
+    for (const char* name : {"Idle", "Win", "Lose", "Run"})
+      EXPECT_NE(data->FindAnimation(name), nullptr) << file << " " << name;
   }
 }
 
