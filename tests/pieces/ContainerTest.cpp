@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "ContainerTestSupport.h"
+#include "pieces/BallDisplays.h"
 #include "pieces/Container.h"
 #include "pieces/DaughterOther.h"
+#include "pieces/Husband.h"
 #include "pieces/PlayerController.h"
 #include "pieces/Target.h"
+#include "platform/engine/render/SpriteAssets.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -271,7 +274,7 @@ TEST_F(ContainerTest, ALifeBuoyFliesToTheDaughterWhoIsSaved) {
   auto* daughter = girl->GetComponent<DaughterOther>();
   EXPECT_FALSE(daughter->phao->activeSelf());
   pot->ballType = EBallType::BALL_LIFE_BOUY;
-  SceneObject* obj = Place("ball_coin", Vector3(0.0f, 0.0f, 0.0f));
+  SceneObject* obj = Place("ball_coin", Vector3(20.0f, 0.0f, 0.0f));
   auto* buoy = obj->AddComponent<LifeBouy>();
   buoy->type = EBallType::BALL_LIFE_BOUY;
   pot->Scoring(buoy);
@@ -313,7 +316,7 @@ TEST_F(ContainerTest, ClothesFlyToTheirBoneAndKeysSettleOnThePot) {
   PlayerController* mother = InLevel("player_mother", Vector3(-2.0f, -0.7f, 0.0f))->GetComponent<PlayerController>();
   mother->Init(Map());
   pot->ballType = EBallType::BALL_CLOTHE;
-  SceneObject* obj = Place("ball_coin", Vector3(0.0f, 0.0f, 0.0f));
+  SceneObject* obj = Place("ball_coin", Vector3(20.0f, 0.0f, 0.0f));
   auto* hat = obj->AddComponent<Clothe>();
   hat->type = EBallType::BALL_CLOTHE;
   hat->clotherType = Pellar_Tavlin::Common::EClotherType::COLTHER_HAT;
@@ -324,18 +327,39 @@ TEST_F(ContainerTest, ClothesFlyToTheirBoneAndKeysSettleOnThePot) {
         if (obj->activeSelf()) lastSeen = obj->transform()->position();
         return hat->isComplete;
       },
-      400));
+      600));
   EXPECT_FALSE(obj->activeSelf());
   EXPECT_LT((lastSeen - mother->hatTransform->transform()->position()).magnitude(), 0.3f);
 
   pot->ballType = EBallType::BALL_KEY;
-  Ball* key = Loose("ball_coin", EBallType::BALL_KEY, Vector3(0.0f, 0.0f, 0.0f));
+  Ball* key = Loose("ball_coin", EBallType::BALL_KEY);
   pot->Scoring(key);
   ASSERT_TRUE(StepUntil([&] { return key->isComplete; }, 60));
   EXPECT_EQ(key->gameObject()->parent(), mother->pot.get());
   EXPECT_FALSE(key->Rig()->simulated);
   Frames(40);
   EXPECT_NEAR((key->transform()->position() - mother->pot->transform()->position()).magnitude(), 0.0f, 1e-3f);
+}
+
+TEST_F(ContainerTest, ARingBoxSettlesOnTheHusbandsPotAndChangesItsPictureASecondLater) {
+  SceneObject* man = SceneObject::Create("Husband", level);
+  auto* husband = man->AddComponent<Husband>();
+  husband->pot = SceneObject::Create("Pot", man);
+  husband->pot->transform()->position(Vector3(-3.0f, 1.0f, 0.0f));
+  pot->ballType = EBallType::BALL_RING_BOX;
+  Ball* box = Loose("ball_coin", EBallType::BALL_RING_BOX);
+  auto* ring = box->gameObject()->AddComponent<RingBox>();
+  ring->m_model = box->model;
+  ring->m_spriteChange = engine::Sprites::Find("ball_rose_red");
+  pot->Scoring(box);
+  ASSERT_TRUE(StepUntil([&] { return box->isComplete; }, 60));
+  EXPECT_EQ(box->gameObject()->parent(), husband->pot.get());
+  EXPECT_NEAR(box->transform()->localPosition().magnitude(), 0.0f, 1e-5f);
+  EXPECT_NE(box->model->sprite, ring->m_spriteChange);
+  Frames(58);
+  EXPECT_NE(box->model->sprite, ring->m_spriteChange);
+  Frames(4);
+  EXPECT_EQ(box->model->sprite, ring->m_spriteChange);
 }
 
 TEST_F(ContainerTest, ADirtyBallInACoinPotSoilsEveryCharacterBeforeTheBreak) {

@@ -200,6 +200,27 @@ TEST_F(PlayerControllerTest, ACoinWinPlaysBothWinAnimationsWithTheSoundALittleLa
   EXPECT_EQ(Playing(mother), "lose_gold");
 }
 
+TEST_F(PlayerControllerTest, AtTheToiletTheCharacterRunsThereBeforeWinning) {
+  pot->ballType = EBallType::BALL_BURSTING;
+  mother->Init(Map());
+  mother->Win();
+  EXPECT_EQ(Playing(mother), "run_toilet");
+  EXPECT_TRUE(PlayingLoops(mother));
+  Frames(58);
+  EXPECT_EQ(Playing(mother), "run_toilet");
+  Frames(4);
+  EXPECT_EQ(Playing(mother), "win1_toilet_bursting");
+  EXPECT_NEAR((mother->transform()->position() - pot->transform()->position()).magnitude(), 0.0f, 1e-4f);
+  // Lost on the way: the win never plays.
+  pot->ballType = EBallType::BALL_BURSTING;
+  PlayerController* girl = InLevel("player_daughter", Vector3(-3.0f, -0.7f, 0.0f))->GetComponent<PlayerController>();
+  girl->Init(Map());
+  girl->Win();
+  girl->Lose(nullptr, true);
+  Frames(90);
+  EXPECT_EQ(Playing(girl), "lose_toilet_bursting");
+}
+
 TEST_F(PlayerControllerTest, WinAfterLoseDoesNothing) {
   mother->Init(Map());
   mother->Lose(nullptr, true);
