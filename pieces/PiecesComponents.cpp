@@ -1,6 +1,18 @@
 #include "pieces/PiecesComponents.h"
 
 #include "pieces/AnimatorComponent.h"
+#include "pieces/BGProgress.h"
+#include "pieces/BGProgressWindow.h"
+#include "pieces/BackGround.h"
+#include "pieces/CoinFxMove.h"
+#include "pieces/Container.h"
+#include "pieces/ContainerLostHalfBG.h"
+#include "pieces/ContainerWinHalfBG.h"
+#include "pieces/DaughterOther.h"
+#include "pieces/Dog.h"
+#include "pieces/Husband.h"
+#include "pieces/PetController.h"
+#include "pieces/PlayerController.h"
 #include "pieces/Ball.h"
 #include "pieces/BallDisplays.h"
 #include "pieces/BoxCheckOut.h"
@@ -39,6 +51,27 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
                                       {"DIRECTION_RIGHT", EETeleportDirection::DIRECTION_RIGHT},
                                       {"DIRECTION_LEFT", EETeleportDirection::DIRECTION_LEFT}});
   RegisterBallTypeNames(registry);
+  registry.Enum<EContainerType>({{"CONTAINER_NORMAL", EContainerType::CONTAINER_NORMAL},
+                                 {"CONTAINER_THIRSTY", EContainerType::CONTAINER_THIRSTY},
+                                 {"CONTAINER_STOVE", EContainerType::CONTAINER_STOVE},
+                                 {"CONTAINER_SINK", EContainerType::CONTAINER_SINK},
+                                 {"CONTAINER_SHOWER", EContainerType::CONTAINER_SHOWER},
+                                 {"CONTAINER_TRASHCAN", EContainerType::CONTAINER_TRASHCAN},
+                                 {"CONTAINER_FLAME", EContainerType::CONTAINER_FLAME},
+                                 {"CONTAINER_DOORWOODEN", EContainerType::CONTAINER_DOORWOODEN},
+                                 {"CONTAINER_INFUSIONBAG", EContainerType::CONTAINER_INFUSIONBAG},
+                                 {"CONTAINER_RESCUE", EContainerType::CONTAINER_RESCUE},
+                                 {"CONTAINER_GHOST", EContainerType::CONTAINER_GHOST}});
+  registry.Enum<EContainerState>({{"CONTAINER_IDLE", EContainerState::CONTAINER_IDLE},
+                                  {"CONTAINER_BREAK", EContainerState::CONTAINER_BREAK},
+                                  {"CONTAINER_CORRECT", EContainerState::CONTAINER_CORRECT},
+                                  {"CONTAINER_WRONG", EContainerState::CONTAINER_WRONG}});
+  registry.Enum<EPlayerState>({{"PLAYER_IDLE", EPlayerState::PLAYER_IDLE}, {"PLAYER_RUN", EPlayerState::PLAYER_RUN},
+                               {"PLAYER_FLY", EPlayerState::PLAYER_FLY}, {"PLAYER_ATTACK", EPlayerState::PLAYER_ATTACK},
+                               {"PLAYER_DIE", EPlayerState::PLAYER_DIE}, {"PLAYER_PIKING", EPlayerState::PLAYER_PIKING},
+                               {"PLAYER_VICTORY", EPlayerState::PLAYER_VICTORY},
+                               {"PLAYER_JUMP", EPlayerState::PLAYER_JUMP}});
+  RegisterBGProgressNames(registry);
   registry.Register<Ball>("Ball");
   registry.Register<DisableBall>("DisableBall");
   registry.Register<Target>("Target");
@@ -67,4 +100,16 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<PinMove>("PinMove");
   registry.Register<PinDrag>("PinDrag");
   registry.Register<SpinPin>("SpinPin");
+  registry.Register<Container>("Container");
+  registry.Register<PlayerController>("PlayerController");
+  registry.Register<PetController>("PetController");
+  registry.Register<Dog>("Dog");
+  registry.Register<DaughterOther>("DaughterOther");
+  registry.Register<Husband>("Husband");
+  registry.Register<BackGround>("BackGround");
+  registry.Register<BGProgress>("BGProgress");
+  registry.Register<BGProgressWindow>("BGProgressWindow");
+  registry.Register<CoinFxMove>("CoinFxMove");
+  registry.Register<ContainerWinHalfBG>("ContainerWinHalfBG");
+  registry.Register<ContainerLostHalfBG>("ContainerLostHalfBG");
 }
