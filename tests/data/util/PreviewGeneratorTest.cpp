@@ -89,6 +89,20 @@ void SaveForViewing(engine::Texture& texture, const std::string& name) {
   SDL_FreeSurface(s);
 }
 
+// Takes part in previews: records each call with where its object stands at that moment.
+class PreviewWitness : public engine::Behaviour, public IPreviewComponent {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnPreviewCapturing(PreviewGenerator&) override { Note("capturing"); }
+  void OnPreviewCaptured(PreviewGenerator&) override { Note("captured"); }
+
+ private:
+  void Note(const std::string& what) {
+    const Vector3 p = transform()->position();
+    log->push_back(what + " at " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+  }
+};
+
 class PreviewTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
   std::unique_ptr<engine::SdlRenderer> renderer;
@@ -303,5 +317,38 @@ TEST_F(PreviewTest, ACallbackMayStartTheNextPreview) {
   EXPECT_EQ(PreviewGenerator::LatePreviewQueued, 0);
   EXPECT_EQ(block->transform()->position(), Vector3(1, 2, 0));
 }
+
+TEST_F(PreviewTest, PreviewComponentsAreToldBeforeAndAfterTheRenderAtThePreviewPlace) {
+  UseRenderer();
+  engine::SceneObject* block = Block();
+  ASSERT_NE(block, nullptr);
+  std::vector<std::string> log;
+  engine::SceneObject* child = engine::SceneObject::Create("witness", block);
+  child->transform()->localPosition(Vector3(0, 0, 0));
+  child->AddComponent<PreviewWitness>()->log = &log;
+  engine::SceneObject* hidden = engine::SceneObject::Create("hidden", block);
+  hidden->AddComponent<PreviewWitness>()->log = &log;
+  hidden->SetActive(false);  // inactive descendants are left out
+  PreviewGenerator g;
+  g.OnPreCaptured([&](engine::SceneObject*) { log.push_back("pre"); });
+  g.OnCaptured([&](std::shared_ptr<engine::Texture> t) { log.push_back(t ? "texture" : "nothing"); });
+  ASSERT_NE(g.CreatePreview(block, false), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"pre", "capturing at 9999,9999", "captured at 9999,9999", "texture"}));
+}
+
+TEST_F(PreviewTest, ARuntimeEndingWithACapturePendingLeavesNothingBehind) {
+  UseRenderer();
+  {
+    engine::SceneObject* block = Block();
+    ASSERT_NE(block, nullptr);
+    PreviewGenerator g;
+    g.SetTiming(Timing::NextSecondRealtime, 30.0f).CreatePreview(block, true);
+    Frames(2);
+    EXPECT_EQ(PreviewGenerator::LatePreviewQueued, 1);
+  }
+  // The fixture's runtime ends here with the capture still waiting; the next one starts at zero.
+}
+
+TEST_F(PreviewTest, TheCounterStartsAtZeroInEveryRuntime) { EXPECT_EQ(PreviewGenerator::LatePreviewQueued, 0); }
 
 }  // namespace
