@@ -104,9 +104,12 @@ bool UtilEx::CalculateIdealCount(float availableSpace, float minSize, float maxS
                                  int32_t& count, float& size) {
   const int32_t fewest = Orvek::Common::ToInt32Checked(std::floor(availableSpace / maxSize));
   const int32_t most = Orvek::Common::ToInt32Checked(std::floor(availableSpace / minSize));
-  if (fewest > defaultCount) count = fewest;
-  else if (most < defaultCount) count = most;
-  else count = defaultCount;
+  if (fewest > defaultCount)
+    count = fewest;
+  else if (most < defaultCount)
+    count = most;
+  else
+    count = defaultCount;
   size = availableSpace / static_cast<float>(count);
   return fewest <= defaultCount && defaultCount <= most;
 }
@@ -129,7 +132,9 @@ engine::Rect ExtensionEx::LocalTextureRect(const engine::SpriteRef& sprite) {
 engine::Vector3 ExtensionEx::Mult(engine::Vector3 v, float x, float y, float z) {
   return engine::Vector3(v.x * x, v.y * y, v.z * z);
 }
-engine::Vector3 ExtensionEx::Mult(engine::Vector3 v, engine::Vector3 other) { return Mult(v, other.x, other.y, other.z); }
+engine::Vector3 ExtensionEx::Mult(engine::Vector3 v, engine::Vector3 other) {
+  return Mult(v, other.x, other.y, other.z);
+}
 
 namespace {
 engine::Color Rgb255(float r, float g, float b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
@@ -177,9 +182,12 @@ std::string ColorUtils::RichTextTag(engine::Color c) {
 float ColorUtils::GetHSVValue(engine::Color c, HSVValueType type) {
   const engine::Vector3 hsv = GetHSVVector(c);
   switch (type) {
-    case HSVValueType::Hue: return hsv.x;
-    case HSVValueType::Saturation: return hsv.y;
-    case HSVValueType::Value: return hsv.z;
+    case HSVValueType::Hue:
+      return hsv.x;
+    case HSVValueType::Saturation:
+      return hsv.y;
+    case HSVValueType::Value:
+      return hsv.z;
   }
   return 0.0f;
 }

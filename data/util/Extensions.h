@@ -79,9 +79,11 @@ class UtilEx {
       using value_type = std::vector<T>;
       using difference_type = std::ptrdiff_t;
       iterator() = default;
-      iterator(const std::vector<T>* source, int32_t size, int64_t index) : source_(source), size_(size), index_(index) {}
+      iterator(const std::vector<T>* source, int32_t size, int64_t index)
+          : source_(source), size_(size), index_(index) {}
       std::vector<T> operator*() const {
-        const std::size_t from = std::min(source_->size(), static_cast<std::size_t>(index_) * static_cast<std::size_t>(size_));
+        const std::size_t from =
+            std::min(source_->size(), static_cast<std::size_t>(index_) * static_cast<std::size_t>(size_));
         const std::size_t to = std::min(source_->size(), from + static_cast<std::size_t>(size_));
         return std::vector<T>(source_->begin() + static_cast<std::ptrdiff_t>(from),
                               source_->begin() + static_cast<std::ptrdiff_t>(to));

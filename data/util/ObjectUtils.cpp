@@ -47,8 +47,8 @@ engine::Bounds GetCollider2DBounds(engine::SceneObject* go, bool includeInactive
   return GetBounds<engine::Collider2D>(go, includeInactive);
 }
 
-engine::SceneObject* InstantiatePrefab(const std::shared_ptr<const engine::Template>& prefab,
-                                       engine::Transform* parent, bool connectTemplate) {
+engine::SceneObject* InstantiatePrefab(const std::shared_ptr<const engine::Template>& prefab, engine::Transform* parent,
+                                       bool connectTemplate) {
   (void)connectTemplate;
   return engine::Instantiate(prefab, parent ? parent->gameObject() : nullptr);
 }

@@ -50,8 +50,10 @@ engine::Bounds GetBounds(engine::SceneObject* go, bool includeInactive,
     if (!c) continue;
     if (!includeInactive && detail::SwitchedOff(c)) continue;
     const engine::Bounds measured = getBounds ? getBounds(c) : detail::DefaultMeasure(c);
-    if (!counted || detail::IsZeroSize(box)) box = measured;
-    else box.Encapsulate(measured);
+    if (!counted || detail::IsZeroSize(box))
+      box = measured;
+    else
+      box.Encapsulate(measured);
     counted = true;
   }
   return box;
@@ -67,8 +69,10 @@ engine::Bounds GetBounds(bool includeInactive, const std::function<engine::Bound
   for (engine::SceneObject* go : gos) {
     if (!go) continue;
     const engine::Bounds b = GetBounds<T>(go, includeInactive, getBounds);
-    if (first) box = b;
-    else box.Encapsulate(b);
+    if (first)
+      box = b;
+    else
+      box.Encapsulate(b);
     first = false;
   }
   return box;
@@ -109,17 +113,23 @@ std::vector<T*> GetSceneObjectsOfType() {
 }
 
 // A new copy of the template under parent (the scene root for null).
-engine::SceneObject* InstantiatePrefab(const std::shared_ptr<const engine::Template>& prefab,
-                                       engine::Transform* parent, bool connectTemplate);
+engine::SceneObject* InstantiatePrefab(const std::shared_ptr<const engine::Template>& prefab, engine::Transform* parent,
+                                       bool connectTemplate);
 
 // target = the T on o's own object (Self), on it or an ancestor (Parent), or on it or a descendant
 // (Child; inactive ones with inactiveChild). Null when none; target is overwritten every time.
 template <class T>
 void AutoGet(const engine::Component* o, engine::Ref<T>& target, GetDir dir, bool inactiveChild) {
   switch (dir) {
-    case GetDir::Parent: target = o->GetComponentInParent<T>(); break;
-    case GetDir::Child: target = o->GetComponentInChildren<T>(inactiveChild); break;
-    default: target = o->GetComponent<T>(); break;
+    case GetDir::Parent:
+      target = o->GetComponentInParent<T>();
+      break;
+    case GetDir::Child:
+      target = o->GetComponentInChildren<T>(inactiveChild);
+      break;
+    default:
+      target = o->GetComponent<T>();
+      break;
   }
 }
 
@@ -135,8 +145,10 @@ void ClearChildrenOfType(engine::Transform* t, bool immediate, bool asset) {
   for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
     engine::SceneObject* obj = it->get();
     if (!obj) continue;
-    if (immediate) engine::DestroyImmediate(obj);
-    else engine::Destroy(obj);
+    if (immediate)
+      engine::DestroyImmediate(obj);
+    else
+      engine::Destroy(obj);
   }
 }
 
@@ -168,9 +180,7 @@ void MoveBy(engine::Transform* t, engine::Vector3 delta);
 
 template <class T>
 void DistributeObjects(const std::vector<T*>& list, engine::Transform* parent, engine::Vector2 spacing, float minRowX) {
-  auto widthOf = [&](T* item) {
-    return 2.0f * GetRendererBounds(item->gameObject(), true).extents().x + spacing.x;
-  };
+  auto widthOf = [&](T* item) { return 2.0f * GetRendererBounds(item->gameObject(), true).extents().x + spacing.x; };
   float total = 0.0f;
   for (T* item : list) total += widthOf(item);
   float rowWidth = std::sqrt(total);

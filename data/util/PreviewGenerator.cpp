@@ -41,8 +41,10 @@ void Cleanup(Capture& c) {
   c.cleanedUp = true;
   --PreviewGenerator::LatePreviewQueued;
   if (engine::SceneObject* obj = c.object.get()) {
-    if (c.clone) engine::DestroyImmediate(obj);
-    else obj->transform()->position(c.home);
+    if (c.clone)
+      engine::DestroyImmediate(obj);
+    else
+      obj->transform()->position(c.home);
   }
   if (engine::SceneObject* cam = c.cameraObject.get()) engine::DestroyImmediate(cam);
   if (engine::SceneObject* host = c.host.get()) engine::DestroyImmediate(host);
@@ -74,8 +76,10 @@ struct PendingCaptures {
 void NotifyPreviewTaking(engine::SceneObject* obj, PreviewGenerator& preview, bool captured) {
   if (!obj) return;
   for (IPreviewComponent* c : obj->GetComponentsInChildren<IPreviewComponent>(false)) {
-    if (captured) c->OnPreviewCaptured(preview);
-    else c->OnPreviewCapturing(preview);
+    if (captured)
+      c->OnPreviewCaptured(preview);
+    else
+      c->OnPreviewCapturing(preview);
   }
 }
 
@@ -236,8 +240,10 @@ std::shared_ptr<engine::Texture> PreviewGenerator::CreatePreview(engine::SceneOb
   const engine::Vector2Int size = GetImageSize(box);
   if (size.x <= 0 || size.y <= 0 || !(box.extents().y > 0.0f)) {
     // Nothing to frame: undo the move (or drop the copy) before reporting no preview.
-    if (clone) engine::DestroyImmediate(target);
-    else target->transform()->position(capture->home);
+    if (clone)
+      engine::DestroyImmediate(target);
+    else
+      target->transform()->position(capture->home);
     return nothing();
   }
   capture->width = size.x;

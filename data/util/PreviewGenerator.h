@@ -34,7 +34,13 @@ class IPreviewComponent {
 class PreviewGenerator {
  public:
   enum class ImageSizeType : int32_t { PixelsPerUnit = 0, Fit = 1, Fill = 2, Stretch = 3 };
-  enum class CaptureTiming : int32_t { Instant = 0, EndOfFrame = 1, NextFrame = 2, NextSecond = 3, NextSecondRealtime = 4 };
+  enum class CaptureTiming : int32_t {
+    Instant = 0,
+    EndOfFrame = 1,
+    NextFrame = 2,
+    NextSecond = 3,
+    NextSecondRealtime = 4
+  };
 
   engine::Vector3 previewPosition{9999.0f, 9999.0f, -9999.0f};
   // Added once per capture still pending, so simultaneous previews do not overlap.

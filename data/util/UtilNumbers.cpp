@@ -107,7 +107,9 @@ engine::Vector2 RotateRad(engine::Vector2 v, float angleRad) {
   return engine::Vector2(v.x * c - v.y * s, v.x * s + v.y * c);
 }
 engine::Vector2 RotateDeg(engine::Vector2 v, float angleDeg) { return RotateRad(v, angleDeg * kDegToRad); }
-engine::Vector2 CreateVector2AngleRad(float angleRad) { return engine::Vector2(std::cos(angleRad), std::sin(angleRad)); }
+engine::Vector2 CreateVector2AngleRad(float angleRad) {
+  return engine::Vector2(std::cos(angleRad), std::sin(angleRad));
+}
 engine::Vector2 CreateVector2AngleDeg(float angleDeg) { return CreateVector2AngleRad(angleDeg * kDegToRad); }
 float GetAngleRad(engine::Vector2 vector) { return std::atan2(vector.y, vector.x); }
 float GetAngleDeg(engine::Vector2 vector) { return GetAngleRad(vector) * kRadToDeg; }
@@ -118,7 +120,9 @@ std::filesystem::path SavedFile(const std::string& path, const std::string& name
 }
 }  // namespace
 
-bool ExistsFile(const std::string& path, const std::string& name) { return std::filesystem::exists(SavedFile(path, name)); }
+bool ExistsFile(const std::string& path, const std::string& name) {
+  return std::filesystem::exists(SavedFile(path, name));
+}
 
 void RemoveFile(const std::string& path, const std::string& name) {
   if (ExistsFile(path, name)) std::filesystem::remove(SavedFile(path, name));

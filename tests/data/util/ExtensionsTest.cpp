@@ -19,7 +19,8 @@ namespace Ext = Pellar_Tavlin::Common::Extension;
 using engine::Vector3;
 
 TEST(ExtensionMathTest, ToAngleCorrectsOnceEachWay) {
-  const std::pair<float, float> cases[] = {{-30, 330}, {400, 40}, {360, 360}, {-400, -40}, {0, 0}, {720, 360}, {-360, 0}};
+  const std::pair<float, float> cases[] = {{-30, 330}, {400, 40},  {360, 360}, {-400, -40},
+                                           {0, 0},     {720, 360}, {-360, 0}};
   for (auto [in, out] : cases) EXPECT_EQ(Ext::ToAngle(in), out) << in;
 }
 
@@ -52,10 +53,8 @@ TEST(ExtensionMathTest, CalculateIdealCountPicksWithinWhatFits) {
     float size;
   };
   const Case cases[] = {
-      {100, 10, 30, 5, true, 5, 20.0f},
-      {100, 10, 30, 2, false, 3, 100.0f / 3.0f},
-      {100, 10, 30, 12, false, 10, 10.0f},
-      {100, 10, 30, 3, true, 3, 100.0f / 3.0f},
+      {100, 10, 30, 5, true, 5, 20.0f},    {100, 10, 30, 2, false, 3, 100.0f / 3.0f},
+      {100, 10, 30, 12, false, 10, 10.0f}, {100, 10, 30, 3, true, 3, 100.0f / 3.0f},
       {100, 10, 30, 10, true, 10, 10.0f},
   };
   for (const Case& c : cases) {
@@ -80,7 +79,7 @@ TEST(ExtensionColourTest, ShiftHSVWrapsAndKeepsUntouchedComponents) {
               1e-5f);
   EXPECT_EQ(ColorUtils::ShiftHSV(red, -0.25f, 0, 0).a, 0.5f);
   const engine::Color muted = ColorUtils::FromHSVVector(Vector3(0.5f, 0.8f, 1.0f));
-  EXPECT_NEAR(ColorUtils::GetHSVVector(ColorUtils::ShiftHSV(muted, 0, 0.5f, 0)).y, 0.3f, 1e-5f);  // wrapped
+  EXPECT_NEAR(ColorUtils::GetHSVVector(ColorUtils::ShiftHSV(muted, 0, 0.5f, 0)).y, 0.3f, 1e-5f);    // wrapped
   EXPECT_NEAR(ColorUtils::GetHSVVector(ColorUtils::ShiftHSV(muted, 0.1f, 0, 0)).z, 1.0f, 1e-6f);    // value 1 stays
   EXPECT_NEAR(ColorUtils::GetHSVVector(ColorUtils::ShiftHSV(muted, 0, 0, 0.25f)).z, 0.25f, 1e-5f);  // 1.25 wraps
   EXPECT_EQ(ColorUtils::GetHSVValue(red, static_cast<ColorUtils::HSVValueType>(7)), 0.0f);
@@ -89,9 +88,12 @@ TEST(ExtensionColourTest, ShiftHSVWrapsAndKeepsUntouchedComponents) {
 
 TEST(ExtensionColourTest, RichTextTagsOfTheNamedColours) {
   const std::pair<engine::Color, const char*> cases[] = {
-      {ColorUtils::pink, "#FF69B4FF"},       {ColorUtils::orange, "#FFA200FF"},
-      {ColorUtils::gold, "#FFD0B4FF"},       {ColorUtils::lightGreen, "#0BFF6FFF"},
-      {ColorUtils::lightBlue, "#7FE8FFFF"},  {ColorUtils::niceBlue, "#3399FFFF"},
+      {ColorUtils::pink, "#FF69B4FF"},
+      {ColorUtils::orange, "#FFA200FF"},
+      {ColorUtils::gold, "#FFD0B4FF"},
+      {ColorUtils::lightGreen, "#0BFF6FFF"},
+      {ColorUtils::lightBlue, "#7FE8FFFF"},
+      {ColorUtils::niceBlue, "#3399FFFF"},
       {engine::Color(2, -1, 0.5f, 0), "#FF008000"},
   };
   for (auto [colour, tag] : cases) EXPECT_EQ(ColorUtils::RichTextTag(colour), tag);

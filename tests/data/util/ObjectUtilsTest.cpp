@@ -21,8 +21,8 @@ using engine::Vector3;
 const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/util/fixtures";
 
 TEST(ObjectUtilsMathTest, RepeatAveragesAndPoints) {
-  const std::pair<std::pair<int, int>, int> cases[] = {
-      {{-1, 5}, 4}, {{7, 5}, 2}, {{3, 0}, 0}, {{3, -2}, 0}, {{-10, 5}, 0}, {{INT32_MIN, 7}, 5}, {{4, 3}, 1}};
+  const std::pair<std::pair<int, int>, int> cases[] = {{{-1, 5}, 4},  {{7, 5}, 2},         {{3, 0}, 0}, {{3, -2}, 0},
+                                                       {{-10, 5}, 0}, {{INT32_MIN, 7}, 5}, {{4, 3}, 1}};
   for (auto [in, out] : cases) EXPECT_EQ(ObjectUtils::Repeat(in.first, in.second), out) << in.first << "," << in.second;
   const std::vector<char> three{'a', 'b', 'c'};
   EXPECT_EQ(ObjectUtils::GetRepeat(three, 4), 'b');

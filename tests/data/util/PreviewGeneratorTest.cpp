@@ -148,7 +148,8 @@ TEST_F(PreviewTest, HeadlessPreviewOfTheSpriteIsTransparentAroundItsColour) {
   EXPECT_EQ(seen, std::vector<engine::SceneObject*>{block});
   SaveForViewing(*texture, "preview_block.png");
   // The frame is the sprite's box; its rounded corners leave the frame's corners clear.
-  for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 31}, {63, 31}}) EXPECT_EQ(texture->GetPixel(x, y).a, 0) << x << "," << y;
+  for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 31}, {63, 31}})
+    EXPECT_EQ(texture->GetPixel(x, y).a, 0) << x << "," << y;
   EXPECT_EQ(texture->GetPixel(32, 0).a, 255);  // the top edge's middle is the sprite's
   const engine::Color32 centre = texture->GetPixel(32, 16);
   EXPECT_EQ(centre.r, 0x30);

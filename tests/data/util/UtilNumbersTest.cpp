@@ -100,9 +100,9 @@ TEST(UtilTextTest, ToAlphabetTruncatesInBothForms) {
 
 TEST(UtilTextTest, ClockTextRoundsToTheMillisecondFirst) {
   const std::pair<double, const char*> cases[] = {
-      {0, "00:00:00"},          {59.9996, "00:01:00"}, {59.9994, "00:00:59"}, {3725, "01:02:05"},
-      {90000, "01:00:00"},      {86399.9999, "00:00:00"}, {-3725, "-01:-02:-05"}, {-0.4, "00:00:00"},
-      {-59.9996, "00:-01:00"},
+      {0, "00:00:00"},        {59.9996, "00:01:00"}, {59.9994, "00:00:59"},
+      {3725, "01:02:05"},     {90000, "01:00:00"},   {86399.9999, "00:00:00"},
+      {-3725, "-01:-02:-05"}, {-0.4, "00:00:00"},    {-59.9996, "00:-01:00"},
   };
   for (auto [seconds, text] : cases) EXPECT_EQ(Util::ConvertSecondToTime(seconds), text) << seconds;
 }
@@ -123,8 +123,9 @@ TEST(UtilTextTest, VersionsAndNames) {
 }
 
 TEST(UtilVectorTest, LayersAnglesAndComponents) {
-  EXPECT_EQ(Util::GetAllLayerMaskInspectorIndex(engine::LayerMask((1 << 0) | (1 << 5) | static_cast<int32_t>(1u << 31))),
-            (std::vector<int32_t>{0, 5, 31}));
+  EXPECT_EQ(
+      Util::GetAllLayerMaskInspectorIndex(engine::LayerMask((1 << 0) | (1 << 5) | static_cast<int32_t>(1u << 31))),
+      (std::vector<int32_t>{0, 5, 31}));
   EXPECT_TRUE(Util::GetAllLayerMaskInspectorIndex(engine::LayerMask(0)).empty());
   EXPECT_NEAR(Util::GetAngleDeg(engine::Vector2(0, 1)), 90.0f, 1e-4f);
   EXPECT_NEAR(Util::GetAngleRad(engine::Vector2(-1, 0)), 3.14159265f, 1e-6f);

@@ -28,7 +28,7 @@ TEST(UtilRectTest, ClampsGrowWhileContainsShrinks) {
     float extend;
     bool inside;
   };
-  const Case cases[] = {{{5, 2}, 0, true}, {{0, 2}, 0, false}, {{10, 2}, 0, false}, {{5, 4}, 0, false},
+  const Case cases[] = {{{5, 2}, 0, true},     {{0, 2}, 0, false},   {{10, 2}, 0, false},   {{5, 4}, 0, false},
                         {{0.5f, 2}, 1, false}, {{1.5f, 2}, 1, true}, {{-0.5f, 2}, -1, true}};
   for (const Case& c : cases) EXPECT_EQ(Util::Contains(r, c.p, c.extend), c.inside) << c.p.x << "," << c.extend;
   EXPECT_EQ(Util::GetCornerPoints(Rect(0, 0, 2, 1)),
