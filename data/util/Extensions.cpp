@@ -47,7 +47,9 @@ float ToAngle(float f) {
 }  // namespace Pellar_Tavlin::Common::Extension
 
 void UtilEx::Clear(engine::Transform* transform) {
-  for (int i = transform->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(transform->GetChild(i)->gameObject());
+  // A child's OnDestroy may take siblings with it; indexes past the shrunk list are skipped.
+  for (int i = transform->childCount() - 1; i >= 0; --i)
+    if (i < transform->childCount()) engine::DestroyImmediate(transform->GetChild(i)->gameObject());
 }
 
 namespace {

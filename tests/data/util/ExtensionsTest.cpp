@@ -163,6 +163,24 @@ TEST_F(ExtensionSceneTest, DeferredClearReachesEveryChildAndImmediateClearEmptie
   EXPECT_FALSE(firstDeferred);
 }
 
+// Takes its neighbours with it when it goes.
+class Greedy : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<engine::SceneObject>> takes;
+  void OnDestroy() override {
+    for (auto& t : takes)
+      if (engine::SceneObject* o = t.get()) engine::DestroyImmediate(o);
+  }
+};
+
+TEST_F(ExtensionSceneTest, ImmediateClearSurvivesAChildThatDestroysItsSiblings) {
+  engine::SceneObject* box = WithChildren("box", 4);
+  auto* greedy = box->GetChild(3)->AddComponent<Greedy>();
+  greedy->takes = {box->GetChild(2), box->GetChild(1)};
+  UtilEx::Clear(box->transform());
+  EXPECT_EQ(box->childCount(), 0);
+}
+
 TEST_F(ExtensionSceneTest, ActiveObjectSwitchesTheNamedImages) {
   auto images = [](const std::string& name, int n) {
     std::vector<engine::Image*> all;
