@@ -6,8 +6,10 @@
 #include "data/AudioManager.h"
 #include "data/Config.h"
 #include "data/DataController.h"
+#include "data/util/UtilSpatial.h"
 #include "home/DecorResource.h"
 #include "ui/PlayerSkin.h"
+#include "ui/SkinResources.h"
 #include "ui/SkinPinResources.h"
 
 namespace app {
@@ -30,6 +32,8 @@ void InstallCatalogueSeams() {
     if (!window) return std::nullopt;
     return window->IsSHowed();
   };
+  // The skin the player wears, for the general skin helper.
+  Util::CurrentSkinName() = [] { return Data::SkinResources::Instance().GetSkinCurrent().skinName; };
 }
 
 void RegisterCatalogueSeams(engine::ComponentRegistry& registry) {

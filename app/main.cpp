@@ -158,6 +158,9 @@ int Run(const app::Options& o, const std::string& binary) {
     // Headless runs draw only when a screenshot is asked for: offscreen, at the reference size.
     if (!o.screenshot.empty() || script.TakesScreenshots())
       attach(engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight));
+    else  // not drawing frames, but there for off-screen targets (preview images)
+      renderer = engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight);
+    if (renderer) renderer->UseForTargets();
     const bool drawEveryFrame = script.TakesScreenshots();
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
       drawThisFrame = drawEveryFrame || frames + 1 == frameLimit;
@@ -174,6 +177,7 @@ int Run(const app::Options& o, const std::string& binary) {
     }
     attach(engine::SdlRenderer::CreateForWindow(window.renderer(), engine::Window::kReferenceWidth,
                                                 engine::Window::kReferenceHeight));
+    if (renderer) renderer->UseForTargets();
     auto last = std::chrono::steady_clock::now();
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
       window.PollEvents(runtime);

@@ -5,6 +5,7 @@
 #include "data/GCManualControl.h"
 #include "data/InternetCheck.h"
 #include "data/TimeManager.h"
+#include "data/util/ObjectUtils.h"
 #include "data/util/SmallComponents.h"
 
 void RegisterDataComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +18,5 @@ void RegisterDataComponents(engine::ComponentRegistry& registry) {
   registry.Register<Pellar_Tavlin::Common::ReszieUI>("ReszieUI");
   registry.Register<Pellar_Tavlin::Common::RandomSprite>("RandomSprite");
   registry.Register<Pellar_Tavlin::Common::Scale>("Scale");
+  registry.Register<DummyBehaviour>("DummyBehaviour");
 }

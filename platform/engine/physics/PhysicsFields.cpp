@@ -3,6 +3,7 @@
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/physics/Joint2D.h"
+#include "platform/engine/physics/Physics3D.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
@@ -109,6 +110,7 @@ void RegisterPhysicsComponents(ComponentRegistry& r) {
   r.Register<DistanceJoint2D>("DistanceJoint2D");
   r.Register<SpringJoint2D>("SpringJoint2D");
   r.Register<FixedJoint2D>("FixedJoint2D");
+  RegisterInertPhysicsComponents(r);
 }
 
 }  // namespace engine

@@ -106,7 +106,18 @@ struct SdlRenderer::Buffers {
 
 SdlRenderer::SdlRenderer() : buffers_(std::make_unique<Buffers>()) {}
 
+namespace {
+SdlRenderer*& TargetRenderer() {
+  static SdlRenderer* renderer = nullptr;
+  return renderer;
+}
+}  // namespace
+
+SdlRenderer* SdlRenderer::ForTargets() { return TargetRenderer(); }
+void SdlRenderer::UseForTargets() { TargetRenderer() = this; }
+
 SdlRenderer::~SdlRenderer() {
+  if (TargetRenderer() == this) TargetRenderer() = nullptr;
   LiveRenderers().erase(id_);
   if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -232,7 +243,7 @@ void SdlRenderer::DrawMesh(const Mesh2D& mesh, const Rect& clip) {
   Flush();
 }
 
-void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
+void SdlRenderer::DrawCamera(Camera& cam, int tw, int th, bool keepBackgroundAlpha) {
   Buffers& buf = *buffers_;
   Viewport vp = ViewportOf(cam, tw, th);
   Rect clip(vp.x, vp.y, vp.w, vp.h);
@@ -241,7 +252,7 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th) {
     // An opaque fill needs no blending, and a blended fill of the whole target is slow in software.
     Color32 bg(cam.backgroundColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, keepBackgroundAlpha ? bg.a : 255);
     SDL_Rect r{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(vp.w), static_cast<int>(vp.h)};
     SDL_RenderFillRect(renderer_, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -410,7 +421,7 @@ bool SdlRenderer::RenderCameraTo(Camera& camera, Texture& target) {
   Buffers& buf = *buffers_;
   Canvas::SortedUnits(RenderMode::ScreenSpaceCamera, buf.cameraUnits);
   Canvas::SortedUnits(RenderMode::WorldSpace, buf.worldUnits);
-  DrawCamera(camera, w, h);
+  DrawCamera(camera, w, h, true);
   camera.ResetAspect();
   camera.targetTexture = savedTarget;
   target.Resize(w, h);

@@ -70,8 +70,15 @@ class SdlRenderer final : public IRenderer {
   bool ReadPixels(Texture& out) override;
 
   // Renders one camera's view (world and the canvases it carries) into its target texture, or into
-  // the given texture, and reads it back (preview images).
+  // the given texture, and reads it back (preview images). The camera's background keeps its alpha
+  // there, so a clear colour of alpha 0 leaves the target transparent. False (with a logged reason)
+  // when no target could be made; the screen is never read instead.
   bool RenderCameraTo(Camera& camera, Texture& target);
+
+  // The renderer that draws off-screen targets for code that has no renderer of its own (preview
+  // images): the one last marked with UseForTargets and still alive, or null.
+  static SdlRenderer* ForTargets();
+  void UseForTargets();
 
   // Draws triangles in screen pixels (origin top-left) — used by the renderer itself and by debug
   // drawing. Clip is in the same pixels; an empty clip draws everywhere.
@@ -98,7 +105,7 @@ class SdlRenderer final : public IRenderer {
  private:
   struct Buffers;
   SdlRenderer();
-  void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
+  void DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool keepBackgroundAlpha = false);
   void DrawCanvas(Canvas& canvas, Camera* camera, int targetWidth, int targetHeight);
   // Queues a mesh already in target pixels; draws what was queued first when it cannot join it.
   void Submit(const Mesh2D& mesh, const Rect& clip);

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// How a texture is sampled when drawn scaled.
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
 class Texture {
  public:
   Texture() = default;
@@ -33,6 +36,7 @@ class Texture {
 
   // Bumped on every write access, so a renderer knows to upload again.
   uint64_t version() const { return version_; }
+  FilterMode filterMode = FilterMode::Bilinear;
   // A renderer's cached upload of this texture, opaque to everything else.
   std::shared_ptr<void> gpuCache;
 
