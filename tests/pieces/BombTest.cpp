@@ -185,6 +185,44 @@ TEST_F(BombTest, OnlyABallWithoutAnOutcomeIsLost) {
   }
 }
 
+TEST_F(BombTest, ListenersThatCallBackInOrDestroyTheBombEndTheBlastSafely) {
+  // A lost ball's listener destroys the bomb: the blast stops there, nothing is pushed after.
+  Bomb* bomb = MakeBomb(Vector3());
+  SceneObject* obj = Place("ball_coin", Vector3(1, 0, 0));
+  Ball* ball = obj->GetComponent<Ball>();
+  ball->rig->gravityScale = 0.0f;
+  BlastTarget* later = Target("Later", Vector3(2, 0, 0));
+  engine::Collider2D* laterCol = ColliderOn(later->gameObject(), "Shape");
+  auto fake = std::make_shared<FakeQuery>();
+  fake->inner = fake->outer = {obj->GetComponent<engine::Collider2D>(), laterCol};
+  bomb->query = fake;
+  engine::Ref<Bomb> alive(bomb);
+  ball->ActionBallOut += [&alive](Ball*) {
+    if (Bomb* b = alive.get()) engine::DestroyImmediate(b->gameObject());
+  };
+  bomb->DoExplode();
+  EXPECT_TRUE(StepUntil([&] { return !alive; }, 130));
+  EXPECT_EQ(later->explosions, 1);  // the pieces the blast already reached are still hit
+  EXPECT_TRUE(later->pushes.empty());
+
+  // A push listener lighting this bomb again is ignored; lighting another starts that one's fuse.
+  Bomb* first = MakeBomb(Vector3());
+  Bomb* second = MakeBomb(Vector3(30, 0, 0));
+  first->query = std::make_shared<FakeQuery>();
+  second->query = std::make_shared<FakeQuery>();
+  int firstBlasts = 0;
+  first->ActionVibration += [&](const std::vector<IBomber*>&) {
+    ++firstBlasts;
+    first->DoExplode();
+    second->DoExplode();
+  };
+  ASSERT_TRUE(Explode(first));
+  EXPECT_TRUE(second->_exploded);
+  EXPECT_FALSE(Blasted(second));
+  EXPECT_TRUE(StepUntil([&] { return Blasted(second); }, 70));
+  EXPECT_EQ(firstBlasts, 1);
+}
+
 TEST_F(BombTest, TheFuseIsOneCycleAndTheBlastRunsOnceWhileItLoops) {
   Bomb* bomb = MakeBomb(Vector3());
   auto fake = std::make_shared<FakeQuery>();
