@@ -1,6 +1,7 @@
 #include "pieces/Rope.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/GameData.h"
 #include "flow/FxManager.h"
@@ -16,7 +17,7 @@
 using Pellar_Tavlin::Data::GameData;
 
 namespace {
-constexpr const char* kRopeLength = "_RopeLength";
+const std::string kRopeLength = "_RopeLength";
 }  // namespace
 
 void Rope::Fields(engine::FieldTable<Rope>& t) {
@@ -125,10 +126,14 @@ void Rope::UpdateLineRenderer() {
     for (const engine::Ref<RopeNode>& link : links)
       if (RopeNode* n = link.get()) points.push_back(self->InverseTransformPoint(n->transform()->position()));
   }
-  engine::MaterialPropertyBlock& block = MPB();
-  l->GetPropertyBlock(block);
-  block.SetFloat(kRopeLength, static_cast<float>(std::max(static_cast<int>(links.size()) - 1, 1)));
-  l->SetPropertyBlock(block);
+  // Written only when it changes, so a steady rope copies no block each frame.
+  const float length = static_cast<float>(std::max(static_cast<int>(links.size()) - 1, 1));
+  if (l->GetMaterialFloat(kRopeLength, -1.0f) != length) {
+    engine::MaterialPropertyBlock& block = MPB();
+    l->GetPropertyBlock(block);
+    block.SetFloat(kRopeLength, length);
+    l->SetPropertyBlock(block);
+  }
 }
 
 void Rope::SetLineWidth(float f) {
