@@ -79,7 +79,7 @@ void Bomb::OntriggerEnter(engine::SceneObject*) {
 void Bomb::TriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;
   const int layer = other->gameObject()->layer();
-  if ((noExplodeMask.value() & (1 << layer)) != 0) return;
+  if (layer >= 0 && layer < 32 && ((static_cast<uint32_t>(noExplodeMask.value()) >> layer) & 1u) != 0) return;
   if (layer == engine::LayerMask::NameToLayer("Rope")) return;
   CheckCollision(other);
 }
