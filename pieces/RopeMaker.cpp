@@ -154,8 +154,12 @@ float RopeMaker::NodeLengthOf(const engine::Template& t) {
 }
 
 void RopeMaker::CreateRope() {
+  // Refs: removing a link removes whatever link sits under it too.
+  std::vector<engine::Ref<engine::SceneObject>> old;
   for (RopeNode* n : GetComponentsInChildren<RopeNode>(true))
-    if (n && n->gameObject() != gameObject() && !n->gameObject()->IsDestroyed()) engine::DestroyImmediate(n->gameObject());
+    if (n->gameObject() != gameObject()) old.emplace_back(n->gameObject());
+  for (const engine::Ref<engine::SceneObject>& o : old)
+    if (engine::SceneObject* obj = o.get()) engine::DestroyImmediate(obj);
   std::vector<float> lengths;
   for (const TemplatePtr& t : ropeNodePrefabs) lengths.push_back(t ? NodeLengthOf(*t) : 1.0f);
   if (lengths.empty()) return;

@@ -98,7 +98,9 @@ TEST_F(RopeMakerTest, TwoPointsMakeAStraightChain) {
     EXPECT_FLOAT_EQ(toPrev->anchor.x, -0.15f);
     EXPECT_FLOAT_EQ(toPrev->connectedAnchor.x, 0.15f);
   }
-  // Building again replaces the chain at once.
+  // Building again replaces the chain at once, links nested under links included.
+  SceneObject* nested = SceneObject::Create("Nested", links[2]->gameObject());
+  nested->AddComponent<RopeNode>();
   m->CreateRope();
   EXPECT_EQ(Links(m).size(), 6u);
 }
