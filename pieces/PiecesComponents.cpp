@@ -31,6 +31,10 @@
 #include "pieces/SpinPin.h"
 #include "pieces/Rope.h"
 #include "pieces/RopeNode.h"
+#include "pieces/RopeMaker.h"
+#include "pieces/StretchBridge.h"
+#include "pieces/Bomb.h"
+#include "pieces/Node.h"
 
 void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Enum<EPinTpye>({{"PIN_NORMAL", EPinTpye::PIN_NORMAL}, {"PIN_MOVE", EPinTpye::PIN_MOVE},
@@ -91,6 +95,17 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<Gift>("Gift");
   registry.Register<RopeNode>("RopeNode");
   registry.Register<Rope>("Rope");
+  registry.Register<StretchBridge>("StretchBridge");
+  registry.Enum<RopeMaker::FixEndType>({{"Free", RopeMaker::FixEndType::Free},
+                                        {"Fixed", RopeMaker::FixEndType::Fixed},
+                                        {"Pivotable", RopeMaker::FixEndType::Pivotable}});
+  registry.Register<RopeMaker>("RopeMaker");
+  registry.Register<Bomb>("Bomb");
+  registry.Enum<NodeType>({{"Normal", NodeType::Normal}, {"Dynamic", NodeType::Dynamic},
+                           {"RootDynamic", NodeType::RootDynamic}, {"StartCurveFixed", NodeType::StartCurveFixed},
+                           {"EndCurveFixed", NodeType::EndCurveFixed}, {"StartNode", NodeType::StartNode},
+                           {"FinishNode", NodeType::FinishNode}, {"BoilerNode", NodeType::BoilerNode}});
+  registry.Register<Node>("Node");
   registry.Register<Pellar_Tavlin::Component::AnimatorComponent>("AnimatorComponent");
   registry.Register<Pellar_Tavlin::Component::CollisionComponent>("CollisionComponent");
   registry.Register<Pellar_Tavlin::Component::CheckVisionComponent>("CheckVisionComponent");
