@@ -67,8 +67,10 @@ void Launcher::LoadData() {
 
 rx::Task<void> Launcher::LoadFileData() {
   rx::TaskCompletionSource<void> done;
-  // The job itself is empty; its completion is posted back to the main thread.
-  std::thread([done]() mutable { done.TrySetResult(); }).detach();
+  // The job is empty, so waiting for the worker costs nothing; its completion is posted back to the
+  // main thread, and the load goes on at the next frame whatever the machine's speed.
+  std::thread worker([done]() mutable { done.TrySetResult(); });
+  worker.join();
   return done.GetTask();
 }
 

@@ -34,7 +34,8 @@ class Launcher : public engine::Behaviour {
   // runs two loads side by side. The load belongs to this launcher: once it is destroyed, nothing of
   // the load runs any more.
   void LoadData();
-  // Hands an empty job to a worker thread and completes on the main thread once it has run.
+  // Hands an empty job to a worker thread and completes on the main thread (at the next frame) once
+  // it has run.
   static rx::Task<void> LoadFileData();
   // Applies the stored music switch.
   void Setting();
