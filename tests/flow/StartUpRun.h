@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/ClientSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/object/SceneManager.h"
 #include "platform/engine/system/Application.h"
@@ -49,6 +53,8 @@ class StartUpRun : public ::testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-startup-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
+    // The trusted clock asks a local port nobody listens on: refused at once, as offline.
+    ::setenv("NESTWICK_TIME_SERVER", "http://127.0.0.1:9/", 1);
     Launch();
   }
 
@@ -80,6 +86,13 @@ class StartUpRun : public ::testing::Test {
     fast.ads.initSeconds = 0.05f;
     clients::ClientSettings::Set(fast);
     app::RegisterGame(*runtime, NESTWICK_ASSETS_DIR);
+    // Level templates are read on a worker thread the first time; loaded here, every later request
+    // answers at once, so no wait below depends on the machine's speed.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NESTWICK_ASSETS_DIR) / "levels")) {
+      if (entry.path().extension() == ".json") {
+        ASSERT_TRUE(app::Assets().LoadLevel(entry.path().stem().string())) << entry.path();
+      }
+    }
   }
 
   // The stored state of a player who has played before: consent given, tutorial and intro done, past
@@ -102,6 +115,16 @@ class StartUpRun : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       runtime->Frame(kFrame);
+    }
+    return done();
+  }
+  // For a wait on a file that is not there yet (read on a worker thread): the worker gets real time
+  // between the frames.
+  bool StepUntilWorkerDone(const std::function<bool()>& done, int maxFrames = 1000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      runtime->Frame(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
   }

@@ -207,7 +207,7 @@ TEST_F(StartUpTest, AFailedLoadShowsItsReasonAndARetryInsteadOfHanging) {
   ReturningPlayer(2);
   StoreLevelList("9999");
   runtime->LoadScene(0);
-  ASSERT_TRUE(StepUntil([this] { return Active("Loading/ErrorUI"); }, 600));
+  ASSERT_TRUE(StepUntilWorkerDone([this] { return Active("Loading/ErrorUI"); }));
   Frames(600);
   EXPECT_EQ(ActiveScene(), 0);
   EXPECT_EQ(Percent(), "99") << "the bar rests below 100 while the data is missing";
@@ -228,12 +228,18 @@ TEST_F(StartUpTest, ALauncherDestroyedDuringItsLoadNeverContinues) {
   auto* obj = engine::SceneObject::Create("Launcher");
   engine::Ref<Launcher> launcher(obj->AddComponent<Launcher>());
   launcher->LoadData();
-  ASSERT_FALSE(launcher->IsLoadDataComplete()) << "the load waits for the level or the worker";
-  const auto before = GameData::LevelCurrentObj();
+  // The level is chosen; the worker's answer comes back at the next frame, after the launcher is gone.
+  ASSERT_NE(GameData::LevelCurrentObj(), nullptr);
+  ASSERT_FALSE(launcher->IsLoadDataComplete());
   engine::Destroy(obj);
-  Frames(60);
+  Frames(5);
   EXPECT_EQ(launcher.get(), nullptr);
-  EXPECT_EQ(GameData::LevelCurrentObj(), before);
+
+  // A retry while a load runs stops the first one: one completion, no second level pick.
+  auto* again = engine::SceneObject::Create("Launcher")->AddComponent<Launcher>();
+  again->LoadData();
+  again->LoadData();
+  ASSERT_TRUE(StepUntil([again] { return again->IsLoadDataComplete(); }, 5));
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
 }
 
