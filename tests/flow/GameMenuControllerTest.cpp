@@ -1,6 +1,7 @@
 // The menu over the real menu scene: the start button's way into the level scene (or the internet
 // notice), the brain button's notice or level choice by level, the badges and locks of the start
-// order, and a repeated start order (after the settings screen) that never doubles a handler.
+// order, a repeated start order (after the settings screen) that never doubles a handler, and the
+// update notice.
 #include "flow/GameMenuController.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "ui/PopupBrainMode.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupSetting.h"
+#include "ui/PopupUpdate.h"
 
 using namespace Pellar_Tavlin::Control;
 using Pellar_Tavlin::Data::Config;
@@ -170,6 +172,57 @@ TEST_F(GameMenuControllerTest, ClosingTheSettingsRunsTheStartOrderAgainWithoutDo
   EXPECT_EQ(listeners(), before);
   EXPECT_EQ(ActiveScene(), 1);
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
+}
+
+}  // namespace
+
+namespace {
+
+class UpdateNoticeTest : public startup_test::StartUpRun {};
+
+TEST_F(UpdateNoticeTest, TheNoticeShowsForANewerVersionNotDeclinedPastItsLevel) {
+  struct Case {
+    const char* name;
+    const char* published;
+    int32_t level;
+    float declinedFor;  // 0: never declined
+    bool notice;
+  };
+  const Case cases[] = {
+      {"nothing published", "", 10, 0, false},
+      {"same version", "1.0", 10, 0, false},
+      {"newer version", "1.2", 10, 0, true},
+      {"newer version, too early", "1.2", 5, 0, false},
+      {"newer version declined", "1.2", 10, 1.2f, false},
+      {"declined an older one", "1.2", 10, 1.1f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs->values.clear();
+    Launch();
+    engine::Application::SetIdentity("1.0", "test.nestwick");
+    ReturningPlayer(c.level);
+    Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
+    if (c.declinedFor > 0) {
+      GameData::IsDontShowUpdate = true;
+      GameData::VersionDontUpdate = c.declinedFor;
+      Pellar_Tavlin::Control::DataController::SaveStatusUpdate();
+      Pellar_Tavlin::Control::DataController::SaveVersionDontUpdate();
+    }
+    GameData::IsDontShowUpdate = false;
+    runtime->LoadScene(1);
+    Frames(2);
+    auto* menu = engine::FindObjectOfType<GameMenuController>();
+    ASSERT_NE(menu, nullptr);
+    GameData::VersionApp(c.published);
+    int closes = 0;
+    menu->CheckNewUpdate([&closes] { ++closes; });
+    Frames(1);
+    const bool shown = GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupUpdate>() != nullptr;
+    EXPECT_EQ(shown, c.notice);
+    EXPECT_EQ(closes, c.notice ? 0 : 1) << "without a notice the continuation runs at once";
+    EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
+  }
 }
 
 }  // namespace
