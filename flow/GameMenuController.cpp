@@ -115,6 +115,13 @@ void GameMenuController::ResetShared() { RoomHooks() = MenuRoomHooks{}; }
 
 void GameMenuController::Start() { Init(); }
 
+std::function<void()> GameMenuController::Then(std::function<void(GameMenuController&)> body) {
+  engine::Ref<GameMenuController> self(this);
+  return [self, body = std::move(body)] {
+    if (GameMenuController* me = self.get()) body(*me);
+  };
+}
+
 void GameMenuController::SetVisible(const engine::Ref<engine::SceneObject>& obj, bool visible) {
   if (engine::SceneObject* o = obj.get()) o->SetActive(visible);
 }
@@ -130,7 +137,6 @@ void GameMenuController::BindButton(const engine::Ref<UI::ButtonBase>& button, v
 // ---- Start order ---------------------------------------------------------------------------------
 
 void GameMenuController::Init() {
-  engine::Ref<GameMenuController> self(this);
   AudioManager::Instance()->PlayAudioBackGroundGameMenu();
   SetParam(txtLevel, GameData::LevelCurrent());
   BindButton(btnStartGame, &GameMenuController::CheckInternet);
@@ -162,35 +168,28 @@ void GameMenuController::Init() {
   SetVisible(daughter, GameData::IsShowCutScene2());
 
   if (Config::IsAutoShowDailyReward() && GameData::HasReward()) {
-    tweens::DelayedCall(timeDelayDailyReward, [self] {
-      GameMenuController* me = self.get();
-      if (!me) return;
-      me->CheckNewUpdate([self] {
-        if (!self.get()) return;
-        Popups().ShowPopupDailyReward([self] {
-          if (GameMenuController* m = self.get()) m->UpdateSkin();
-        });
-      });
-    }, false).SetTarget(this);
+    tweens::DelayedCall(timeDelayDailyReward, Then([](GameMenuController& me) {
+                          me.CheckNewUpdate(me.Then([](GameMenuController& m) {
+                            Popups().ShowPopupDailyReward(m.Then([](GameMenuController& x) { x.UpdateSkin(); }));
+                          }));
+                        }),
+                        false)
+        .SetTarget(this);
   } else {
     CheckNewUpdate(nullptr);
   }
 
   AdsManager::Instance()->HideAdsBanner();
   if (Other::CoinDisplay* coins = coinDisplay.get()) {
-    coins->ActionClose([self] {
-      if (GameMenuController* me = self.get()) me->UpdateCoinDisplay();
-    });
-    coins->ActionUpdate([self] {
-      if (GameMenuController* me = self.get()) me->OnCoinChange();
-    });
+    coins->ActionClose(Then([](GameMenuController& me) { me.UpdateCoinDisplay(); }));
+    coins->ActionUpdate(Then([](GameMenuController& me) { me.OnCoinChange(); }));
   }
   if (engine::Image* fade = fadeDecor.get()) fade->gameObject()->SetActive(!GameData::IsClickDecor());
   SetVisible(fadeTutorialUpgradeDecor, false);
   UpdateDecor();
   UpdateSkin();
-  SetVisible(decorNoti, Data::DecorResource::Instance().CanUpgrade() ||
-                            Data::DecorResource::Instance().IsShowTurtorialSwitch());
+  SetVisible(decorNoti,
+             Data::DecorResource::Instance().CanUpgrade() || Data::DecorResource::Instance().IsShowTurtorialSwitch());
 
   if (GameData::LevelMissionCurrent() > Config::LevelMissionCount() && !GameData::IsReceiveGiftDailyMission())
     ShowPopupDailyMission();
@@ -211,9 +210,7 @@ void GameMenuController::Init() {
     SetVisible(fadeUnlockMission, false);
   }
 
-  Data::TimeBank::Instance()->ActionFullBank = [self] {
-    if (GameMenuController* me = self.get()) me->OnFullBank();
-  };
+  Data::TimeBank::Instance()->ActionFullBank = Then([](GameMenuController& me) { me.OnFullBank(); });
   SetVisible(fadeUnlockBrain, level < Config::LevelShowBrainMode());
   if (level >= Config::LevelShowAlbum() || GameData::IsShowAlbumUnlock()) {
     SetVisible(cardNoti, GameData::IsNewAlbumUnlock());
@@ -261,8 +258,10 @@ bool GameMenuController::IsNotInternet() const {
 }
 
 void GameMenuController::CheckInternet() {
-  if (IsNotInternet()) Popups().ShowPopupInternet(nullptr);
-  else StartGame();
+  if (IsNotInternet())
+    Popups().ShowPopupInternet(nullptr);
+  else
+    StartGame();
 }
 
 void GameMenuController::DetachCoinListeners() {
@@ -286,106 +285,101 @@ void GameMenuController::StartGame() {
 void GameMenuController::StartBrainGame() { LeaveTo(kSceneBrain); }
 
 void GameMenuController::GotoBrainMode() {
-  engine::Ref<GameMenuController> self(this);
-  if (GameData::LevelCurrent() < kLevelBrainChoice) {
-    Popups().ShowPopupBrainMode(nullptr, [self] {
-      if (GameMenuController* me = self.get()) me->StartGame();
-    });
-  } else {
-    Popups().ShowPopupBrainChooseLevel(nullptr, [self] {
-      if (GameMenuController* me = self.get()) me->StartBrainGame();
-    });
-  }
+  if (GameData::LevelCurrent() < kLevelBrainChoice)
+    Popups().ShowPopupBrainMode(nullptr, Then([](GameMenuController& me) { me.StartGame(); }));
+  else
+    Popups().ShowPopupBrainChooseLevel(nullptr, Then([](GameMenuController& me) { me.StartBrainGame(); }));
 }
 
 // ---- Feature screens ---------------------------------------------------------------------------------
 
-#define NW_MENU_THEN(body)                       \
-  [self] {                                       \
-    if (GameMenuController* me = self.get()) { body; } \
-  }
-
 void GameMenuController::ShowPopupSetting() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupSetting(NW_MENU_THEN(me->Init()));
+  Popups().ShowPopupSetting(Then([](GameMenuController& me) { me.Init(); }));
 }
 
 void GameMenuController::ShowPopupShop() {
-  engine::Ref<GameMenuController> self(this);
   if (!GameData::IsClickSkin()) {
     DestroyHand();
     GameData::IsClickSkin(true);
   }
-  Popups().ShowPopupSkin(NW_MENU_THEN(me->UpdateEventNoti(); me->UpdateSkin()));
+  Popups().ShowPopupSkin(Then([](GameMenuController& me) {
+    me.UpdateEventNoti();
+    me.UpdateSkin();
+  }));
 }
 
 void GameMenuController::ShowPopupDailyReward() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupDailyReward(NW_MENU_THEN(me->UpdateSkin()));
+  Popups().ShowPopupDailyReward(Then([](GameMenuController& me) { me.UpdateSkin(); }));
 }
 
 void GameMenuController::ShowPopupPigBank() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupPigBank(NW_MENU_THEN({
+  Popups().ShowPopupPigBank(Then([](GameMenuController& me) {
     const Data::PigBankData& bank = Data::PigBankData::Instance();
-    me->SetVisible(me->bankNoti, bank.IsFull() ? true : bank.CanUpgradePig());
+    me.SetVisible(me.bankNoti, bank.IsFull() ? true : bank.CanUpgradePig());
   }));
 }
 
 void GameMenuController::ShowPopupEvent() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupEvent(NW_MENU_THEN(me->UpdateEventNoti(); me->UpdateSkin()));
+  Popups().ShowPopupEvent(Then([](GameMenuController& me) {
+    me.UpdateEventNoti();
+    me.UpdateSkin();
+  }));
 }
 
 void GameMenuController::ShowPopupRank() {
-  engine::Ref<GameMenuController> self(this);
   if (GameData::UserName().empty()) {
-    Popups().ShowPopupLogin(NW_MENU_THEN(me->SetVisible(me->rankNoti, GameData::UserName().empty())), true);
+    Popups().ShowPopupLogin(
+        Then([](GameMenuController& me) { me.SetVisible(me.rankNoti, GameData::UserName().empty()); }), true);
   } else {
-    Popups().ShowPopupRank(NW_MENU_THEN(me->SetVisible(me->rankNoti, false)));
+    Popups().ShowPopupRank(Then([](GameMenuController& me) { me.SetVisible(me.rankNoti, false); }));
   }
 }
 
 void GameMenuController::ShowPopupFB() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupFaceBook(NW_MENU_THEN(me->SetVisible(me->fbNoti, !GameData::IsLoginFB())), NW_MENU_THEN(me->Init()));
+  Popups().ShowPopupFaceBook(Then([](GameMenuController& me) { me.SetVisible(me.fbNoti, !GameData::IsLoginFB()); }),
+                             Then([](GameMenuController& me) { me.Init(); }));
 }
 
 void GameMenuController::ShowPopupDebug() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupDebug(NW_MENU_THEN(me->Init()));
+  Popups().ShowPopupDebug(Then([](GameMenuController& me) { me.Init(); }));
 }
 
 void GameMenuController::ShowPopupPet() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupPet(NW_MENU_THEN(me->SetVisible(me->petNoti, Data::PetCollection::HasNotification())));
+  Popups().ShowPopupPet(
+      Then([](GameMenuController& me) { me.SetVisible(me.petNoti, Data::PetCollection::HasNotification()); }));
 }
 
 void GameMenuController::ShowPopupCardCollection() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupCardCollection(NW_MENU_THEN(me->SetVisible(me->cardNoti, GameData::IsNewAlbumUnlock())));
+  Popups().ShowPopupCardCollection(
+      Then([](GameMenuController& me) { me.SetVisible(me.cardNoti, GameData::IsNewAlbumUnlock()); }));
 }
 
 void GameMenuController::ShowPopupDailyMission() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupDailyMission(NW_MENU_THEN(me->ShowMissionState(); me->UpdateSkin()));
+  Popups().ShowPopupDailyMission(Then([](GameMenuController& me) {
+    me.ShowMissionState();
+    me.UpdateSkin();
+  }));
 }
 
 void GameMenuController::ShowPopupRaceEvent() { Popups().ShowPopupRaceEvent(nullptr); }
 
 void GameMenuController::ShowPopupLoginEvent() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupLoginXmasEvent(NW_MENU_THEN(me->UpdateNotiLoginEvent()));
+  Popups().ShowPopupLoginXmasEvent(Then([](GameMenuController& me) { me.UpdateNotiLoginEvent(); }));
 }
 
 void GameMenuController::ShowPopupTask() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupTask(NW_MENU_THEN(me->UpdateNotiTask(); me->UpdateNotiRoyalPass(); me->CheckTaskComplete()));
+  Popups().ShowPopupTask(Then([](GameMenuController& me) {
+    me.UpdateNotiTask();
+    me.UpdateNotiRoyalPass();
+    me.CheckTaskComplete();
+  }));
 }
 
 void GameMenuController::ShowPopupRoyalPass() {
-  engine::Ref<GameMenuController> self(this);
-  Popups().ShowPopupRoyalPass(NW_MENU_THEN(me->UpdateNotiRoyalPass(); me->UpdateSkin()));
+  Popups().ShowPopupRoyalPass(Then([](GameMenuController& me) {
+    me.UpdateNotiRoyalPass();
+    me.UpdateSkin();
+  }));
 }
 
 void GameMenuController::ShowPopupDecor() { ActiveDecor(); }
@@ -398,15 +392,16 @@ void GameMenuController::ActiveDecor() {
     UIMove();
     if (rooms.movePlayer) rooms.movePlayer(manager);
     if (rooms.activeViewDecor) rooms.activeViewDecor(manager);
-    Popups().ShowPopupDecor(manager, NW_MENU_THEN({
-      MenuRoomHooks& hooks = RoomHooks();
-      me->UpdateDecor();
-      if (hooks.defautPlayer) hooks.defautPlayer(me->decorManager.get());
-      me->UIMoveBack();
-      me->UpdateDisplay();
-      if (GameData::LevelCurrent() >= Config::LevelShowAlbum()) me->SetVisible(me->cardNoti, GameData::IsNewAlbumUnlock());
-      me->SetVisible(me->decorNoti, Data::DecorResource::Instance().IsShowTurtorialSwitch());
-    }));
+    Popups().ShowPopupDecor(manager, Then([](GameMenuController& me) {
+                              MenuRoomHooks& hooks = RoomHooks();
+                              me.UpdateDecor();
+                              if (hooks.defautPlayer) hooks.defautPlayer(me.decorManager.get());
+                              me.UIMoveBack();
+                              me.UpdateDisplay();
+                              if (GameData::LevelCurrent() >= Config::LevelShowAlbum())
+                                me.SetVisible(me.cardNoti, GameData::IsNewAlbumUnlock());
+                              me.SetVisible(me.decorNoti, Data::DecorResource::Instance().IsShowTurtorialSwitch());
+                            }));
   }
   GameMenuController* me = self.get();
   if (!me) return;
@@ -445,28 +440,50 @@ void GameMenuController::UIDefaut() {
 void GameMenuController::Run(EMenuOperation operation) {
   using O = EMenuOperation;
   switch (operation) {
-    case O::CheckInternet: return CheckInternet();
-    case O::StartGame: return StartGame();
-    case O::GotoBrainMode: return GotoBrainMode();
-    case O::StartBrainGame: return StartBrainGame();
-    case O::ShowPopupSetting: return ShowPopupSetting();
-    case O::ShowPopupShop: return ShowPopupShop();
-    case O::ShowPopupDailyReward: return ShowPopupDailyReward();
-    case O::ShowPopupPigBank: return ShowPopupPigBank();
-    case O::ShowPopupEvent: return ShowPopupEvent();
-    case O::ShowPopupRank: return ShowPopupRank();
-    case O::ShowPopupFB: return ShowPopupFB();
-    case O::ShowPopupDebug: return ShowPopupDebug();
-    case O::ShowPopupPet: return ShowPopupPet();
-    case O::ShowPopupCardCollection: return ShowPopupCardCollection();
-    case O::ShowPopupDailyMission: return ShowPopupDailyMission();
-    case O::ShowPopupRaceEvent: return ShowPopupRaceEvent();
-    case O::ShowPopupLoginEvent: return ShowPopupLoginEvent();
-    case O::ShowPopupTask: return ShowPopupTask();
-    case O::ShowPopupRoyalPass: return ShowPopupRoyalPass();
-    case O::ShowPopupDecor: return ShowPopupDecor();
-    case O::ShowDecorUpgradeTutorial: return ShowDecorUpgradeTutorial();
-    case O::HidePopup: return HidePopup();
+    case O::CheckInternet:
+      return CheckInternet();
+    case O::StartGame:
+      return StartGame();
+    case O::GotoBrainMode:
+      return GotoBrainMode();
+    case O::StartBrainGame:
+      return StartBrainGame();
+    case O::ShowPopupSetting:
+      return ShowPopupSetting();
+    case O::ShowPopupShop:
+      return ShowPopupShop();
+    case O::ShowPopupDailyReward:
+      return ShowPopupDailyReward();
+    case O::ShowPopupPigBank:
+      return ShowPopupPigBank();
+    case O::ShowPopupEvent:
+      return ShowPopupEvent();
+    case O::ShowPopupRank:
+      return ShowPopupRank();
+    case O::ShowPopupFB:
+      return ShowPopupFB();
+    case O::ShowPopupDebug:
+      return ShowPopupDebug();
+    case O::ShowPopupPet:
+      return ShowPopupPet();
+    case O::ShowPopupCardCollection:
+      return ShowPopupCardCollection();
+    case O::ShowPopupDailyMission:
+      return ShowPopupDailyMission();
+    case O::ShowPopupRaceEvent:
+      return ShowPopupRaceEvent();
+    case O::ShowPopupLoginEvent:
+      return ShowPopupLoginEvent();
+    case O::ShowPopupTask:
+      return ShowPopupTask();
+    case O::ShowPopupRoyalPass:
+      return ShowPopupRoyalPass();
+    case O::ShowPopupDecor:
+      return ShowPopupDecor();
+    case O::ShowDecorUpgradeTutorial:
+      return ShowDecorUpgradeTutorial();
+    case O::HidePopup:
+      return HidePopup();
   }
 }
 
@@ -503,11 +520,11 @@ void GameMenuController::UpdateRoyalPassUI() {
   UpdateNotiRoyalPass();
   UpdateTaskUI();
   if (Data::RoyalPassGame::IsShowHomePassEnd()) {
-    engine::Ref<GameMenuController> self(this);
-    tweens::DelayedCall(timeDelayRoyalPassEnd, [self] {
-      if (!self.get()) return;
-      Popups().ShowPopupRoyalPassEnd(NW_MENU_THEN(me->UpdateSkin()));
-    }, false).SetTarget(this);
+    tweens::DelayedCall(timeDelayRoyalPassEnd, Then([](GameMenuController& me) {
+                          Popups().ShowPopupRoyalPassEnd(me.Then([](GameMenuController& m) { m.UpdateSkin(); }));
+                        }),
+                        false)
+        .SetTarget(this);
   }
 }
 
@@ -572,17 +589,16 @@ void GameMenuController::MakeHandOnDecorButton() {
 }
 
 void GameMenuController::UpdateDecor() {
-  engine::Ref<GameMenuController> self(this);
   MenuRoomHooks& rooms = RoomHooks();
   Data::DecorManager* manager = decorManager.get();
   if (rooms.init) rooms.init(manager);
   if (GameData::IsShowCutScene()) {
     SetVisible(view2, true);
     SetVisible(view1, false);
-    if (rooms.showRoom) rooms.showRoom(manager, NW_MENU_THEN(me->ActiveDecor()));
+    if (rooms.showRoom) rooms.showRoom(manager, Then([](GameMenuController& me) { me.ActiveDecor(); }));
     if (!GameData::IsClickDecor()) {
       if (engine::Image* fade = fadeDecor.get()) fade->gameObject()->SetActive(false);
-      StartCoroutine(Util::WaitTime(timeDelayHand, NW_MENU_THEN(me->MakeHandOnDecorButton())));
+      StartCoroutine(Util::WaitTime(timeDelayHand, Then([](GameMenuController& me) { me.MakeHandOnDecorButton(); })));
     }
   } else {
     SetVisible(view2, false);
@@ -596,12 +612,13 @@ void GameMenuController::UpdateDecor() {
     } else {
       MyAnalytic::LogEvent("tutorial_card_collection_start");
       SetVisible(fadeTutorialUpgradeDecor, true);
-      StartCoroutine(Util::WaitTime(timeDelayHand, NW_MENU_THEN({
-        UI::ButtonBase* cover = me->btnDecorFade.get();
-        UI::ButtonBase* button = me->btnDecor.get();
-        if (cover && button) cover->transform()->position(button->transform()->position());
-        me->MakeHandOnDecorButton();
-      })));
+      StartCoroutine(Util::WaitTime(timeDelayHand, Then([](GameMenuController& me) {
+                                      UI::ButtonBase* cover = me.btnDecorFade.get();
+                                      UI::ButtonBase* button = me.btnDecor.get();
+                                      if (cover && button)
+                                        cover->transform()->position(button->transform()->position());
+                                      me.MakeHandOnDecorButton();
+                                    })));
     }
   }
 }
@@ -628,14 +645,13 @@ void GameMenuController::CheckNewUpdate(std::function<void()> actionClose) {
   Popups().ShowPopupNewUpdate(std::move(actionClose));
 }
 
-#undef NW_MENU_THEN
-
 // ---- Scene bindings -------------------------------------------------------------------------------------
 
 void MenuButton::Fields(engine::FieldTable<MenuButton>& t) { t.Field("operation", &MenuButton::operation); }
 
 void MenuButton::Awake() {
-  if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener(engine::Action<>::Bind(this, &MenuButton::Click));
+  if (auto* button = GetComponent<engine::Button>())
+    button->onClick.AddListener(engine::Action<>::Bind(this, &MenuButton::Click));
 }
 
 void MenuButton::OnDestroy() {

@@ -205,6 +205,10 @@ class GameMenuController : public engine::Behaviour {
   // negative below level 40); 0 for a step of 0 or less.
   static int32_t BrainSealedMaxFor(int32_t levelCurrent);
 
+  // A callback that runs body on this menu while it lives, and does nothing once it is gone (popup
+  // close actions and delays may outlive the screen).
+  std::function<void()> Then(std::function<void(GameMenuController&)> body);
+
  private:
   void SetVisible(const engine::Ref<engine::SceneObject>& obj, bool visible);
   void BindButton(const engine::Ref<UI::ButtonBase>& button, void (GameMenuController::*handler)());

@@ -86,8 +86,10 @@ engine::Coroutine Launcher::LoadDataRoutine() {
   _isLoadDataComplete = false;
 
   // The analytics start (it answers later; nothing waits for it).
-  if (FirebaseApp* firebase = firebaseApp.get()) firebase->Init();
-  else FirebaseApp::Instance()->Init();
+  if (FirebaseApp* firebase = firebaseApp.get())
+    firebase->Init();
+  else
+    FirebaseApp::Instance()->Init();
 
   // Stored progress, then the level lists (the stored ones, or the defaults built and stored).
   DataController::LoadLevelCurrent();

@@ -157,8 +157,9 @@ TEST_F(GameMenuControllerTest, TheMissionBadgeAndItsTimeLeftAreNeverBothShown) {
 TEST_F(GameMenuControllerTest, ClosingTheSettingsRunsTheStartOrderAgainWithoutDoublingAnything) {
   OpenMenu(60);
   auto listeners = [this] {
-    return std::vector<int>{menu->btnStartGame->onClick.GetListenerCount(), menu->btnSetting->onClick.GetListenerCount(),
-                            menu->btnShop->onClick.GetListenerCount(), menu->btnDaily->onClick.GetListenerCount()};
+    return std::vector<int>{menu->btnStartGame->onClick.GetListenerCount(),
+                            menu->btnSetting->onClick.GetListenerCount(), menu->btnShop->onClick.GetListenerCount(),
+                            menu->btnDaily->onClick.GetListenerCount()};
   };
   const std::vector<int> before = listeners();
   // The rank badge shows for a player without a name.

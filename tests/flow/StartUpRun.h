@@ -88,7 +88,8 @@ class StartUpRun : public ::testing::Test {
     app::RegisterGame(*runtime, NESTWICK_ASSETS_DIR);
     // Level templates are read on a worker thread the first time; loaded here, every later request
     // answers at once, so no wait below depends on the machine's speed.
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NESTWICK_ASSETS_DIR) / "levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(NESTWICK_ASSETS_DIR) / "levels")) {
       if (entry.path().extension() == ".json") {
         ASSERT_TRUE(app::Assets().LoadLevel(entry.path().stem().string())) << entry.path();
       }
@@ -135,7 +136,8 @@ class StartUpRun : public ::testing::Test {
     if (!d) return false;
     for (int i = 0; i < d->buttonCount(); ++i) {
       engine::SceneObject* b = d->ButtonObject(i);
-      if (b->GetComponentInChildren<engine::Label>()->text() == Pellar_Tavlin::Control::PrivacyInitialization::AcceptLabel) {
+      if (b->GetComponentInChildren<engine::Label>()->text() ==
+          Pellar_Tavlin::Control::PrivacyInitialization::AcceptLabel) {
         b->GetComponent<engine::Button>()->Press();
         return true;
       }

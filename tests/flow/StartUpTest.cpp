@@ -95,7 +95,8 @@ TEST_F(StartUpTest, ReturningPlayerReachesTheMenuOfflineWithoutErrors) {
         return ActiveScene() == 1;
       },
       600))
-      << Loading()->launcher->LoadError() << "\n" << Errors();
+      << Loading()->launcher->LoadError() << "\n"
+      << Errors();
   EXPECT_FALSE(dialogSeen) << "consent is stored";
   EXPECT_NE(GameData::LevelCurrentObj(), nullptr) << "the current level's template is loaded";
   EXPECT_NE(Find("Menu"), nullptr);
@@ -128,7 +129,8 @@ TEST_F(StartUpTest, TheLauncherChoosesTheTutorialOrTheCurrentFamilysLevel) {
     engine::PlayerPrefs::SetInt(std::string(DataKey::KEY_LEVEL_CURRENT.text), c.level);
     auto* launcher = engine::SceneObject::Create("Launcher")->AddComponent<Launcher>();
     launcher->LoadData();
-    ASSERT_TRUE(StepUntil([launcher] { return launcher->IsLoadDataComplete(); }, 120)) << launcher->LoadError() << Errors();
+    ASSERT_TRUE(StepUntil([launcher] { return launcher->IsLoadDataComplete(); }, 120))
+        << launcher->LoadError() << Errors();
     if (c.tutorialChosen) {
       EXPECT_EQ(GameData::LevelCurrentObj(), Config::LevelTut());
     } else {

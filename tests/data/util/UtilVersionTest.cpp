@@ -11,7 +11,7 @@ TEST(UtilVersionTest, DecimalTextReadsAsItsValueAndAnythingElseAsZero) {
     float value;
   };
   const Case cases[] = {{"1.25", 1.25f}, {"2", 2.0f},     {" 1.5 ", 1.5f}, {"+3.1", 3.1f}, {"-1.5", -1.5f},
-                        {"", 0.0f},      {"1.2.3", 0.0f}, {"v2", 0.0f},   {"1,5", 0.0f}, {"1e3", 0.0f}};
+                        {"", 0.0f},      {"1.2.3", 0.0f}, {"v2", 0.0f},    {"1,5", 0.0f},  {"1e3", 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_FLOAT_EQ(Util::ConvertVersion(c.text), c.value);
