@@ -16,6 +16,7 @@
 #include "ui/PopupBase.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
+#include "ui/PopupDailyReward.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupSetting.h"
 #include "ui/PopupUpdate.h"
@@ -224,6 +225,33 @@ TEST_F(UpdateNoticeTest, TheNoticeShowsForANewerVersionNotDeclinedPastItsLevel) 
     EXPECT_EQ(closes, c.notice ? 0 : 1) << "without a notice the continuation runs at once";
     EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DailyRewardAtStartTest : public startup_test::StartUpRun {};
+
+TEST_F(DailyRewardAtStartTest, ADeclinedNoticeStillLetsTheDailyRewardOpenAfterItsDelay) {
+  engine::Application::SetIdentity("1.0", "test.nestwick");
+  ReturningPlayer(10);
+  Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
+  GameData::HasReward(true);
+  GameData::IsDontShowUpdate = true;
+  GameData::VersionDontUpdate = 1.2f;
+  Pellar_Tavlin::Control::DataController::SaveStatusUpdate();
+  Pellar_Tavlin::Control::DataController::SaveVersionDontUpdate();
+  GameData::VersionApp("1.2");
+  Config::IsAutoShowDailyReward(true);
+  runtime->LoadScene(1);
+  auto open = [] { return GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupDailyReward>() != nullptr; };
+  Frames(18);  // 0.3 s
+  EXPECT_FALSE(open());
+  Frames(6);  // past 0.35 s
+  EXPECT_TRUE(open());
+  EXPECT_EQ(GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupUpdate>(), nullptr);
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
 }
 
 }  // namespace
