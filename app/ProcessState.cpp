@@ -7,6 +7,7 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "data/util/PreviewGenerator.h"
+#include "flow/GameMenuController.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"
 #include "live/RoyalPassGame.h"
@@ -48,6 +49,8 @@ void ResetProcessState() {
   Pellar_Tavlin::Data::SkinPinResources::ResetShared();
   Pellar_Tavlin::Data::OutfitEventGifts::ResetShared();
   InstallCatalogueSeams();
+  // The menu's hooks into the home's rooms.
+  Pellar_Tavlin::Control::GameMenuController::ResetShared();
 }
 
 void UseProcessState() {

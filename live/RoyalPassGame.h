@@ -27,6 +27,10 @@ class RoyalPassGame {
   // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
   // from the installed season test, and with none there is no season.
   static bool IsHaveEvent();
+  // A pass reward can be collected; the pass has ended with rewards left while the pass is switched
+  // on. Both false until the pass catalogue is wired in.
+  static bool IsHaveReward() { return false; }
+  static bool IsShowHomePassEnd() { return false; }
 
   // The season test (season started, not ended, shown from the player's level) and where a report
   // goes while it holds (the task catalogue's count by type). Empty functions restore the defaults:
