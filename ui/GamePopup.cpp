@@ -1,5 +1,6 @@
 #include "ui/GamePopup.h"
 
+#include "home/PopupChestOpen.h"
 #include "ui/CoinGeneration.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
@@ -9,7 +10,6 @@
 #include "ui/PopupCardReward.h"
 #include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupChosePet.h"
 #include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"

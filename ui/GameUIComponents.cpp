@@ -1,5 +1,6 @@
 #include "ui/GameUIComponents.h"
 
+#include "home/CardComponents.h"
 #include "platform/tweens/Ease.h"
 #include "ui/CoinDisplay.h"
 #include "ui/CoinGeneration.h"
@@ -15,7 +16,6 @@
 #include "ui/PopupCardReward.h"
 #include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupChosePet.h"
 #include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
@@ -88,6 +88,7 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<ButtonBase>("ButtonBase");
   registry.Register<PopupBase>("PopupBase");
   registry.Register<GamePopup>("GamePopup");
+  RegisterCardComponents(registry);
   registry.Register<PopupWin>("PopupWin");
   registry.Register<PopupLose>("PopupLose");
   registry.Register<PopupRate>("PopupRate");
@@ -134,7 +135,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupRaceInfo>("PopupRaceInfo");
   registry.Register<PopupCardAlbum>("PopupCardAlbum");
   registry.Register<PopupCardCollection>("PopupCardCollection");
-  registry.Register<PopupChestOpen>("PopupChestOpen");
   registry.Register<PopupCardInfo>("PopupCardInfo");
   registry.Register<PopupChestInfo>("PopupChestInfo");
   registry.Register<PopupCardReward>("PopupCardReward");

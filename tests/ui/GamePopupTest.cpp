@@ -11,6 +11,7 @@
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
+#include "home/PopupChestOpen.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
 #include "platform/tweens/Tweens.h"
@@ -23,7 +24,6 @@
 #include "ui/PopupCardReward.h"
 #include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupChosePet.h"
 #include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
@@ -708,7 +708,8 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->chestStart.get() == f.anchors[tag] && s->typeChestMove == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestOpen*>(p)->btnClose.get(); }, true},
+       // Its close button shows only once the chests are open (tested with the screen itself).
+       nullptr, false},
       {"ShowPopupCardInfo", "popup_card_info", &GamePopup::popupCardInfoPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupCardInfo(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardInfoHandler.get(); },

@@ -41,7 +41,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-ui-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
-    engine::Application::SetPaths(dataDir.string(), "");
+    engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
     engine::PlayerPrefs::UseInMemory();
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
