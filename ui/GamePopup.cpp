@@ -1,6 +1,7 @@
 #include "ui/GamePopup.h"
 
 #include "home/PopupChestOpen.h"
+#include "home/PopupCollect.h"
 #include "ui/CoinGeneration.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
@@ -11,7 +12,6 @@
 #include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"

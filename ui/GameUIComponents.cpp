@@ -17,7 +17,6 @@
 #include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
@@ -107,7 +106,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupReachEndBrainLevel>("PopupReachEndBrainLevel");
   registry.Register<PopupSetting>("PopupSetting");
   registry.Register<PopupWinStreak>("PopupWinStreak");
-  registry.Register<PopupCollect>("PopupCollect");
   registry.Register<PopupLostStreak>("PopupLostStreak");
   registry.Register<PopupDailyMission>("PopupDailyMission");
   registry.Register<PopupEvent>("PopupEvent");
