@@ -10,11 +10,8 @@
 #include "ui/ObjMoveUI.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
-#include "ui/PopupCardAlbum.h"
-#include "ui/PopupCardCollection.h"
 #include "ui/PopupCardInfo.h"
 #include "ui/PopupCardReward.h"
-#include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
 #include "ui/PopupDailyMission.h"
@@ -35,7 +32,6 @@
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
-#include "ui/PopupNewCard.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
 #include "ui/PopupNewText.h"
@@ -64,8 +60,6 @@
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
 #include "ui/PopupWinBrain.h"
-#include "ui/PopupWinCard.h"
-#include "ui/PopupWinCardTutorial.h"
 #include "ui/PopupWinStreak.h"
 #include "ui/ProcessUI.h"
 
@@ -131,8 +125,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupRaceEvent>("PopupRaceEvent");
   registry.Register<PopupRaceReward>("PopupRaceReward");
   registry.Register<PopupRaceInfo>("PopupRaceInfo");
-  registry.Register<PopupCardAlbum>("PopupCardAlbum");
-  registry.Register<PopupCardCollection>("PopupCardCollection");
   registry.Register<PopupCardInfo>("PopupCardInfo");
   registry.Register<PopupChestInfo>("PopupChestInfo");
   registry.Register<PopupCardReward>("PopupCardReward");
@@ -146,10 +138,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupRoyalPass>("PopupRoyalPass");
   registry.Register<PopupEggCollect>("PopupEggCollect");
   registry.Register<PopupRoyalPassEnd>("PopupRoyalPassEnd");
-  registry.Register<PopupCardToken>("PopupCardToken");
-  registry.Register<PopupWinCardTutorial>("PopupWinCardTutorial");
-  registry.Register<PopupWinCard>("PopupWinCard");
-  registry.Register<PopupNewCard>("PopupNewCard");
   registry.Register<GamePlayUI>("GamePlayUI");
   registry.Register<ProcessUI>("ProcessUI");
   registry.Register<ButtonActive>("ButtonActive");

@@ -22,6 +22,7 @@
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "data/DataComponents.h"
 #include "ui/GameUIComponents.h"
 #include "widgets/Widgets.h"
 #include "tests/support/TemplateScene.h"
@@ -52,6 +53,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       skeleton::RegisterSkeletonComponents(registry);
       l10n::RegisterL10nComponents(registry);
       RegisterWidgetComponents(registry);
+      RegisterDataComponents(registry);
       RegisterGameUIComponents(registry);
     }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
