@@ -273,15 +273,11 @@ TEST_F(CardResourceTest, UnopenedChestsAreStored) {
 class CardCatalogueCheckTest : public ::testing::Test {
  protected:
   engine::Runtime runtime;
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
+  engine::ComponentRegistry registry;  // its own, so it never meets the screen tests' registrations
 
   void SetUp() override {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      engine::RegisterEngineComponents(registry);
-      skeleton::RegisterSkeletonComponents(registry);
-    }
+    engine::RegisterEngineComponents(registry);
+    skeleton::RegisterSkeletonComponents(registry);
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
   }
