@@ -2,6 +2,8 @@
 
 #include "data/Config.h"
 #include "data/Constant.h"
+#include "home/CardInfoDataResources.h"
+#include "home/CardResource.h"
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
@@ -16,13 +18,25 @@
 
 namespace app {
 
+namespace {
+// Loads a catalogue that the game cannot use half-filled and runs its own soundness check.
+template <class T>
+std::string CheckedLoad(engine::AssetDatabase& db) {
+  auto loaded = db.Load<T>(T::path);
+  if (!loaded) return loaded.error.empty() ? std::string("resources/") + T::path + ".json cannot be read" : loaded.error;
+  return T::Check(*loaded.value);
+}
+}  // namespace
+
 void DeclareResources(engine::AssetDatabase& db) {
   using namespace Pellar_Tavlin::Data;
   // One line per resources path, read with the same type the game loads it as.
   db.DeclareResource<Config>(Pellar_Tavlin::Common::Constant::CONFIG_PATH);
   db.DeclareResource<SkinResources>(SkinResources::path);
   db.DeclareResource<SkinDaughterResources>(SkinDaughterResources::path);
-  db.DeclareResource<HomeCardDataResources>(HomeCardDataResources::path);
+  db.DeclareResourceCheck(HomeCardDataResources::path, [dbp = &db] { return CheckedLoad<HomeCardDataResources>(*dbp); });
+  db.DeclareResourceCheck(CardResource::path, [dbp = &db] { return CheckedLoad<CardResource>(*dbp); });
+  db.DeclareResource<CardInfoDataResources>(CardInfoDataResources::path);
   db.DeclareResource<WinStreakResource>(WinStreakResource::path);
   db.DeclareResource<RaceResource>(RaceResource::path);
   db.DeclareResource<SkinPinResources>(SkinPinResources::path);

@@ -144,6 +144,9 @@ struct KeyInfo {
   X(KEY_NUM_CARD_ALBUM_CURRENT, "KEY_ID_CARD_ALBUM_CURRENT", Int, "1")               \
   X(KEY_IS_NEW_ALBUM_UNLOCK, "KEY_IS_NEW_ALBUM_UNLOCK", Flag, "1")                   \
   X(KEY_IS_SHOW_ALBUM_UNLOCK, "KEY_IS_SHOW_ALBUM_UNLOCK", Flag, "0")                 \
+  X(KEY_NUM_CHEST_1_OPEN, "KEY_NUM_CHEST_1_OPEN", Int, "0")                         \
+  X(KEY_NUM_CHEST_2_OPEN, "KEY_NUM_CHEST_2_OPEN", Int, "0")                         \
+  X(KEY_NUM_CHEST_3_OPEN, "KEY_NUM_CHEST_3_OPEN", Int, "0")                         \
   X(PET_CURRENT, "_PET_CURRENT", Int, "-1")                                          \
   X(PET_LEVEL, "_PET_LEVEL", Int, "-1")                                              \
   /* Daily and weekly values */                                                      \

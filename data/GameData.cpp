@@ -69,9 +69,6 @@ struct Cached {
   int32_t numEgg1Lv = 1;
   bool IsShowPopupInternet = false;
   std::string IdCardAlbumSelect;
-  int32_t NumChest1Open = 0;
-  int32_t NumChest2Open = 0;
-  int32_t NumChest3Open = 0;
 
   GameData::Reports reports;
   GameData::Supplies supplies;
@@ -224,9 +221,6 @@ NW_CACHED(int32_t, int32_t, idEggPetEarn)
 NW_CACHED(int32_t, int32_t, numEgg1Lv)
 NW_CACHED(bool, bool, IsShowPopupInternet)
 NW_CACHED(std::string, const std::string&, IdCardAlbumSelect)
-NW_CACHED(int32_t, int32_t, NumChest1Open)
-NW_CACHED(int32_t, int32_t, NumChest2Open)
-NW_CACHED(int32_t, int32_t, NumChest3Open)
 
 #undef NW_CACHED
 #undef NW_CACHED_LIST
@@ -325,6 +319,9 @@ NW_STORED_INT(RandomDecorIndexOther, DataKey::KEY_RANDOM_DECOR_INDEX_OTHER)
 NW_STORED_INT(NumCardAlbumCurrent, DataKey::KEY_NUM_CARD_ALBUM_CURRENT)
 NW_STORED_FLAG(IsNewAlbumUnlock, DataKey::KEY_IS_NEW_ALBUM_UNLOCK)
 NW_STORED_FLAG(IsShowAlbumUnlock, DataKey::KEY_IS_SHOW_ALBUM_UNLOCK)
+NW_STORED_INT(NumChest1Open, DataKey::KEY_NUM_CHEST_1_OPEN)
+NW_STORED_INT(NumChest2Open, DataKey::KEY_NUM_CHEST_2_OPEN)
+NW_STORED_INT(NumChest3Open, DataKey::KEY_NUM_CHEST_3_OPEN)
 NW_STORED_INT(CurrentPet, DataKey::PET_CURRENT)
 NW_STORED_INT(PetLevel, DataKey::PET_LEVEL)
 

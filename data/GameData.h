@@ -81,9 +81,6 @@ class GameData {
   NW_GD_INT(numEgg1Lv)
   NW_GD_BOOL(IsShowPopupInternet)
   NW_GD_TEXT(IdCardAlbumSelect)
-  NW_GD_INT(NumChest1Open)
-  NW_GD_INT(NumChest2Open)
-  NW_GD_INT(NumChest3Open)
 
   // Plain fields.
   static inline bool IsPlayNormalGame = true;
@@ -158,6 +155,10 @@ class GameData {
   NW_GD_INT(NumCardAlbumCurrent)
   NW_GD_BOOL(IsNewAlbumUnlock)
   NW_GD_BOOL(IsShowAlbumUnlock)
+  // Chests of kind 1, 2, 3 waiting to be opened; stored, so unopened chests survive a restart.
+  NW_GD_INT(NumChest1Open)
+  NW_GD_INT(NumChest2Open)
+  NW_GD_INT(NumChest3Open)
   NW_GD_INT(CurrentPet)
   NW_GD_INT(PetLevel)
 

@@ -1,5 +1,6 @@
 #include "ui/GameUIComponents.h"
 
+#include "home/CardComponents.h"
 #include "platform/tweens/Ease.h"
 #include "ui/CoinDisplay.h"
 #include "ui/CoinGeneration.h"
@@ -9,15 +10,10 @@
 #include "ui/ObjMoveUI.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
-#include "ui/PopupCardAlbum.h"
-#include "ui/PopupCardCollection.h"
 #include "ui/PopupCardInfo.h"
 #include "ui/PopupCardReward.h"
-#include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
@@ -36,7 +32,6 @@
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
-#include "ui/PopupNewCard.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
 #include "ui/PopupNewText.h"
@@ -65,8 +60,6 @@
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
 #include "ui/PopupWinBrain.h"
-#include "ui/PopupWinCard.h"
-#include "ui/PopupWinCardTutorial.h"
 #include "ui/PopupWinStreak.h"
 #include "ui/ProcessUI.h"
 
@@ -88,6 +81,7 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<ButtonBase>("ButtonBase");
   registry.Register<PopupBase>("PopupBase");
   registry.Register<GamePopup>("GamePopup");
+  RegisterCardComponents(registry);
   registry.Register<PopupWin>("PopupWin");
   registry.Register<PopupLose>("PopupLose");
   registry.Register<PopupRate>("PopupRate");
@@ -106,7 +100,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupReachEndBrainLevel>("PopupReachEndBrainLevel");
   registry.Register<PopupSetting>("PopupSetting");
   registry.Register<PopupWinStreak>("PopupWinStreak");
-  registry.Register<PopupCollect>("PopupCollect");
   registry.Register<PopupLostStreak>("PopupLostStreak");
   registry.Register<PopupDailyMission>("PopupDailyMission");
   registry.Register<PopupEvent>("PopupEvent");
@@ -132,9 +125,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupRaceEvent>("PopupRaceEvent");
   registry.Register<PopupRaceReward>("PopupRaceReward");
   registry.Register<PopupRaceInfo>("PopupRaceInfo");
-  registry.Register<PopupCardAlbum>("PopupCardAlbum");
-  registry.Register<PopupCardCollection>("PopupCardCollection");
-  registry.Register<PopupChestOpen>("PopupChestOpen");
   registry.Register<PopupCardInfo>("PopupCardInfo");
   registry.Register<PopupChestInfo>("PopupChestInfo");
   registry.Register<PopupCardReward>("PopupCardReward");
@@ -148,10 +138,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupRoyalPass>("PopupRoyalPass");
   registry.Register<PopupEggCollect>("PopupEggCollect");
   registry.Register<PopupRoyalPassEnd>("PopupRoyalPassEnd");
-  registry.Register<PopupCardToken>("PopupCardToken");
-  registry.Register<PopupWinCardTutorial>("PopupWinCardTutorial");
-  registry.Register<PopupWinCard>("PopupWinCard");
-  registry.Register<PopupNewCard>("PopupNewCard");
   registry.Register<GamePlayUI>("GamePlayUI");
   registry.Register<ProcessUI>("ProcessUI");
   registry.Register<ButtonActive>("ButtonActive");

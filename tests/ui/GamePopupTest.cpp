@@ -11,21 +11,22 @@
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
+#include "home/PopupChestOpen.h"
+#include "home/PopupCardAlbum.h"
+#include "home/PopupCardCollection.h"
+#include "home/PopupCardToken.h"
+#include "home/PopupCollect.h"
+#include "home/PopupWinCard.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
 #include "platform/tweens/Tweens.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
-#include "ui/PopupCardAlbum.h"
-#include "ui/PopupCardCollection.h"
 #include "ui/PopupCardInfo.h"
 #include "ui/PopupCardReward.h"
-#include "ui/PopupCardToken.h"
 #include "ui/PopupChestInfo.h"
-#include "ui/PopupChestOpen.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupCollect.h"
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
@@ -44,7 +45,6 @@
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
-#include "ui/PopupNewCard.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
 #include "ui/PopupNewText.h"
@@ -73,8 +73,6 @@
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
 #include "ui/PopupWinBrain.h"
-#include "ui/PopupWinCard.h"
-#include "ui/PopupWinCardTutorial.h"
 #include "ui/PopupWinStreak.h"
 
 using namespace Pellar_Tavlin::UI;
@@ -276,6 +274,7 @@ class GamePopupShowTest : public uitest::ScreenTest {
       chests[i] = &chestRecords[i];
       albums[i] = &albumRecords[i];
       cards[i] = &cardRecords[i];
+      cardRecords[i]._id = "card" + std::to_string(i);
       frames[i] = &frameRecords[i];
       themes[i] = &themeRecords[i];
       avatars[i] = &avatarRecords[i];
@@ -708,7 +707,8 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && s->chestStart.get() == f.anchors[tag] && s->typeChestMove == tag;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestOpen*>(p)->btnClose.get(); }, true},
+       // Its close button shows only once the chests are open (tested with the screen itself).
+       nullptr, false},
       {"ShowPopupCardInfo", "popup_card_info", &GamePopup::popupCardInfoPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupCardInfo(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardInfoHandler.get(); },
@@ -844,22 +844,13 @@ const std::vector<ShowCase>& ShowCases() {
          return s && true;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCardTutorial*>(p)->btnClose.get(); }, true},
-      {"ShowPopupWinCard", "popup_win_card", &GamePopup::popupWinCardPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupWinCard(f.Called(tag, "actionClose")); },
-       [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinCardHandler.get(); },
-       [](Fx& f, PopupBase* p, int tag) {
-         auto* s = dynamic_cast<PopupWinCard*>(p);
-         (void)f, (void)tag;
-         return s && true;
-       },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupWinCard*>(p)->btnClose.get(); }, true},
       {"ShowPopupNewCard", "popup_new_card", &GamePopup::popupNewCardPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewCard(f.cards[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupNewCardHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupNewCard*>(p);
          (void)f, (void)tag;
-         return s && s->data == f.cards[tag];
+         return s && s->_cardId == f.cards[tag]->_id;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewCard*>(p)->btnClose.get(); }, true},
   };

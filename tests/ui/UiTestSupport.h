@@ -22,6 +22,7 @@
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "data/DataComponents.h"
 #include "ui/GameUIComponents.h"
 #include "widgets/Widgets.h"
 #include "tests/support/TemplateScene.h"
@@ -41,7 +42,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-ui-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
-    engine::Application::SetPaths(dataDir.string(), "");
+    engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
     engine::PlayerPrefs::UseInMemory();
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
@@ -52,6 +53,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       skeleton::RegisterSkeletonComponents(registry);
       l10n::RegisterL10nComponents(registry);
       RegisterWidgetComponents(registry);
+      RegisterDataComponents(registry);
       RegisterGameUIComponents(registry);
     }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
