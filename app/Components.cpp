@@ -5,6 +5,7 @@
 #include "data/AudioManager.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
+#include "live/LiveComponents.h"
 #include "pieces/PiecesComponents.h"
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
@@ -36,6 +37,7 @@ engine::ComponentRegistry& Components() {
     });
     RegisterCatalogueSeams(registry);
     RegisterGameUIComponents(registry);
+    RegisterLiveComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

@@ -5,10 +5,12 @@
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
+#include "live/PigBankData.h"
 #include "live/RaceResource.h"
 #include "live/WinStreakResource.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/physics/Physics2D.h"
+#include "services/OnlineSettings.h"
 #include "services/ServiceSettings.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinPinResources.h"
@@ -30,6 +32,8 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
+  db.DeclareResource<Pellar_Tavlin::Control::OnlineSettings>(Pellar_Tavlin::Control::OnlineSettings::Path);
+  db.DeclareResource<PigBankData>(PigBankData::path);
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {
     Pellar_Tavlin::Common::Constant::UseLayerTable();

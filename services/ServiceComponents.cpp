@@ -2,12 +2,17 @@
 
 #include "platform/engine/Engine.h"
 #include "services/AdjustLog.h"
+#include "services/AppRatingManager.h"
 #include "services/AdsManager.h"
 #include "services/ApplovinManager.h"
 #include "services/FadeAds.h"
 #include "services/FirebaseApp.h"
 #include "services/FirebaseCloundMessage.h"
+#include "services/GameNotificationsManager.h"
 #include "services/GooglePlayGameManager.h"
+#include "services/NotificationByTime.h"
+#include "services/NotificationConsole.h"
+#include "services/PlayFabManager.h"
 #include "services/PrivacyInitialization.h"
 #include "services/RemoteConfig.h"
 
@@ -21,6 +26,12 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
   registry.Register<FirebaseCloundMessage>("FirebaseCloundMessage");
   registry.Register<PrivacyInitialization>("PrivacyInitialization");
   registry.Register<GooglePlayGameManager>("GooglePlayGameManager");
+  registry.Register<PlayFabManager>("PlayFabManager");
+  registry.Register<AppRatingManager>("AppRatingManager");
+  registry.Register<Bramble::Notification::GameNotificationsManager>("GameNotificationsManager");
+  registry.Register<Bramble::Notification::NotificationConsole>("NotificationConsole");
+  registry.Register<Bramble::Notification::NotificationByTime>("NotificationByTime");
+  Bramble::Notification::NotificationConsole::RegisterEnums(registry);
 }
 
 namespace Pellar_Tavlin::Control {
