@@ -1,6 +1,8 @@
 #include "services/ServiceComponents.h"
 
+#include "core/Catalogue.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "services/AdjustLog.h"
 #include "services/AppRatingManager.h"
 #include "services/AdsManager.h"
@@ -48,6 +50,13 @@ void StartServices() {
   firebase->remoteConfig = root->AddComponent<RemoteConfig>();
   firebase->firebaseCloundMessege = root->AddComponent<FirebaseCloundMessage>();
   root->AddComponent<GooglePlayGameManager>()->dontDestroy = true;
+  root->AddComponent<AppRatingManager>()->dontDestroy = true;
+  // The reminders, with their texts, are content: a build without them runs without reminders.
+  if (engine::AssetDatabase* db = Data::Catalogues::Database()) {
+    auto notifications = db->LoadTemplate("notifications");
+    if (notifications) engine::Instantiate(notifications.value, root);
+    else engine::Log::Warning("No reminders: " + notifications.error);
+  }
   AdjustLog::Start();
   firebase->Init();
 }
