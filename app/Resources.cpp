@@ -5,6 +5,7 @@
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
+#include "live/CountryResources.h"
 #include "live/PigBankData.h"
 #include "live/RaceResource.h"
 #include "live/WinStreakResource.h"
@@ -34,6 +35,7 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
   db.DeclareResource<Pellar_Tavlin::Control::OnlineSettings>(Pellar_Tavlin::Control::OnlineSettings::Path);
   db.DeclareResource<PigBankData>(PigBankData::path);
+  db.DeclareResource<CountryResources>(CountryResources::path);
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {
     Pellar_Tavlin::Common::Constant::UseLayerTable();

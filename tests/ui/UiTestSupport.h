@@ -22,6 +22,7 @@
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "live/LiveComponents.h"
 #include "ui/GameUIComponents.h"
 #include "widgets/Widgets.h"
 #include "tests/support/TemplateScene.h"
@@ -53,6 +54,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       l10n::RegisterL10nComponents(registry);
       RegisterWidgetComponents(registry);
       RegisterGameUIComponents(registry);
+      RegisterLiveComponents(registry);
     }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
   }
