@@ -25,7 +25,7 @@ void GameGiftCode::Fields(engine::FieldTable<GameGiftCode>& t) {
 
 void GameGiftCode::Awake() {
   if (engine::InputField* field = ifName.get()) {
-    field->characterValidation = engine::InputField::CharacterValidation::Alphanumeric;
+    field->contentType(engine::InputField::ContentType::Alphanumeric);
     field->onValueChanged.AddListener(engine::Action<std::string>::Bind(this, &GameGiftCode::ManageText));
   }
   if (auto* b = btnEnter.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &GameGiftCode::EnterCode));

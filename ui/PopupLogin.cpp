@@ -21,7 +21,7 @@ void PopupLogin::Fields(engine::FieldTable<PopupLogin>& t) {
 
 void PopupLogin::OnCreate() {
   if (engine::InputField* field = ifName.get()) {
-    field->characterValidation = engine::InputField::CharacterValidation::Alphanumeric;
+    field->contentType(engine::InputField::ContentType::Alphanumeric);
     field->characterLimit = maxNameLength;
   }
   if (ButtonBase* b = btnLogin.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupLogin::Login));
