@@ -19,4 +19,6 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::GameGiftCode>("GameGiftCode");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
+  // The bank reminder asks the bank's clock from now on.
+  Control::TimeBank::InstallReminderSource();
 }

@@ -25,6 +25,9 @@ class TimeBank : public Pattern::Singleton<TimeBank> {
   // (capacity - income x seconds since the claim, device time) / income; negative once it would be
   // full, 0 while no bank earns.
   double TimeCountRemaindCache() const;
+  // Tells the bank reminder the seconds until the bank is full: the live value with the internet
+  // time, else the estimate; none while no bank is owned.
+  static void InstallReminderSource();
 };
 
 }  // namespace Pellar_Tavlin::Control

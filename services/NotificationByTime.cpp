@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "live/TimeBank.h"
 
 namespace Bramble::Notification {
+
+namespace {
+NotificationByTime::BankSource& Source() {
+  static NotificationByTime::BankSource source;
+  return source;
+}
+}  // namespace
+
+void NotificationByTime::SetBankSource(BankSource source) { Source() = std::move(source); }
 
 void NotificationByTime::OnEnable() {
   if (NotificationConsole* c = console.get()) {
@@ -20,10 +28,12 @@ void NotificationByTime::OnDisable() {
 }
 
 void NotificationByTime::SendNotification() {
-  Pellar_Tavlin::Control::TimeBank* bank = Pellar_Tavlin::Control::TimeBank::Instance();
   NotificationConsole* c = console.get();
-  if (!c || !bank->IsBought()) return;
-  const double seconds = bank->IsHasInternet() ? bank->TimeCountRemaind() : bank->TimeCountRemaindCache();
+  const BankSource& source = Source();
+  if (!c || !source) return;
+  const std::optional<double> left = source();
+  if (!left) return;
+  const double seconds = *left;
   // Whole minutes, truncated; a bank full within 3 minutes (or already) is announced in 2.
   const double minutes = std::trunc(seconds / 60.0);
   const int32_t after = minutes < 3 ? 2 : static_cast<int32_t>(std::min(minutes, 1.0e6));

@@ -34,6 +34,7 @@ class NotificationConsoleTest : public services_test::ServiceFixture {
     clients::ClientSettings::Set(settings);
     engine::RegisterEngineComponents(registry);
     RegisterServiceComponents(registry);
+    Pellar_Tavlin::Control::TimeBank::InstallReminderSource();
   }
   // Makes the reminders object; with ready, steps until the channels are registered.
   void Make(bool ready = true) {
