@@ -1,5 +1,7 @@
 #include "app/Resources.h"
 
+#include <filesystem>
+
 #include "data/Config.h"
 #include "data/Constant.h"
 #include "home/DecorResource.h"
@@ -33,7 +35,16 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
-  db.DeclareResource<Pellar_Tavlin::Control::OnlineSettings>(Pellar_Tavlin::Control::OnlineSettings::Path);
+  // The online settings load through their table and must also hold a usable title id and rivals.
+  db.DeclareResourceCheck(Pellar_Tavlin::Control::OnlineSettings::Path, [database = &db] {
+    using Pellar_Tavlin::Control::OnlineSettings;
+    auto r = database->Load<OnlineSettings>(OnlineSettings::Path);
+    const std::string file =
+        (std::filesystem::path(database->Root()) / "resources" / (std::string(OnlineSettings::Path) + ".json")).string();
+    if (!r) return r.error.empty() ? file + ": cannot read the file" : r.error;
+    const std::string problem = r.value->Problem();
+    return problem.empty() ? std::string() : file + ": " + problem;
+  });
   db.DeclareResource<PigBankData>(PigBankData::path);
   db.DeclareResource<CountryResources>(CountryResources::path);
   // The collision matrix names the game's layers, so their table comes first.

@@ -34,6 +34,9 @@ class OnlineSettings {
   static void Fields(engine::FieldTable<OnlineSettings>& t);
   // The loaded asset (defaults, logged, when it is missing).
   static OnlineSettings& Instance();
+  // What is wrong with the values, naming the key and value; empty when nothing is. The title id is
+  // five upper-case hexadecimal characters; each rival has a name and a two-letter country.
+  std::string Problem() const;
 };
 
 }  // namespace Pellar_Tavlin::Control

@@ -6,6 +6,9 @@
 #include "ServiceFixture.h"
 #include "platform/clients/Browser.h"
 #include "platform/clients/ReviewClient.h"
+#include "app/Components.h"
+#include "app/Resources.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "services/OnlineSettings.h"
 
 using namespace Pellar_Tavlin::Control;
@@ -67,6 +70,31 @@ TEST_F(AppRatingManagerTest, LinksOpenTheRunningGameAndThePromotedOne) {
   EXPECT_EQ(opened[0], "https://promo.test/link?gps_adid=") << "before the id arrives it is empty";
   EXPECT_EQ(opened[1], "market://details?id=com.nestwick.running");
   EXPECT_EQ(opened[2], "https://promo.test/link?gps_adid=" + manager->gpsAdId);
+}
+
+}  // namespace
+
+namespace {
+
+// The online settings' own check: a lower-case title id, and a rival with a lower-case country, each
+// fail naming the file, the key and the value.
+TEST(OnlineSettingsCheck, ABadTitleIdOrRivalFailsNamingTheFile) {
+  engine::Runtime runtime;
+  struct Case {
+    const char* folder;
+    const char* says;
+  };
+  for (const Case& c : {Case{"bad_title", "titleId '0a1b2'"}, Case{"bad_rival", "rivals[1]: 'Leo-us'"}}) {
+    SCOPED_TRACE(c.folder);
+    const std::string root = std::string(NESTWICK_TEST_DIR) + "/fixtures/online/" + c.folder;
+    engine::AssetDatabase db(root, app::Components());
+    app::DeclareResources(db);
+    const auto* check = db.DeclaredCheck("OnlineSettings");
+    ASSERT_NE(check, nullptr);
+    const std::string error = (*check)("OnlineSettings");
+    EXPECT_EQ(error.rfind(root + "/resources/OnlineSettings.json: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
 }
 
 }  // namespace
