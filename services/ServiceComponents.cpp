@@ -51,6 +51,7 @@ void StartServices() {
   firebase->firebaseCloundMessege = root->AddComponent<FirebaseCloundMessage>();
   root->AddComponent<GooglePlayGameManager>()->dontDestroy = true;
   root->AddComponent<AppRatingManager>()->dontDestroy = true;
+  root->AddComponent<PlayFabManager>()->dontDestroy = true;
   // The reminders, with their texts, are content: a build without them runs without reminders.
   if (engine::AssetDatabase* db = Data::Catalogues::Database()) {
     auto notifications = db->LoadTemplate("notifications");
