@@ -22,7 +22,10 @@ void CountryItem::Awake() {
 void CountryItem::Initialize(const std::string& countryName, const engine::SpriteRef& flag, int32_t index,
                              std::function<void()> actionHide) {
   if (auto* l = txtCountry.get()) l->text(countryName);
-  if (auto* i = imgFlag.get()) i->sprite = flag;
+  if (auto* i = imgFlag.get()) {
+    i->sprite = flag;
+    i->enabled(flag != nullptr);  // a country without a flag shows no blank box
+  }
   this->index = index;
   _actionHide = std::move(actionHide);
 }

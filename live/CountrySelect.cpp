@@ -39,7 +39,10 @@ void CountrySelect::UpdateDisplay(int32_t index) {
   const Data::Country& c = countries[static_cast<std::size_t>(index)];
   if (auto* l = txtCountry.get()) l->text(c.countryName);
   _countryCodeSelect = Data::ToString(c.countryCode);
-  if (auto* i = imgFlag.get()) i->sprite = c.flag;
+  if (auto* i = imgFlag.get()) {
+    i->sprite = c.flag;
+    i->enabled(c.flag != nullptr);  // a country without a flag shows no blank box
+  }
 }
 
 void CountrySelect::View() {

@@ -18,6 +18,7 @@
 #include "platform/clients/Browser.h"
 #include "platform/clients/ClientSettings.h"
 #include "platform/clients/RealtimeDatabase.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Input.h"
 #include "platform/engine/system/Network.h"
@@ -304,6 +305,27 @@ TEST_F(GiftCodeTest, EachAnswerOfThePanel) {
   panel->btnEnter->onClick.Invoke();
   StepUntil([&] { return !panel->isCheckGifting; }, 120);
   EXPECT_EQ(calls, (std::vector<std::string>{"gift", "gift"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The sign-in form as the registry opens it, with the country list open, drawn offscreen: the
+// picture is written for a look (the test asserts only that it could be drawn).
+TEST_F(ServicePopupsTest, TheSignInFormWithItsListDraws) {
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer here";
+  registryPopup->ShowPopupLogin(nullptr, false);
+  PopupLogin* login = registryPopup->popupLoginHandler.get();
+  ASSERT_NE(login, nullptr);
+  Frames(30);
+  login->contrySelect->View();
+  Frames(2);
+  renderer->Render();
+  const std::filesystem::path shot = dataDir / "popup_login_list.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(shot.string()));
+  if (const char* keep = std::getenv("NESTWICK_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
