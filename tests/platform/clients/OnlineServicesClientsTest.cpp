@@ -377,6 +377,35 @@ TEST_F(OnlineClientsTest, NotificationsAreRefusedBeforeInitializeAndKeptAcrossAR
   EXPECT_TRUE(clients::LocalNotificationsClient::Instance().Shown().empty());
 }
 
+TEST_F(OnlineClientsTest, ADeliveryHandlerMayScheduleAndCancelAgain) {
+  auto& notes = clients::LocalNotificationsClient::Instance();
+  bool ready = false;
+  notes.Initialize({{"channel_noti", "Cygnus", "Newsletter Announcement"}}, [&] { ready = true; });
+  Await(ready);
+  for (int32_t id : {1, 2}) {
+    clients::LocalNotification n;
+    n.Id = id;
+    n.Group = "channel_noti";
+    n.DeliveryTime = engine::DateTime::Now().AddMinutes(id);
+    ASSERT_TRUE(notes.Schedule(n));
+  }
+  int calls = 0;
+  notes.delivered = [&](const clients::LocalNotification& d) {
+    ++calls;
+    // Calls back in while the list is being worked through: cancels the other, schedules a new one.
+    notes.Cancel(2);
+    clients::LocalNotification next = d;
+    next.Id = 3;
+    next.DeliveryTime = engine::DateTime::Now().AddMinutes(60);
+    EXPECT_TRUE(notes.Schedule(next));
+  };
+  now += 90LL * 10000000;  // a minute and a half: only the first is due
+  EXPECT_EQ(notes.Shown().size(), 1u);
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(notes.Pending().size(), 1u);
+  EXPECT_EQ(notes.Pending()[0].Id, 3);
+}
+
 TEST_F(OnlineClientsTest, ABrokenNotificationListIsReportedAndStartsEmpty) {
   std::ofstream(dir / clients::LocalNotificationsClient::FileName)
       << R"({"pending": [{"id": 1, "deliveryTicks": 638000000000000000}, {"id": "x"}]})";
