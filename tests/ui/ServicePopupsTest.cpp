@@ -15,6 +15,11 @@
 #include "live/CountryItem.h"
 #include "live/CountryResources.h"
 #include "live/GameGiftCode.h"
+#include "live/LoginEventManager.h"
+#include "ui/OutfitEventGifts.h"
+#include "ui/SkinDaughterResources.h"
+#include "ui/SkinPinResources.h"
+#include "ui/SkinResources.h"
 #include "platform/clients/Browser.h"
 #include "platform/clients/ClientSettings.h"
 #include "platform/clients/RealtimeDatabase.h"
@@ -305,6 +310,71 @@ TEST_F(GiftCodeTest, EachAnswerOfThePanel) {
   panel->btnEnter->onClick.Invoke();
   StepUntil([&] { return !panel->isCheckGifting; }, 120);
   EXPECT_EQ(calls, (std::vector<std::string>{"gift", "gift"}));
+}
+
+TEST_F(GiftCodeTest, SkinGrantsLeaveOutTheMissionAndTheRunningEventsGifts) {
+  using namespace Pellar_Tavlin::Data;
+  using Pellar_Tavlin::Common::EClotherType;
+  using Pellar_Tavlin::Common::EPeopleType;
+  auto skin = [](const char* id, EClotherType type) {
+    SkinData s;
+    s.id = id;
+    s.clotherType = type;
+    s.skinName = std::string(id) + "-skin";
+    return s;
+  };
+  auto mother = std::make_unique<SkinResources>();
+  mother->listSkinHat = {skin("hat_a", EClotherType::COLTHER_HAT), skin("hat_mission", EClotherType::COLTHER_HAT)};
+  mother->listSkinShirt = {skin("shirt_gift", EClotherType::COLTHER_SHIRT)};
+  Catalogue<SkinResources>::Set(std::move(mother));
+  auto daughter = std::make_unique<SkinDaughterResources>();
+  SkinDaughterData dress;
+  dress.id = "dress_a";
+  dress.skinName = "dress_a-skin";
+  SkinDaughterData giftDress = dress;
+  giftDress.id = "dress_gift";
+  giftDress.skinName = "dress_gift-skin";
+  daughter->listSkinShirt = {dress, giftDress};
+  Catalogue<SkinDaughterResources>::Set(std::move(daughter));
+  auto pins = std::make_unique<SkinPinResources>();
+  for (const char* id : {"pin_a", "hat_mission", "pin_login"}) {
+    SkinPinData p;
+    p.id = id;
+    pins->skins.push_back(p);
+  }
+  Catalogue<SkinPinResources>::Set(std::move(pins));
+  GameData::IDSkinMission("hat_mission");
+  OutfitEventGifts::SetRunningSource([] {
+    return std::vector<OutfitEventGift>{{EPeopleType::PEOPLE_MOTHER, "shirt_gift-skin"},
+                                        {EPeopleType::PEOPLE_DAUGHTER, "dress_gift-skin"}};
+  });
+  LoginEventData calendar;
+  calendar.timeStart = engine::DateTime::Now().AddMinutes(-10);
+  calendar.timeEnd = engine::DateTime::Now().AddMinutes(10);
+  calendar.listLoginEventItemdata = {{""}, {"pin_login"}};
+  Pellar_Tavlin::Control::LoginEventManager::Instance()->eventDataCurrent = calendar;
+
+  GiftCodeData group;
+  group.listGiftDataItem = {{EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT, 0, 0, 0}, {EGiftCodeType::UNLOCK_ALL_SKIN_PIN, 0, 0, 0}};
+  popup->OnReceiveGift(group);
+
+  auto owned = [](auto& catalogue, const char* id) {
+    for (auto* s : catalogue.GetAllSkin())
+      if (s->id == id) return s->isHas;
+    ADD_FAILURE() << "no skin " << id;
+    return false;
+  };
+  EXPECT_TRUE(owned(SkinResources::Instance(), "hat_a"));
+  EXPECT_FALSE(owned(SkinResources::Instance(), "hat_mission")) << "the mission skin is earned";
+  EXPECT_FALSE(owned(SkinResources::Instance(), "shirt_gift")) << "the event gives it";
+  EXPECT_TRUE(owned(SkinDaughterResources::Instance(), "dress_a"));
+  EXPECT_FALSE(owned(SkinDaughterResources::Instance(), "dress_gift"));
+  EXPECT_TRUE(SkinPinResources::Instance().GetSkinByID("pin_a")->isHas);
+  EXPECT_FALSE(SkinPinResources::Instance().GetSkinByID("hat_mission")->isHas);
+  EXPECT_FALSE(SkinPinResources::Instance().GetSkinByID("pin_login")->isHas) << "the login calendar gives it";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("hat_a"), "True") << "ownership is stored";
+  EXPECT_EQ(calls, std::vector<std::string>{"gift"});
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace
