@@ -6,6 +6,7 @@
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
 #include "flow/StartUpComponents.h"
+#include "live/LiveComponents.h"
 #include "pieces/PiecesComponents.h"
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localize.h"
@@ -38,6 +39,7 @@ engine::ComponentRegistry& Components() {
     RegisterCatalogueSeams(registry);
     RegisterGameUIComponents(registry);
     RegisterStartUpComponents(registry);
+    RegisterLiveComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

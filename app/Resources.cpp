@@ -1,5 +1,7 @@
 #include "app/Resources.h"
 
+#include <filesystem>
+
 #include "data/Config.h"
 #include "data/Constant.h"
 #include "home/CardInfoDataResources.h"
@@ -7,10 +9,13 @@
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
+#include "live/CountryResources.h"
+#include "live/PigBankData.h"
 #include "live/RaceResource.h"
 #include "live/WinStreakResource.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/physics/Physics2D.h"
+#include "services/OnlineSettings.h"
 #include "services/ServiceSettings.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinPinResources.h"
@@ -44,6 +49,18 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
+  // The online settings load through their table and must also hold a usable title id and rivals.
+  db.DeclareResourceCheck(Pellar_Tavlin::Control::OnlineSettings::Path, [database = &db] {
+    using Pellar_Tavlin::Control::OnlineSettings;
+    auto r = database->Load<OnlineSettings>(OnlineSettings::Path);
+    const std::string file =
+        (std::filesystem::path(database->Root()) / "resources" / (std::string(OnlineSettings::Path) + ".json")).string();
+    if (!r) return r.error.empty() ? file + ": cannot read the file" : r.error;
+    const std::string problem = r.value->Problem();
+    return problem.empty() ? std::string() : file + ": " + problem;
+  });
+  db.DeclareResource<PigBankData>(PigBankData::path);
+  db.DeclareResource<CountryResources>(CountryResources::path);
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {
     Pellar_Tavlin::Common::Constant::UseLayerTable();

@@ -210,7 +210,7 @@ void GameMenuController::Init() {
     SetVisible(fadeUnlockMission, false);
   }
 
-  Data::TimeBank::Instance()->ActionFullBank = Then([](GameMenuController& me) { me.OnFullBank(); });
+  Control::TimeBank::Instance()->ActionFullBank = Then([](GameMenuController& me) { me.OnFullBank(); });
   SetVisible(fadeUnlockBrain, level < Config::LevelShowBrainMode());
   if (level >= Config::LevelShowAlbum() || GameData::IsShowAlbumUnlock()) {
     SetVisible(cardNoti, GameData::IsNewAlbumUnlock());
@@ -221,7 +221,7 @@ void GameMenuController::Init() {
   }
   GameData::LevelBrainSealedMax(BrainSealedMaxFor(level));
   SetVisible(btnRaceEvent, GameData::IsStartNewRace() && !GameData::IsGetRewardRace());
-  SetVisible(btnLoginEvent, Data::LoginEventManager::Instance().IsHaveEvent());
+  SetVisible(btnLoginEvent, Control::LoginEventManager::Instance()->IsHaveEvent());
   UpdateNotiLoginEvent();
   UpdateRoyalPassUI();
 }
@@ -241,7 +241,7 @@ void GameMenuController::ShowMissionState() {
 }
 
 void GameMenuController::OnDisable() {
-  if (Data::TimeBank* bank = engine::FindObjectOfType<Data::TimeBank>(true)) bank->ActionFullBank = nullptr;
+  if (Control::TimeBank* bank = engine::FindObjectOfType<Control::TimeBank>(true)) bank->ActionFullBank = nullptr;
   const auto taskDone = engine::Action<>::Bind(this, &GameMenuController::UpdateNotiTask);
   for (const auto& task : Data::TaskDataResources::Instance().listTaskDataCurrent)
     if (task) task->ActionComplete -= taskDone;
@@ -512,7 +512,7 @@ void GameMenuController::UpdateSkin() {
 void GameMenuController::UpdateEventNoti() { SetVisible(eventNoti, Data::EventResource::Instance().CanClaimGift()); }
 
 void GameMenuController::UpdateNotiLoginEvent() {
-  SetVisible(notiLoginEvent, Data::LoginEventManager::Instance().IsHaveCheckin());
+  SetVisible(notiLoginEvent, Control::LoginEventManager::Instance()->IsHaveCheckin());
 }
 
 void GameMenuController::UpdateRoyalPassUI() {

@@ -6,7 +6,6 @@
 #include "flow/IntroController.h"
 #include "flow/Launcher.h"
 #include "flow/LoadingController.h"
-#include "live/TimeBank.h"
 
 void RegisterStartUpComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::Control;
@@ -18,5 +17,4 @@ void RegisterStartUpComponents(engine::ComponentRegistry& registry) {
   RegisterMenuNames(registry);
   registry.Register<GameMenuController>("GameMenuController");
   registry.Register<MenuButton>("MenuButton");
-  registry.Register<Pellar_Tavlin::Data::TimeBank>("TimeBank");
 }

@@ -1,27 +1,55 @@
-// PigBankData: the piggy bank's state as the menu's badge reads it: its level, the coins it holds and
-// the capacity and upgrade price of its level. A new player's bank is at level 0, empty, with nothing
-// to upgrade to until the bank's level table comes with the piggy bank.
+// PigBankData: the piggy bank, loaded once by path "PigBankData": its levels (capacity, hours to
+// fill, price), the owned level (stored) and the last claim time (stored). Only what the reminder
+// and the bank timer read so far.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/DateTime.h"
 
 namespace Pellar_Tavlin::Data {
 
+struct PigBankUpgrade {
+  std::string id;
+  int32_t value = 0;         // capacity in coins
+  float timeRefresh = 1.0f;  // hours to fill from empty
+  int32_t price = 0;
+  static void Fields(engine::FieldTable<PigBankUpgrade>& t);
+};
+
 class PigBankData {
  public:
-  int32_t level = 0;
-  int32_t coin = 0;
-  int32_t capacity = 0;
-  int32_t levelMax = 0;
-  int32_t costUpgrade = 0;
+  static constexpr const char* path = "PigBankData";
+  static constexpr const char* KEY_LEVEL = "PIG_BANK_DATA_LEVEL";
+  static constexpr const char* KEY_TIME_CLAIM = "POPUP_PIG_BANK_TIME_CLAIM";
 
-  // The process-wide bank (a fresh one for every runtime).
+  std::vector<PigBankUpgrade> pigBankUpgrades;
+  engine::DateTime timeClaim;
+  float CoinCurrent = 0;  // in memory only
+
+  static void Fields(engine::FieldTable<PigBankData>& t);
   static PigBankData& Instance();
 
-  // A bought bank (level above 0) holding at least its capacity.
-  bool IsFull() const { return level > 0 && coin >= capacity; }
-  // Below its top level, with the next level's price no more than the coins held.
+  // 0 while no bank is owned; written at once.
+  int32_t Level() const;
+  void Level(int32_t value);
+  bool IsBought() const { return Level() > 0; }
+  // A bought bank holding at least its capacity.
+  bool IsFull() const { return IsBought() && CoinCurrent >= CoinMax(); }
+  // Below the top level, with the next level's price no more than the coins held.
   bool CanUpgradePig() const;
+  // The owned level's entry; none while no bank is owned or the level is past the list.
+  const PigBankUpgrade* UpgradeCurrent() const;
+  // Capacity of the owned level; 0 without one.
+  float CoinMax() const;
+  // Coins per second at the owned level; 0 without one.
+  float IncomeOnSecond() const;
+  // The stored claim time; the earliest date when none (or an unreadable one) is stored.
+  engine::DateTime TimeClaim();
+  void TimeClaim(engine::DateTime value);
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,4 +1,4 @@
-// PopupInternet: the no-network notice; its back control calls the close callback and closes.
+// PopupInternet: the no-connection notice; its back button runs the close callback and closes.
 #pragma once
 
 #include <functional>
@@ -9,12 +9,22 @@ namespace Pellar_Tavlin::UI {
 
 class PopupInternet : public PopupBase {
  public:
+  engine::Ref<ButtonBase> btnBack;  // wired to Back
   std::function<void()> _actionClose;
 
-  static void Fields(engine::FieldTable<PopupInternet>& t) { t.Inherit<PopupBase>(); }
+  static void Fields(engine::FieldTable<PopupInternet>& t) {
+    t.Inherit<PopupBase>();
+    t.Ref("btnBack", &PopupInternet::btnBack);
+  }
+  void Initialize(std::function<void()> actionClose) { _actionClose = std::move(actionClose); }
   void Back() {
-    if (_actionClose) _actionClose();
+    if (auto action = _actionClose) action();
     Close();
+  }
+
+ protected:
+  void OnCreate() override {
+    if (ButtonBase* b = btnBack.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupInternet::Back));
   }
 };
 

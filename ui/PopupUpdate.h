@@ -1,18 +1,33 @@
-// PopupUpdate: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it, then calls the close callback. Its own content comes with the screen itself.
+// PopupUpdate: the new-version notice: the update text, the new version, a button to the store page
+// and a toggle by which the player asks not to see the notice again for this version.
 #pragma once
 
 #include <functional>
 
-#include "ui/ClosingPopup.h"
+#include "platform/engine/ui/Toggle.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupUpdate : public ClosingPopup {
+class PopupUpdate : public PopupBase {
  public:
+  engine::Ref<ButtonBase> btnBack;
+  engine::Ref<ButtonBase> btnUpdate;
+  engine::Ref<engine::Label> txtDescription;
+  engine::Ref<engine::Label> txtVersion;  // its term has the parameter "VALUE"
+  engine::Ref<engine::Toggle> tgCheck;
+  std::function<void()> _actionClose;
+  bool isStatus = false;
 
-  static void Fields(engine::FieldTable<PopupUpdate>& t) { t.Inherit<ClosingPopup>(); }
-  void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
+  static void Fields(engine::FieldTable<PopupUpdate>& t);
+  // Binds the buttons once however often it is shown, shows the remote description (each "\n"
+  // written out becomes a line break) and version, clears the toggle and keeps the callback.
+  void Initialize(std::function<void()> actionClose);
+  void Update() override;
+  // With the toggle on, remembers not to show this version again; then closes and runs the callback.
+  void Back();
+  // Opens the store page; the notice stays.
+  void UpdateVersion();
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -106,6 +106,16 @@ ClientSettings ClientSettings::Parse(const std::string& text, const std::string&
   signIn.Read("answerSeconds", s.signIn.answerSeconds);
   signIn.Read("interactive", s.signIn.interactive);
   signIn.Read("codeAnswers", s.signIn.codeAnswers);
+  const Reader backend = root.Section("backend");
+  backend.Read("answerSeconds", s.backend.answerSeconds);
+  backend.Read("fail", s.backend.fail);
+  backend.Read("failCalls", s.backend.failCalls);
+  backend.Read("titleId", s.backend.titleId);
+  const Reader notifications = root.Section("notifications");
+  notifications.Read("initSeconds", s.notifications.initSeconds);
+  const Reader review = root.Section("review");
+  review.Read("answerSeconds", s.review.answerSeconds);
+  review.Read("fail", s.review.fail);
   return s;
 }
 

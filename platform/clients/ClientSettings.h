@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/json/Json.h"
 #include "platform/rx/Task.h"
@@ -54,12 +55,34 @@ struct SignInSettings {
   bool codeAnswers = true;
 };
 
+struct BackendSettings {
+  float answerSeconds = 0.3f;
+  bool fail = false;  // every request fails
+  // Requests by name ("LoginWithCustomID", "UpdatePlayerStatistics", "GetLeaderboard", ...) that fail;
+  // the others answer.
+  std::vector<std::string> failCalls;
+  // The title this backend serves; a client with another title id is refused. Empty serves any.
+  std::string titleId;
+};
+
+struct NotificationSettings {
+  float initSeconds = 0.1f;  // time the channel registration takes
+};
+
+struct ReviewSettings {
+  float answerSeconds = 0.2f;
+  bool fail = false;  // preparing a review flow fails
+};
+
 struct ClientSettings {
   AdSettings ads;
   AnalyticsSettings analytics;
   RemoteSettingsBehaviour remote;
   DatabaseSettings database;
   SignInSettings signIn;
+  BackendSettings backend;
+  NotificationSettings notifications;
+  ReviewSettings review;
 
   static constexpr const char* FileName = "clients.json";
 

@@ -125,8 +125,11 @@ TEST_F(FuzzTest, SettingsAssetsLoadOrFailClearly) {
   int failures = 0;
   for (const fs::path& path : Files(kAssets / "resources", ".json")) {
     const std::string original = ReadAll(path);
-    const std::string stem = path.stem().string();
-    const std::string file = (dir / "resources" / path.filename()).string();
+    // Resources may sit in folders ("Country/CountryResources"): the path below resources/.
+    const fs::path rel = path.lexically_relative(kAssets / "resources");
+    const std::string stem = (rel.parent_path() / rel.stem()).generic_string();
+    const std::string file = (dir / "resources" / rel).string();
+    fs::create_directories(fs::path(file).parent_path());
     const auto* check = db.DeclaredCheck(stem);
     ASSERT_NE(check, nullptr) << stem;
     for (int i = 0; i < 300; ++i) {

@@ -508,7 +508,7 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupLogin*>(p);
          (void)f, (void)tag;
-         return s && s->isShowRank == (tag == 1);
+         return s && s->_isShowRank == (tag == 1);
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupLogin*>(p)->btnClose.get(); }, true},
       {"ShowPopupRank", "popup_rank", &GamePopup::popupRankPrefab,
@@ -614,7 +614,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUpdate*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupUpdate*>(p)->btnBack.get(); }, true},
       {"ShowPopupPet", "popup_pet", &GamePopup::popupPetPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupPet(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupPetHandler.get(); },

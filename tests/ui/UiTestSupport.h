@@ -23,6 +23,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "data/DataComponents.h"
+#include "live/LiveComponents.h"
 #include "ui/GameUIComponents.h"
 #include "widgets/Widgets.h"
 #include "tests/support/TemplateScene.h"
@@ -55,6 +56,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       RegisterWidgetComponents(registry);
       RegisterDataComponents(registry);
       RegisterGameUIComponents(registry);
+      RegisterLiveComponents(registry);
     }
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
   }

@@ -1,0 +1,42 @@
+// CountrySelect: the country chooser: shows the chosen country's name and flag and opens or closes
+// the list. It starts on the US entry, whatever was stored; the code on show is what the sign-in
+// form stores.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "live/CountryResources.h"
+#include "live/CountryView.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "widgets/UniButton.h"
+
+namespace Pellar_Tavlin::UI {
+
+class CountrySelect : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Label> txtCountry;
+  engine::Ref<engine::Image> imgFlag;
+  engine::Ref<CountryView> viewContry;
+  engine::Ref<Skyloom::UniUI::UniButton> btnSelect;  // wired to View
+  bool isDown = false;
+  std::vector<Data::Country> countries;
+  int32_t indexCountry = -1;
+
+  static void Fields(engine::FieldTable<CountrySelect>& t);
+  void Awake() override;
+  void Update() override;
+  // Makes the list's rows and hides the list.
+  void Initialize();
+  void UpdateDisplay(int32_t index);
+  void View();
+  const std::string& countryCodeSelect() const { return _countryCodeSelect; }
+
+ private:
+  std::string _countryCodeSelect;
+};
+
+}  // namespace Pellar_Tavlin::UI

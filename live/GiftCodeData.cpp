@@ -1,0 +1,41 @@
+#include "live/GiftCodeData.h"
+
+#include <algorithm>
+
+namespace Pellar_Tavlin::Data {
+
+void GiftCodeDataItem::Fields(engine::FieldTable<GiftCodeDataItem>& t) {
+  t.Field("type", &GiftCodeDataItem::type)
+      .Field("coin", &GiftCodeDataItem::coin)
+      .Field("level", &GiftCodeDataItem::level)
+      .Field("count", &GiftCodeDataItem::count);
+}
+
+void GiftCodeDataObject::Fields(engine::FieldTable<GiftCodeDataObject>& t) {
+  t.Field("giftCode", &GiftCodeDataObject::giftCode).Field("isUsed", &GiftCodeDataObject::isUsed);
+}
+
+void GiftCodeData::Fields(engine::FieldTable<GiftCodeData>& t) {
+  t.Field("id", &GiftCodeData::id)
+      .Field("name", &GiftCodeData::name)
+      .Field("receiveType", &GiftCodeData::receiveType)
+      .Field("listGiftDataItem", &GiftCodeData::listGiftDataItem)
+      .Field("listGiftCodeObject", &GiftCodeData::listGiftCodeObject);
+}
+
+void GiftCodeData::RegisterEnums(engine::ComponentRegistry& registry) {
+  registry.Enum<EGiftCodeType>({{"UNLOCK_ALL_SKIN_OUTFIT", EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT},
+                                {"UNLOCK_ALL_SKIN_PIN", EGiftCodeType::UNLOCK_ALL_SKIN_PIN},
+                                {"UNLOCK_ALL_ROOM", EGiftCodeType::UNLOCK_ALL_ROOM},
+                                {"UNLOCK_ALL_EGG", EGiftCodeType::UNLOCK_ALL_EGG},
+                                {"COIN", EGiftCodeType::COIN}});
+  registry.Enum<EGiftCodeReceiveType>(
+      {{"ONE_TIME", EGiftCodeReceiveType::ONE_TIME}, {"MANY_TIME", EGiftCodeReceiveType::MANY_TIME}});
+}
+
+bool GiftCodeData::Contains(const std::string& code) const {
+  return std::any_of(listGiftCodeObject.begin(), listGiftCodeObject.end(),
+                     [&](const GiftCodeDataObject& o) { return o.giftCode == code; });
+}
+
+}  // namespace Pellar_Tavlin::Data

@@ -1,0 +1,24 @@
+#include "live/LiveComponents.h"
+
+#include "live/CountryItem.h"
+#include "live/CountrySelect.h"
+#include "live/CountryView.h"
+#include "live/ECountryCode.h"
+#include "live/GameGiftCode.h"
+#include "live/GiftCodeData.h"
+#include "live/LoginEventManager.h"
+#include "live/TimeBank.h"
+
+void RegisterLiveComponents(engine::ComponentRegistry& registry) {
+  using namespace Pellar_Tavlin;
+  registry.Register<Control::TimeBank>("TimeBank");
+  registry.Register<Control::LoginEventManager>("LoginEventManager");
+  registry.Register<UI::CountrySelect>("CountrySelect");
+  registry.Register<UI::CountryView>("CountryView");
+  registry.Register<UI::CountryItem>("CountryItem");
+  registry.Register<UI::GameGiftCode>("GameGiftCode");
+  Data::RegisterCountryCodes(registry);
+  Data::GiftCodeData::RegisterEnums(registry);
+  // The bank reminder asks the bank's clock from now on.
+  Control::TimeBank::InstallReminderSource();
+}
