@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "data/Constant.h"
+#include "flow/LevelDebug.h"
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
@@ -29,6 +30,7 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<DecorResource>(DecorResource::path);
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
+  db.DeclareResource<DebugLevelResources>(DebugLevelResources::path);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {

@@ -33,6 +33,7 @@
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
 #include "ui/PopupLoginEvent.h"
+#include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
@@ -90,6 +91,7 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<GamePopup>("GamePopup");
   registry.Register<PopupWin>("PopupWin");
   registry.Register<PopupLose>("PopupLose");
+  registry.Register<PopupDebug>("PopupDebug");
   registry.Register<PopupRate>("PopupRate");
   registry.Register<PopupUnlockSkin>("PopupUnlockSkin");
   registry.Register<PopupNewPinSkin>("PopupNewPinSkin");
