@@ -383,7 +383,9 @@ void Gamemanager::OnLoadFailed() {
   std::string message;
   if (!l10n::LocalizationManager::TryGetTranslation("Txt_Level_LoadFailed", message) || message.empty())
     message = "This level could not be loaded.";
-  engine::Toast::Show(message, timeLoadFailedMessage);
+  // The message stays over the menu that replaces this scene.
+  if (engine::Toast* toast = engine::Toast::Show(message, timeLoadFailedMessage))
+    engine::DontDestroyOnLoad(toast->gameObject());
   // No level can be played: nothing is ending any more, so the way home is open.
   state = EGameState::GAME_START;
   if (HudController* c = gamePlayController.get()) c->BackToHome();
