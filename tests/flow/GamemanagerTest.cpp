@@ -39,6 +39,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/support/TemplateScene.h"
 #include "ui/GamePopup.h"
+#include "ui/PopupDecorShow.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupWin.h"
@@ -118,8 +119,8 @@ class GamemanagerTest : public ::testing::Test, protected gametest::TemplateScen
     std::filesystem::remove_all(dataDir, ec);
   }
 
-  void StartScene() {
-    auto scene = levels->LoadTemplate("gameplay");
+  void StartScene(const char* name = "gameplay") {
+    auto scene = levels->LoadTemplate(name);
     ASSERT_TRUE(scene) << scene.error;
     engine::SceneObject* obj = engine::Instantiate(scene.value);
     gm = obj->Find("Gamemanager")->GetComponent<Gamemanager>();
@@ -410,6 +411,52 @@ TEST_F(GamemanagerTest, TheHudSkipCountsARaceStepEvenWithoutAnAd) {
   EXPECT_EQ(GameData::NumRaceCurrent(), 2);
   EXPECT_EQ(GameData::LevelCurrent(), 2);
   EXPECT_EQ(Logged("level_skip"), 1);
+}
+
+TEST_F(GamemanagerTest, TheInterstitialPacingRunsAtEveryLevelStart) {
+  // With the interstitial before the win popup, the level start plays no ad, but the pacing test
+  // still runs there: it consumes the flag a rewarded skip leaves.
+  for (const bool beforeWin : {false, true}) {
+    SCOPED_TRACE(beforeWin);
+    Config::IsShowInterAdsBeforeWin(beforeWin);
+    Config::SetInterReadySource([] { return true; });
+    ASSERT_EQ(Config::IsShowInterAdsBeforeWin(), beforeWin);
+    GameData::IsShowAds(true);
+    StartScene();
+    EXPECT_FALSE(GameData::IsShowAds());
+    EXPECT_EQ(LiveLevel(), "Level_1");
+    engine::Destroy(gm->transform()->parent()->gameObject());
+    Frames(1);
+  }
+  Config::SetInterReadySource(nullptr);
+}
+
+TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
+  popups->popupDecorShowPrefab = GameTemplate("popup_decor_show");
+  GameData::LevelCurrent(5);
+  auto scene = levels->LoadTemplate("gameplay_cutscene");
+  ASSERT_TRUE(scene) << scene.error;
+  engine::SceneObject* obj = engine::Instantiate(scene.value);
+  gm = obj->Find("Gamemanager")->GetComponent<Gamemanager>();
+  engine::SceneObject* cut = obj->Find("CutScene");
+  auto decor = [this] {
+    auto* p = popups->popupDecorShowHandler.get();
+    return p && p->gameObject()->activeSelf() ? p : nullptr;
+  };
+  Frames(2);
+  EXPECT_TRUE(cut->activeSelf());
+  EXPECT_EQ(Logged("level_start"), 0);
+  ASSERT_TRUE(StepUntil([&] { return decor() != nullptr; }, kBound));
+  EXPECT_TRUE(GameData::IsShowCutScene());
+  EXPECT_EQ(Logged("room_" + std::to_string(GameData::RoomIndexCurrent()) + "_unlock"), 1);
+  EXPECT_NE(gm->State(), EGameState::GAME_PLAYING);
+  decor()->Close();
+  popups->popupDecorShowHandler->actionClose(true);
+  ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
+  EXPECT_FALSE(cut->activeSelf());
+  EXPECT_EQ(LiveLevel(), "Level_1");
+  EXPECT_EQ(Logged("level_start"), 1);
+  EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(GamemanagerTest, TheMenuIsLoadedOnceHoweverOftenHomeIsPressed) {
