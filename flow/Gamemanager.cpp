@@ -393,6 +393,12 @@ void Gamemanager::OnLoadFailed() {
 }
 
 void Gamemanager::DestroyLevelMap() {
+  // The old map lives until the end of the frame: whatever it still reports is not this level's.
+  if (LevelMap* map = _levelMapCurrent.get()) {
+    map->ActionLevelWin -= engine::Action<EWinType>::Bind(this, &Gamemanager::GameWin);
+    map->ActionLevelLose -= engine::Action<>::Bind(this, &Gamemanager::GameLose);
+    map->ActionFollowPlayer -= engine::Action<Container*>::Bind(this, &Gamemanager::GameFollow);
+  }
   if (engine::SceneObject* level = _levelCurrent.get()) engine::Destroy(level);
   if (engine::Transform* parent = levelTransform.get())
     for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(parent->GetChild(i)->gameObject());

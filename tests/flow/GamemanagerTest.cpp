@@ -357,6 +357,19 @@ TEST_F(GamemanagerTest, AReplayFromTheWinPopupShowsTheLevelThatWasWonAgain) {
   EXPECT_EQ(StoredLevel(), 1);
 }
 
+TEST_F(GamemanagerTest, AMapOnItsWayOutReportsNothing) {
+  StartScene();
+  engine::Ref<LevelMap> old = gm->LevelMapCurrent();
+  gm->DestroyLevelMap();
+  ASSERT_TRUE(old);  // destroyed at the end of the frame
+  old->ActionLevelLose();
+  old->ActionLevelWin(EWinType::WIN_NORMAL);
+  EXPECT_EQ(gm->State(), EGameState::GAME_PLAYING);
+  EXPECT_EQ(Logged("level_failed"), 0);
+  Frames(1);
+  EXPECT_FALSE(old);
+}
+
 TEST_F(GamemanagerTest, AReplayWhileAWinIsRecordedDoesNothing) {
   StartScene();
   WinLevel();
@@ -395,6 +408,35 @@ TEST_F(GamemanagerTest, SkipsFollowTheStateInEveryRun) {
     if (c.skipped) {
       ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
     }
+  }
+  GameData::IsPlayNormalGame = true;
+}
+
+TEST_F(GamemanagerTest, ADailyMissionRunEndsAtTheMenuOnceItsLevelsAreDone) {
+  struct Case {
+    const char* name;
+    int missionLevel;  // the mission level when the request comes
+    bool skip;         // a watched skip, else the next-level button
+    int missionAfter;
+  };
+  // 15 missions a day: the next level after the 15th, or a skip of the 15th, ends the run.
+  const Case cases[] = {{"next after the last", 16, false, 16}, {"skip of the last", 15, true, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menuLoads = 0;
+    GameData::IsPlayNormalGame = false;
+    GameData::LevelMissionList(std::vector<int32_t>(20, 1));
+    GameData::LevelMisstionIndexCurrent(0);
+    GameData::LevelMissionCurrent(c.missionLevel);
+    StartScene();
+    EXPECT_EQ(LastValue("level_start"), "levelMission_1");
+    Config::IsTest(c.skip);
+    if (c.skip) controller->SkipLevel(nullptr, nullptr);
+    else controller->NextLevel();
+    EXPECT_EQ(GameData::LevelMissionCurrent(), c.missionAfter);
+    EXPECT_EQ(Logged("level_skip"), 0);
+    ASSERT_TRUE(StepUntil([this] { return menuLoads > 0; }, kBound));
+    Config::IsTest(false);
   }
   GameData::IsPlayNormalGame = true;
 }
