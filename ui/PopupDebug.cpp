@@ -20,6 +20,7 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
   if (engine::Label* l = label.get()) l->gameObject()->SetActive(shown);
 }
 
+#ifdef NESTWICK_DEBUG_TOOLS
 // The entry's integer; false when there is no entry or its text is not an integer.
 bool Read(const engine::Ref<engine::InputField>& field, int32_t& out) {
   engine::InputField* f = field.get();
@@ -27,6 +28,7 @@ bool Read(const engine::Ref<engine::InputField>& field, int32_t& out) {
 }
 
 bool IsOn(const engine::Ref<engine::Toggle>& t) { return t && t->isOn(); }
+#endif
 
 }  // namespace
 
