@@ -4,6 +4,7 @@
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "flow/Gamemanager.h"
+#include "pieces/PinNormal.h"
 #include "platform/tweens/Tween.h"
 #include "services/AdjustLog.h"
 #include "services/AdsManager.h"
@@ -11,6 +12,7 @@
 #include "ui/GamePopup.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupWin.h"
+#include "ui/SkinPinResources.h"
 
 namespace Pellar_Tavlin::Control {
 
@@ -103,6 +105,11 @@ void GamePlayController::ShowPopupSkin() {
       hud->UpdateEventNoti();
     }
     me->ShowAdsBanner();
+    // The live level's pins take the pin skin chosen meanwhile.
+    LevelMap* map = Manager()->LevelMapCurrent();
+    const Data::SkinPinData* skin = Data::SkinPinResources::Instance().GetSkinCurrent();
+    if (map && skin)
+      for (PinNormal* pin : map->GetComponentsInChildren<PinNormal>(true)) pin->UpdateModel(skin->icon);
   });
 }
 

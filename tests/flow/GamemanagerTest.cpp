@@ -39,7 +39,11 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/support/TemplateScene.h"
 #include "ui/GamePopup.h"
+#include "pieces/PinNormal.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "ui/PopupDecorShow.h"
+#include "ui/PopupSkin.h"
+#include "ui/SkinPinResources.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupWin.h"
@@ -499,6 +503,37 @@ TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
   EXPECT_EQ(LiveLevel(), "Level_1");
   EXPECT_EQ(Logged("level_start"), 1);
   EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(GamemanagerTest, TheSkinPopupOpensOnlyInPlayAndReskinsTheLevelsPinsOnClose) {
+  popups->popupSkinPrefab = GameTemplate("popup_skin");
+  auto skins = std::make_unique<Pellar_Tavlin::Data::SkinPinResources>();
+  Pellar_Tavlin::Data::SkinPinData gold;
+  gold.id = "pin_gold";
+  gold.icon = std::make_shared<const engine::Sprite>();
+  skins->skins.push_back(gold);
+  Catalogue<Pellar_Tavlin::Data::SkinPinResources>::Set(std::move(skins));
+  GameData::IDPinSkinCurrent("");
+  GameData::LevelIndexCurrent(2);  // Level_3 holds a pin
+  StartScene();
+  ASSERT_EQ(LiveLevel(), "Level_3");
+  auto skinPopup = [this] {
+    auto* p = popups->popupSkinHandler.get();
+    return p && p->gameObject()->activeSelf() ? p : nullptr;
+  };
+  gm->State(EGameState::GAME_LOSE);
+  controller->ShowPopupSkin();
+  EXPECT_EQ(skinPopup(), nullptr);
+  gm->State(EGameState::GAME_PLAYING);
+  controller->ShowPopupSkin();
+  ASSERT_NE(skinPopup(), nullptr);
+  auto* pin = gm->LevelMapCurrent()->GetComponentInChildren<PinNormal>(true);
+  ASSERT_NE(pin, nullptr);
+  EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
+  GameData::IDPinSkinCurrent("pin_gold");  // chosen in the popup
+  skinPopup()->Back();
+  EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite,
+            Pellar_Tavlin::Data::SkinPinResources::Instance().GetSkinCurrent()->icon);
 }
 
 TEST_F(GamemanagerTest, TheMenuIsLoadedOnceHoweverOftenHomeIsPressed) {
