@@ -156,7 +156,6 @@ void Gamemanager::LoadLevelMap() {
   _loadFailed = false;
   const uint64_t serial = ++_loadSerial;
   engine::Ref<Gamemanager> self(this);
-  std::string key;
   // Applies the answer of this request unless a newer one was made meanwhile.
   auto await = [self, serial](BridgeData::LevelTask task, std::string what, bool remember) {
     task.ContinueWith([self, serial, what, remember](const BridgeData::LevelTask& t) {
@@ -296,7 +295,7 @@ void Gamemanager::ShowLevelMap() {
   // The pacing test runs at every level start, even when the interstitial plays before the win popup.
   const bool showInter = IsShowInter();
   if (!showInter || Config::IsShowInterAdsBeforeWin()) {
-    StartCoroutine(WaitForShowLevelMap());
+    StartShow();
     return;
   }
   state = EGameState::GAME_PAUSE;
@@ -308,9 +307,15 @@ void Gamemanager::ShowLevelMap() {
       Config::TimeAtInterstitialAdShow(now);
       Config::TimeAtInterstitialAdLoseShow(now);
       me->state = EGameState::GAME_PLAYING;
-      me->StartCoroutine(me->WaitForShowLevelMap());
+      me->StartShow();
     }, false);
   });
+}
+
+void Gamemanager::StartShow() {
+  // A newer request replaces a wait still pending, so one level is instanced, not two.
+  _showRoutine.Stop();
+  _showRoutine = StartCoroutine(WaitForShowLevelMap());
 }
 
 void Gamemanager::PlayCutSceneMenu() {

@@ -148,7 +148,9 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void HideLiveLevelMaps();
   void PlayCutSceneMenu();
   void OnLoadFailed();
+  void StartShow();
 
+  engine::CoroutineHandle _showRoutine;
   uint64_t _loadSerial = 0;
   bool _loadFailed = false;
   engine::Ref<Container> loseContainer;
