@@ -6,6 +6,7 @@
 #include "data/Constant.h"
 #include "home/CardInfoDataResources.h"
 #include "home/CardResource.h"
+#include "flow/LevelDebug.h"
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
@@ -48,6 +49,7 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<DecorResource>(DecorResource::path);
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
+  db.DeclareResource<DebugLevelResources>(DebugLevelResources::path);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
   // The online settings load through their table and must also hold a usable title id and rivals.
   db.DeclareResourceCheck(Pellar_Tavlin::Control::OnlineSettings::Path, [database = &db] {

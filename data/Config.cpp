@@ -141,7 +141,8 @@ void Config::Fields(engine::FieldTable<Config>& t) {
       .Field("admobIosIntertitialId", &Config::admobIosIntertitialId)
       .Field("admobIosRewardedId", &Config::admobIosRewardedId)
       .Field("admobIosRewardedIntertitialId", &Config::admobIosRewardedIntertitialId)
-      .Field("idDeviceTests", &Config::idDeviceTests);
+      .Field("idDeviceTests", &Config::idDeviceTests)
+      .Field("debugAccessCode", &Config::debugAccessCode);
 }
 
 Config& Config::Instance() {

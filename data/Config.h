@@ -95,6 +95,8 @@ class Config {
   std::string admobIosRewardedId;
   std::string admobIosRewardedIntertitialId;
   std::vector<std::string> idDeviceTests;
+  // The code that opens the test popup of debug builds; empty opens nothing.
+  std::string debugAccessCode;
 
   // ---- Process state kept on the loaded asset (not authored): the ad pacing of the level flows.
   int32_t _interstitialAdCountCurrent = 1;
@@ -160,6 +162,7 @@ class Config {
   NW_CFG_SET_TEXT(AdmobIosBannerId, admobIosBannerId)
   NW_CFG_SET_TEXT(AdmobIosIntertitialId, admobIosIntertitialId)
   NW_CFG_SET_TEXT(AdmobIosRewardedId, admobIosRewardedId)
+  static std::string DebugAccessCode() { return Instance().debugAccessCode; }
   static std::vector<std::string> IdDeviceTests() { return Instance().idDeviceTests; }
   static void IdDeviceTests(std::vector<std::string> value) { Instance().idDeviceTests = std::move(value); }
   NW_CFG_SET(int32_t, InterstitialAdCountCurrent, _interstitialAdCountCurrent)

@@ -1,18 +1,33 @@
-// Gamemanager: the single manager of the gameplay scene. It holds the game state every piece reads,
-// the level cameras, the input dispatcher and the live level map, and resets input, camera and pools
-// whenever a level map is shown.
+// Gamemanager: the single manager of the gameplay scene. It loads the template of the current level
+// by its asset key, puts one instance of it under the level parent, plays the story cut scenes due
+// before it, wires the level map's outcome events, keeps the game state every piece reads, advances
+// the stored level counters, paces the interstitial between levels, and serves the requests for the
+// next level, a replay, a skip, one level back and the brain-teaser mode. The win and lose chains
+// that follow the map's outcome events are here too.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "data/Singleton.h"
 #include "flow/CamFollow.h"
+#include "flow/LevelEnums.h"
 #include "flow/LevelMap.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/media/Animator.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/tweens/Sequence.h"
 
 namespace Pellar_Tavlin::Control {
 
 class InputManager;
+class GamePlayController;
+// The controller's type under another name: the manager's property of the same name hides it.
+using HudController = GamePlayController;
 
-enum class EGameState {
+enum class EGameState : int32_t {
   GAME_START = 0,
   GAME_PLAYING = 1,
   GAME_ENDING = 2,
@@ -23,19 +38,51 @@ enum class EGameState {
   GAME_TUTORIAL = 7,
 };
 
+// Whether _levelLoad holds the template asked for last.
+enum class EGameLoadData : int32_t { GAME_DATA_LOADING = 0, GAME_DATA_READY = 1 };
+
 class Gamemanager : public Pattern::Singleton<Gamemanager> {
  public:
+  using TemplatePtr = std::shared_ptr<const engine::Template>;
+
+  engine::Ref<HudController> gamePlayController;
   engine::Ref<CamFollow> cameraFollow;
   engine::Ref<InputManager> input;
   engine::Ref<engine::Camera> cameraUI;
+  engine::Ref<engine::SceneObject> objFollow;
+  // The story cut scenes; an absent one is skipped.
+  engine::Ref<engine::Animator> cutScene;
+  engine::Ref<engine::Animator> cutScene2;
+  engine::Ref<engine::Animator> cutScene3;
+  engine::Ref<engine::Animator> cutScene4;
+  engine::Ref<engine::Animator> cutScene7;
+  engine::Ref<engine::Animator> cutScene8;
+  engine::Ref<engine::Transform> levelTransform;
   EGameState state = EGameState::GAME_START;
-  engine::Ref<engine::Camera> cameraMain;
+  EGameLoadData eGameLoadData = EGameLoadData::GAME_DATA_LOADING;
+  engine::Ref<engine::SceneObject> effect;  // the win effect
+  float timeWinDelay = 2.0f;
+  float timeLoseDelay = 1.0f;
+  // Seconds the failed-level message stays on screen.
+  float timeLoadFailedMessage = 3.0f;
+
+  TemplatePtr _levelLoad;
+  engine::Ref<engine::SceneObject> _levelCurrent;
+  engine::Ref<engine::SceneObject> objCache;
   engine::Ref<LevelMap> _levelMapCurrent;
+  engine::Ref<engine::Camera> cameraMain;
+  tweens::Sequence seqWin;
+  tweens::Sequence seqLose;
+  bool _isPreLevelWin = false;
 
   static void Fields(engine::FieldTable<Gamemanager>& t);
 
-  // The world camera is the first camera under the camera rig.
+  // Makes "_Level" and "Obj Follow" when missing; the world camera is the first camera under the rig.
+  // The first enable of the process starts the interstitial clocks.
   void OnEnable() override;
+  // Loads the current level, shows it behind the HUD transition, and counts a daily login.
+  void Start() override;
+  void OnDisable() override;
 
   EGameState State() const { return state; }
   void State(EGameState value) { state = value; }
@@ -44,11 +91,69 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void CameraFollow(CamFollow* value) { cameraFollow = value; }
   engine::Camera* CameraMain() const { return cameraMain.get(); }
   engine::Camera* CameraUI() const { return cameraUI.get(); }
+  HudController* GamePlayController() const { return gamePlayController.get(); }
+  // The interstitial pacing test for the level about to start (it may restart the pacing counter).
+  bool IsShowInter();
+  // Whether the last load asked for failed: no template, and no wait will ever end.
+  bool IsLoadFailed() const { return _loadFailed; }
 
-  // Resets the scene for a new level: input back to idle, the camera back to its start, every pooled
-  // object back in its pool.
+  // Starts loading the current level's template into _levelLoad; the newest request wins.
+  void LoadLevelMap();
+  // Resets the scene for a new level and shows _levelLoad, with the cut scenes and the interstitial
+  // due before it.
   void ShowLevelMap();
+  // Instances _levelLoad once it is ready and starts play. A template that could not be loaded shows
+  // a message and returns to the menu.
+  engine::Coroutine WaitForShowLevelMap();
+  void DestroyLevelMap();
+
+  void GamePlay();
+  void GameSubmit();
+  void GameUndo() {}
+  // Cancels the pending win and lose delays without running them.
+  void GameKill();
+  // Records a completed level: the counters of its family move on and are stored.
+  void UpdateLevelCurrent();
+
+  // The level map's outcome events.
+  void GameWin(Common::EWinType type);
+  void GameLose();
+  void GameFollow(Container* container);
+
+  void GameNextLevel();
+  void GameReplayLevel();
+  void GameSkipLevel();
+  // One level back, in memory only.
+  void Back();
   void CameraDefaut();
+  void UpdateTartgetText(Common::ELevelTargetType type);
+  void GotoBrainMode();
+  // The brain-teaser unlock popup when a new range of brain levels opened; else win.
+  void CheckShowBrainToShowWin(std::function<void()> Win);
+  void LogEventLevelComplete();
+
+  // The analytics level value of the current level; mission runs spell the start event's prefix
+  // apart from the others.
+  static std::string LevelValue(bool startEvent);
+  // The current family's level number at its current index; 0 when the index lies outside the list.
+  static int32_t CurrentEntry();
+
+ private:
+  void WinChain(Common::EWinType type);
+  void WinChainStreak(Common::EWinType type);
+  void Win(Common::EWinType type);
+  void LoseChain();
+  bool IsShowRace() const;
+  void ShowLevel();
+  void HideLiveLevelMaps();
+  void PlayCutSceneMenu();
+  void OnLoadFailed();
+  void StartShow();
+
+  engine::CoroutineHandle _showRoutine;
+  uint64_t _loadSerial = 0;
+  bool _loadFailed = false;
+  engine::Ref<Container> loseContainer;
 };
 
 // Member names for templates.

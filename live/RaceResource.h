@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/DateTime.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -17,6 +18,10 @@ class RaceResource {
   static RaceResource& Instance();
 
   int32_t GoalLevel() const { return _goalLevel; }
+  // When the current race was set up, stored; absent or unreadable text reads as the minimum date.
+  static constexpr const char* KeyTimeStartDay = "POPUP_RACE_EVENT_TIME_CLAIM";
+  engine::DateTime TimeStartDay() const;
+  void TimeStartDay(engine::DateTime value);
   // Supplies the game state with the race goal (the program's list of process-wide resets calls it).
   static void SupplyGameData();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/LevelEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/assets/Template.h"
@@ -25,7 +26,7 @@ class ObjMoveUI;
 
 namespace Pellar_Tavlin::UI {
 
-enum class ELevelTargetType { LEVEL_KILL_THEM = 0, LEVEL_OPEN_THE_BOX = 1 };
+using Common::ELevelTargetType;
 
 class GamePlayUI : public engine::Behaviour {
  public:

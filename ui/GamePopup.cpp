@@ -28,6 +28,7 @@
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
 #include "ui/PopupLoginEvent.h"
+#include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
@@ -249,9 +250,12 @@ void GamePopup::ShowPopupInternet(Callback actionClose) {
   Popup().Show(p);
 }
 
-void GamePopup::ShowPopupDebug(Callback) {
-  Skyloom::UniUI::UniPopupBase* p = Prepare(popupDebugHandler, popupDebugPrefab, "popupDebugPrefab", true);
-  if (p) Popup().Show(p);
+void GamePopup::ShowPopupDebug(Callback actionClose) {
+  if (!PopupDebug::Enabled()) return;
+  PopupDebug* p = Prepare(popupDebugHandler, popupDebugPrefab, "popupDebugPrefab", true);
+  if (!p) return;
+  p->Initialize(std::move(actionClose));
+  Popup().Show(p);
 }
 
 void GamePopup::ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel,

@@ -33,8 +33,13 @@ namespace Pellar_Tavlin::Other {
 class CoinGeneration;
 }
 
+namespace Pellar_Tavlin::Common {
+enum class EWinType : int32_t;
+}
+
 namespace Pellar_Tavlin::UI {
 
+using Common::EWinType;
 class PopupWin;
 class PopupLose;
 class PopupRate;
@@ -99,7 +104,7 @@ class PopupCardToken;
 class PopupWinCardTutorial;
 class PopupWinCard;
 class PopupNewCard;
-enum class EWinType;
+class PopupDebug;
 
 class GamePopup : public Pattern::Singleton<GamePopup> {
  public:
@@ -240,7 +245,7 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   engine::Ref<PopupWinCardTutorial> popupWinCardTutorialHandler;
   engine::Ref<PopupWinCard> popupWinCardHandler;
   engine::Ref<PopupNewCard> popupNewCardHandler;
-  engine::Ref<Skyloom::UniUI::UniPopupBase> popupDebugHandler;
+  engine::Ref<PopupDebug> popupDebugHandler;
 
   static void Fields(engine::FieldTable<GamePopup>& t);
 
@@ -262,8 +267,8 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   void ShowPopupTutorial(Callback actionClose);
   void ShowPopupShop(Callback actionBack, float scrollValue);
   void ShowPopupInternet(Callback actionClose);
-  // The test popup, shown without an entrance; without its template (release content) nothing
-  // happens.
+  // The test popup, opened locked behind its access code. Without its template, or in a build
+  // without the debug tools, nothing happens.
   void ShowPopupDebug(Callback actionClose);
 
   void ShowPopupWinBrain(Callback actionClose, Callback actionNextLevel, Callback actionReplayLevel,

@@ -29,6 +29,7 @@
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
 #include "ui/PopupLoginEvent.h"
+#include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
@@ -84,6 +85,7 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   RegisterCardComponents(registry);
   registry.Register<PopupWin>("PopupWin");
   registry.Register<PopupLose>("PopupLose");
+  registry.Register<PopupDebug>("PopupDebug");
   registry.Register<PopupRate>("PopupRate");
   registry.Register<PopupUnlockSkin>("PopupUnlockSkin");
   registry.Register<PopupNewPinSkin>("PopupNewPinSkin");

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "flow/LevelEnums.h"
 #include "platform/engine/Engine.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "ui/PopupBase.h"
@@ -16,7 +17,7 @@ class LuckySpin;
 
 namespace Pellar_Tavlin::UI {
 
-enum class EWinType { WIN_NORMAL = 0, WIN_CHEST = 1 };
+using Common::EWinType;
 
 class PopupWin : public PopupBase {
  public:

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/system/Application.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "tests/support/TemplateScene.h"
@@ -25,7 +29,14 @@ using gametest::kFrame;
 class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
 
+  std::filesystem::path dataDir;
+
   void SetUp() override {
+    // What the flow logs (analytics) goes to a fresh data directory, never beside the sources.
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-flowscene-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Application::SetPaths(dataDir.string(), "");
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
     static bool registered = false;
@@ -39,6 +50,10 @@ class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
       Pellar_Tavlin::Common::Constant::UseLayerTable();
     }
     RegisterTestComponents(registry);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
   }
   // The test's own component types; called by every set-up, so register only what is missing.
   virtual void RegisterTestComponents(engine::ComponentRegistry&) {}

@@ -69,7 +69,10 @@ class InputManagerTest : public flowtest::SceneTest {
     Frames(1);
     calls.clear();
   }
-  void TearDown() override { Input::source().Clear(); }
+  void TearDown() override {
+    Input::source().Clear();
+    SceneTest::TearDown();
+  }
 
   // The camera sees 5 units above and below its centre: 192 screen pixels a unit.
   static Vector2 Screen(Vector2 world) { return {540.0f + 192.0f * world.x, 960.0f + 192.0f * world.y}; }
