@@ -28,9 +28,14 @@ namespace {
 // Loads a catalogue that the game cannot use half-filled and runs its own soundness check.
 template <class T>
 std::string CheckedLoad(engine::AssetDatabase& db) {
+  // Errors name the file as the other checks do, from the assets folder's own path.
+  const std::string rel = std::string("resources/") + T::path + ".json";
+  const std::string file = (std::filesystem::path(db.Root()) / rel).string();
   auto loaded = db.Load<T>(T::path);
-  if (!loaded) return loaded.error.empty() ? std::string("resources/") + T::path + ".json cannot be read" : loaded.error;
-  return T::Check(*loaded.value);
+  if (!loaded) return loaded.error.empty() ? file + ": cannot read the file" : loaded.error;
+  std::string problem = T::Check(*loaded.value);
+  if (problem.rfind(rel, 0) == 0) problem = file + problem.substr(rel.size());
+  return problem;
 }
 }  // namespace
 

@@ -306,6 +306,7 @@ TEST_F(BombTest, ShakesOnlyWithVibrationOnAndAClassicMap) {
   camObj->tag("MainCamera");
   auto* cam = camObj->AddComponent<engine::Camera>();
   auto* gm = SceneObject::Create("Gamemanager")->AddComponent<Pellar_Tavlin::Control::Gamemanager>();
+  gm->enabled(false);  // only holds the live map here; it starts no level
   auto* map = SceneObject::Create("Level")->AddComponent<Pellar_Tavlin::Control::LevelMap>();
   struct Case {
     bool vibrate, map;
