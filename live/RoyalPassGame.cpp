@@ -52,6 +52,8 @@ void RoyalPassGame::UpdateChangeProfile(int32_t count) { UpdateTaskCount(ETaskTy
 
 void RoyalPassGame::UpdateSpendCoin(int32_t count) { UpdateTaskCount(ETaskType::SPEND_COIN, count); }
 
+void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskType::UPGRAGE_YOUR_PET, count); }
+
 void RoyalPassGame::ListenToGameData() {
   GameData::Reports& reports = GameData::reports();
   // Remove, then add: a handler is known by its function, so listening twice counts each report once.

@@ -1,5 +1,7 @@
 #include "ui/GamePopup.h"
 
+#include "home/PopupDecor.h"
+#include "home/PopupRoomSwitch.h"
 #include "ui/CoinGeneration.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
@@ -15,7 +17,6 @@
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupDecor.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
 #include "ui/PopupEggFound.h"
@@ -45,7 +46,6 @@
 #include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupRoomSwitch.h"
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"

@@ -1,5 +1,8 @@
 #include "ui/GameUIComponents.h"
 
+#include "home/DecorComponents.h"
+#include "home/PopupDecor.h"
+#include "home/PopupRoomSwitch.h"
 #include "platform/tweens/Ease.h"
 #include "ui/CoinDisplay.h"
 #include "ui/CoinGeneration.h"
@@ -21,7 +24,6 @@
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupDecor.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
 #include "ui/PopupEggFound.h"
@@ -51,7 +53,6 @@
 #include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupRoomSwitch.h"
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
@@ -72,6 +73,7 @@
 
 void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::UI;
+  RegisterHomeDecorComponents(registry);
   using tweens::Ease;
   registry.Enum<Ease>({{"Linear", Ease::Linear},       {"InSine", Ease::InSine},     {"OutSine", Ease::OutSine},
                        {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},
