@@ -41,6 +41,9 @@ void DecorItem::Fields(engine::FieldTable<DecorItem>& t) {
       .Ref("btnActive", &DecorItem::btnActive)
       .Ref("btnDeactive", &DecorItem::btnDeactive)
       .Ref("txtPriceUpgrade", &DecorItem::txtPriceUpgrade)
+      .Ref("btnItem", &DecorItem::btnItem)
+      .Ref("btnViewPieces", &DecorItem::btnViewPieces)
+      .Ref("btnUpgrade", &DecorItem::btnUpgrade)
       .Field("timeWipe", &DecorItem::timeWipe, 2.0f)
       .Field("timePulse", &DecorItem::timePulse, 0.25f)
       .Field("scalePulse", &DecorItem::scalePulse, 1.25f);
@@ -51,6 +54,13 @@ DecorData* DecorItem::Data() const {
     for (DecorData& d : room.decorDatas)
       if (d.id == id) return &d;
   return nullptr;
+}
+
+void DecorItem::Awake() {
+  if (UI::ButtonBase* b = btnItem.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &DecorItem::Click));
+  if (UI::ButtonBase* b = btnViewPieces.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &DecorItem::View));
+  if (UI::ButtonBase* b = btnUpgrade.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &DecorItem::Upgrade));
+  if (engine::Image* f = fade.get()) f->type = engine::Image::Type::Filled;
 }
 
 void DecorItem::Init(bool isCanSwitch) {

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/tweens/Tweens.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -30,6 +31,11 @@ class DecorItem : public engine::Behaviour {
   engine::Ref<engine::SceneObject> btnActive;
   engine::Ref<engine::SceneObject> btnDeactive;
   engine::Ref<engine::Label> txtPriceUpgrade;
+  // The item's own button (Click), the see-pieces button (View) and the affordable look's button
+  // (Upgrade).
+  engine::Ref<UI::ButtonBase> btnItem;
+  engine::Ref<UI::ButtonBase> btnViewPieces;
+  engine::Ref<UI::ButtonBase> btnUpgrade;
   // Reveal timings: the first build wipes the old picture away, an upgrade pulses it.
   float timeWipe = 2.0f;
   float timePulse = 0.25f;
@@ -54,6 +60,8 @@ class DecorItem : public engine::Behaviour {
   // A reveal (wipe or pulse) is running.
   bool IsRevealing() const { return reveal_.IsActive(); }
 
+  // Wires the buttons; the overlay draws as a fill.
+  void Awake() override;
   void Init(bool isCanSwitch);
   // Shows the present level; the first time a level is on show its reveal plays and actionUpdate
   // runs when it ends (at once otherwise it does not run).

@@ -51,6 +51,7 @@ void PetItem::Awake() {
     egg->initialSkinName = "Egg" + std::to_string(petId + 1);
     egg->Initialize(true);
   }
+  if (engine::Image* bar = processSegement.get()) bar->type = engine::Image::Type::Filled;
   if (UI::ButtonBase* b = btnUnlock.get())
     b->onClick.AddListener(engine::Action<>::Bind(this, &PetItem::OnUnlockButtonPressed));
   if (UI::ButtonBase* b = btnUpgrade.get())

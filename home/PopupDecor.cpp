@@ -116,6 +116,7 @@ bool PopupDecor::IsOpen() { return engine::FindObjectOfType<PopupDecor>() != nul
 void PopupDecor::OnCreate() {
   // The close button asks Hide, which may refuse while the bar is animating.
   if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupDecor::Hide));
+  if (engine::Image* bar = imgProcessBar.get()) bar->type = engine::Image::Type::Filled;
 }
 
 void PopupDecor::Initialize(Data::DecorManager* manager, std::function<void()> close) {
