@@ -92,6 +92,8 @@ class HomeTest : public uitest::ScreenTest {
     engine::SceneObject* home = engine::Instantiate(Fixture("Home"), menu);
     EXPECT_NE(home, nullptr);
     manager = home ? home->GetComponent<DecorManager>() : nullptr;
+    // Nested templates load through the database in use: back to the game's for the screens.
+    popups->popupDecorPrefab = GameTemplate("popup_decor");
     return manager;
   }
   // The menu's refresh of the home.
