@@ -478,11 +478,10 @@ void PopupDecor::OnSellectDecor(DecorUISellect* entry) {
 
 void PopupDecor::Hide() {
   if (!isCanClose) return;
-  engine::Ref<PopupDecor> self(this);
-  if (auto close = actionClose) close();
-  if (!self.get()) return;
   KillSequence();
+  // Closed before the close action runs, so the action may open the screen again.
   Close();
+  if (auto close = actionClose) close();
 }
 
 void PopupDecor::OnDestroy() {

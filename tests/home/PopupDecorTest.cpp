@@ -227,6 +227,22 @@ TEST_F(PopupDecorTest, QuickUpgradesQueueTheirBarsInOrder) {
   EXPECT_EQ(p->txtProcessLevel->text(), "40%");
 }
 
+TEST_F(PopupDecorTest, TheCloseActionMayOpenTheScreenAgain) {
+  GameData::IsCheckRoomLevel(true);
+  ASSERT_TRUE(MakeHome());
+  PopupDecor* p = Open();
+  int reopened = 0;
+  p->actionClose = [&] {
+    ++reopened;
+    popups->ShowPopupDecor(manager, nullptr);
+  };
+  p->btnClose->Press();
+  EXPECT_EQ(reopened, 1);
+  EXPECT_EQ(popups->popupDecorHandler.get(), p);
+  EXPECT_TRUE(p->gameObject()->activeSelf()) << "shown again from inside its close";
+  EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(PopupDecorTest, TheRoomLevelCountsTheAlbumsItUnlocks) {
   GameData::IsCheckRoomLevel(true);
   GameData::RoomLevelCurrent(2);

@@ -40,8 +40,8 @@ class RoomRenderTest : public HomeTest {
     HomeTest::TearDown();
   }
   // The room as the menu shows it: the button groups belong to the decor screen.
-  engine::Texture Shot(const std::string& name) {
-    if (DecorController* room = manager->GetDecorSellectCurrent()) room->DeactiveViewDecor();
+  engine::Texture Shot(const std::string& name, bool editing = false) {
+    if (DecorController* room = manager->GetDecorSellectCurrent(); room && !editing) room->DeactiveViewDecor();
     Frames(2);
     engine::Texture frame;
     EXPECT_TRUE(renderer->ReadPixels(frame));
@@ -110,6 +110,17 @@ TEST_F(RoomRenderTest, AnUpgradeRedrawsTheItemInsideItsBounds) {
       ASSERT_TRUE(UntilRevealed());
     }
   Shot("finished");
+
+  // The decor screen over the next room, with the items' button groups.
+  GameData::IsCheckRoomLevel(true);
+  popups->popupDecorPrefab = GameTemplate("popup_decor");
+  Refresh();
+  popups->ShowPopupDecor(manager, nullptr);
+  ASSERT_NE(popups->popupDecorHandler.get(), nullptr);
+  manager->MovePlayer();
+  manager->GetDecorSellectCurrent()->ActiveViewDecor(nullptr);
+  Frames(60);
+  Shot("decor_screen", true);
   EXPECT_EQ(Errors(), 0);
 }
 
