@@ -46,7 +46,12 @@ bool DecorController::IsAllMax() const {
 }
 
 void DecorController::Init() {
-  if (!decorSource()) engine::Log::Warning("DecorController '" + gameObject()->name() + "': no room '" + roomId + "'");
+  if (!decorSource()) {
+    std::string path;
+    for (const engine::SceneObject* o = gameObject(); o; o = o->parent())
+      path = path.empty() ? o->name() : o->name() + "/" + path;
+    engine::Log::Error("DecorController " + path + ": no room with id '" + roomId + "' in the catalogue");
+  }
   const bool isCanSwitch = IsAllMax();
   const auto upgrade = engine::Action<DecorItem*>::Bind(this, &DecorController::OnDecorItemUpgrade);
   // A copy: an item's set-up may call back into the room.

@@ -20,6 +20,12 @@ void Show(const engine::Ref<engine::SceneObject>& obj, bool active) {
   if (engine::SceneObject* o = obj.get()) o->SetActive(active);
 }
 
+std::string Path(const engine::SceneObject* obj) {
+  std::string path;
+  for (; obj; obj = obj->parent()) path = path.empty() ? obj->name() : obj->name() + "/" + path;
+  return path;
+}
+
 void SetSprite(engine::Image* image, const engine::SpriteRef& sprite) {
   if (!image) return;
   image->sprite = sprite;
@@ -82,7 +88,7 @@ void DecorItem::UpdateView(std::function<void()> actionUpdate) {
   }
   const DecorData* d = Data();
   if (!d) {
-    engine::Log::Warning("DecorItem '" + gameObject()->name() + "': no decor item with id '" + id + "'");
+    engine::Log::Error("DecorItem " + Path(gameObject()) + ": no decor item with id '" + id + "' in the catalogue");
     return;
   }
   if (d->IsFull()) {

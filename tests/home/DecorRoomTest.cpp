@@ -256,6 +256,22 @@ TEST_F(DecorRoomTest, TheTestSwitchStillChargesButPassesNoUpgradeOn) {
   Data::Config::IsTest(false);
 }
 
+TEST_F(DecorRoomTest, ARoomOrItemTheCatalogueLacksIsReportedWithItsPathAndId) {
+  engine::SceneObject* home = engine::Instantiate(Fixture("HomeBroken"), menu);
+  ASSERT_NE(home, nullptr);
+  manager = home->GetComponent<DecorManager>();
+  Refresh();
+  std::vector<std::string> errors;
+  for (const auto& [level, line] : logged)
+    if (level == engine::LogLevel::Error) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("Menu/HomeBroken/Room_cellar"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("'cellar'"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("Room_cellar/Items/Ghost"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[1].find("'cellar_ghost'"), std::string::npos) << errors[1];
+  EXPECT_EQ(GameData::IDDecorCurrent(), "hall") << "nothing moved on";
+}
+
 TEST_F(DecorRoomTest, OldProgressCountsTheTableEntriesBelowEachLevel) {
   ASSERT_TRUE(MakeHome());
   struct Case {

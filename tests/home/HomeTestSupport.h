@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "flow/FxManager.h"
 #include "home/DecorManager.h"
+#include "home/DecorWindow.h"
 #include "home/DecorResource.h"
 #include "platform/engine/render/SpriteAssets.h"
 #include "platform/engine/ui/Canvas.h"
