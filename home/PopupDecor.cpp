@@ -126,7 +126,7 @@ void PopupDecor::Initialize(Data::DecorManager* manager, std::function<void()> c
     txtLevelParam = l->gameObject()->GetComponentInChildren<l10n::LocalizationParamsManager>(true);
 
   DecorController* shown = manager ? manager->GetDecorSellectCurrent() : nullptr;
-  if (decorCurrent.get() != shown) {
+  if (manager && decorCurrent.get() != shown) {
     dic.clear();
     if (engine::Transform* content = contentBroad.get()) {
       for (const auto& child : content->gameObject()->children()) engine::Destroy(child.get());
