@@ -53,6 +53,7 @@ void RoyalPassGame::UpdateChangeProfile(int32_t count) { UpdateTaskCount(ETaskTy
 void RoyalPassGame::UpdateSpendCoin(int32_t count) { UpdateTaskCount(ETaskType::SPEND_COIN, count); }
 
 void RoyalPassGame::UpdateDailyLogin(int32_t count) { UpdateTaskCount(ETaskType::DAILY_LOGIN, count); }
+void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskType::UPGRAGE_YOUR_PET, count); }
 
 void RoyalPassGame::ListenToGameData() {
   GameData::Reports& reports = GameData::reports();

@@ -20,6 +20,7 @@ class RoyalPassGame {
   static void UpdateSpendCoin(int32_t count);
   // One start of the gameplay scene counts as a daily login.
   static void UpdateDailyLogin(int32_t count);
+  static void UpdateUpgrageYourPet(int32_t count);
 
   // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
   // coins spent). The program's list of process-wide resets calls it after the game state's reset.

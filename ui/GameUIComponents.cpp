@@ -1,6 +1,9 @@
 #include "ui/GameUIComponents.h"
 
 #include "home/CardComponents.h"
+#include "home/DecorComponents.h"
+#include "home/PopupDecor.h"
+#include "home/PopupRoomSwitch.h"
 #include "platform/tweens/Ease.h"
 #include "ui/CoinDisplay.h"
 #include "ui/CoinGeneration.h"
@@ -17,7 +20,6 @@
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupDecor.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
 #include "ui/PopupEggFound.h"
@@ -47,7 +49,6 @@
 #include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupRoomSwitch.h"
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
@@ -66,6 +67,7 @@
 
 void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::UI;
+  RegisterHomeDecorComponents(registry);
   using tweens::Ease;
   registry.Enum<Ease>({{"Linear", Ease::Linear},       {"InSine", Ease::InSine},     {"OutSine", Ease::OutSine},
                        {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},     {"OutQuad", Ease::OutQuad},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "data/GameData.h"
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
@@ -17,6 +18,8 @@
 #include "home/PopupCardToken.h"
 #include "home/PopupCollect.h"
 #include "home/PopupWinCard.h"
+#include "home/PopupDecor.h"
+#include "home/PopupRoomSwitch.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
 #include "platform/tweens/Tweens.h"
@@ -30,7 +33,6 @@
 #include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
-#include "ui/PopupDecor.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
 #include "ui/PopupEggFound.h"
@@ -59,7 +61,6 @@
 #include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupRoomSwitch.h"
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
@@ -557,7 +558,11 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPuzzle*>(p)->btnClose.get(); }, true},
       {"ShowPopupDecor", "popup_decor", &GamePopup::popupDecorPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupDecor(f.decorManagers[tag], f.Called(tag, "actionClose")); },
+       [](Fx& f, int tag) {
+         // The one-time room-level catch-up holds the close button while it counts: done before.
+         Pellar_Tavlin::Data::GameData::IsCheckRoomLevel(true);
+         f.registryPopup->ShowPopupDecor(f.decorManagers[tag], f.Called(tag, "actionClose"));
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDecorHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupDecor*>(p);
