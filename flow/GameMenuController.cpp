@@ -33,7 +33,7 @@
 #include "ui/ObjMoveUI.h"
 #include "ui/PlayerSkin.h"
 #include "ui/PopupBase.h"
-#include "ui/PopupDecor.h"
+#include "home/PopupDecor.h"
 #include "ui/SkinPinResources.h"
 #include "ui/SkinResources.h"
 

@@ -10,7 +10,7 @@
 #include "home/PopupRoomSwitch.h"
 #include "platform/clients/AnalyticsClient.h"
 #include "tests/home/HomeTestSupport.h"
-#include "ui/PopupChestOpen.h"
+#include "home/PopupChestOpen.h"
 
 namespace {
 
