@@ -6,6 +6,7 @@
 #include "data/Constant.h"
 #include "data/DataController.h"
 #include "data/GameData.h"
+#include "flow/LevelDebug.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"
 #include "live/RoyalPassGame.h"
@@ -36,6 +37,7 @@ void ResetProcessState() {
   Pellar_Tavlin::Data::Config::ResetShared();
   Pellar_Tavlin::Data::GameData::ResetState();
   Pellar_Tavlin::Control::DataController::ResetShared();
+  Pellar_Tavlin::Control::LevelDebug::ResetShared();
   // Live and home: their state, then what they hear from and supply to the game state.
   Pellar_Tavlin::Data::RoyalPassGame::ResetShared();
   Pellar_Tavlin::Data::RoyalPassGame::ListenToGameData();

@@ -2,6 +2,12 @@
 
 #include "flow/InputManager.h"
 #include "flow/PoolManager.h"
+// --- Used by UpdateLevelCurrent ---
+#include "data/Config.h"
+#include "data/GameData.h"
+#include "flow/LevelDebug.h"
+#include "services/MyAnalytic.h"
+// --- end ---
 
 namespace Pellar_Tavlin::Control {
 
@@ -27,6 +33,30 @@ void Gamemanager::ShowLevelMap() {
 void Gamemanager::CameraDefaut() {
   if (CamFollow* rig = cameraFollow.get()) rig->Defaut();
 }
+
+// --- Used by the level map's win (smallest version until the level lifecycle is complete) ---
+void Gamemanager::UpdateLevelCurrent() {
+  using Data::Config;
+  using Data::GameData;
+  state = EGameState::GAME_ENDING;
+  MyAnalytic::LogEvent("level_complete", "level_complete", std::to_string(GameData::LevelCurrent()));
+  if (LevelDebug::IsTest || GameData::IsDebugLevel()) return;
+  Config::InterstitialAdCountCurrent(Config::InterstitialAdCountCurrent() + 1);
+  if (!GameData::IsPlayNormalGame) {
+    GameData::LevelMisstionIndexCurrent(GameData::LevelMisstionIndexCurrent() + 1);
+    GameData::LevelMissionCurrent(GameData::LevelMissionCurrent() + 1);
+    return;
+  }
+  // The family is decided before LevelCurrent moves.
+  if (Config::IsLevelCollection())
+    GameData::LevelCollectionIndexCurrent(GameData::LevelCollectionIndexCurrent() + 1);
+  else if (Config::IsLevelOther())
+    GameData::LevelOtherIndexCurrent(GameData::LevelOtherIndexCurrent() + 1);
+  else
+    GameData::LevelIndexCurrent(GameData::LevelIndexCurrent() + 1);
+  GameData::LevelCurrent(GameData::LevelCurrent() + 1);
+}
+// --- end ---
 
 void RegisterGameStateNames(engine::ComponentRegistry& registry) {
   using E = EGameState;

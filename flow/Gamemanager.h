@@ -49,6 +49,13 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   // object back in its pool.
   void ShowLevelMap();
   void CameraDefaut();
+
+  // --- Used by the level map's win (smallest version until the level lifecycle is complete) ---
+  // Records a completed level: state GAME_ENDING, "level_complete" logged, then (unless a level test
+  // or debug level runs) the current family's index, LevelCurrent and the interstitial counter rise
+  // by one; the stored ones are stored.
+  void UpdateLevelCurrent();
+  // --- end ---
 };
 
 // Member names for templates.
