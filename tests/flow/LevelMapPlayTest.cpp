@@ -3,7 +3,10 @@
 // levels), the dog's death, losing once, the tutorial hand over the first levels' pins, and the end
 // sequence (the delayed reports, the staging, the roll-back of a win that a loss overtakes, the
 // tutorial level's return to the loading scene).
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +31,8 @@
 #include "pieces/Thief.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "ui/PlayerSkin.h"
 
 using engine::SceneObject;
@@ -61,7 +66,15 @@ class LevelMapPlayTest : public flowtest::SceneTest {
       outfits = true;
       Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     }
-    engine::Application::SetPaths("", NESTWICK_ASSETS_DIR);
+    // Analytics stand-ins write into the data directory: a fresh one per test.
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-levelmap-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
+    engine::PlayerPrefs::UseInMemory();
+    engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+      if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
     engine::Audio::UseNullOutput();
     GameData::IsShowLevelTutorial(true);
     GameData::LevelCurrent(10);
@@ -73,8 +86,15 @@ class LevelMapPlayTest : public flowtest::SceneTest {
   }
   void TearDown() override {
     batch.reset();
+    // A headless run fails on any logged error: none of these levels may log one.
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    engine::Log::Reset();
     engine::Application::SetPaths("", "");
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
   }
+  std::filesystem::path dataDir;
+  std::vector<std::string> errors;
 
   // A fresh, empty level in place of the last one, with the level counters back at 10. Until Start,
   // the level is assembled the way a template is built: every object in place before anything wakes.
