@@ -29,6 +29,11 @@
 #include "pieces/PlayerController.h"
 #include "pieces/Target.h"
 #include "pieces/Thief.h"
+#include "pieces/TargetSpecial.h"
+#include "pieces/ContainerGhost.h"
+#include "live/EventManager.h"
+#include "live/EventModel.h"
+#include "flow/CamFollow.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
@@ -482,6 +487,169 @@ TEST_F(LevelMapPlayTest, AKeptKeyStaysAfterAWinAndIsHiddenAfterALoss) {
     EXPECT_EQ(key->gameObject()->activeSelf(), win);
     EXPECT_EQ(key->gameObject()->parent(), pot->gameObject()) << "kept where it is";
   }
+}
+
+// ---- Callbacks that call back in ----------------------------------------------------------------------
+
+TEST_F(LevelMapPlayTest, AHandlerThatRemovesTheLevelDuringTheLossEndsItSafely) {
+  AddContainer(EBallType::BALL_COIN);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 10);
+  Start();
+  engine::Ref<LevelMap> live(map);
+  map->ActionFollowPlayer += [this](Container*) {
+    if (level) engine::DestroyImmediate(level);
+    level = nullptr;
+  };
+  Out(coins, 4);
+  EXPECT_FALSE(live);
+  Frames(3 * kSecond);
+  EXPECT_FALSE(Has("lose")) << "a removed level reports nothing";
+}
+
+TEST_F(LevelMapPlayTest, AHandlerThatLosesAgainOrRollsBackDuringTheReportsChangesNothingMore) {
+  Container* pot = AddContainer(EBallType::BALL_COIN);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 10);
+  Start();
+  map->ActionLevelWin += [this](EWinType) { map->UpdateLevel(); };  // a replay right at the report
+  map->ActionLevelLose += [this] { map->Lose(nullptr, nullptr); };
+  Complete(coins, 7);
+  Frames(kSecond + 5);
+  EXPECT_TRUE(Has("win"));
+  EXPECT_EQ(GameData::LevelCurrent(), 10) << "the replay rolled the win back once";
+  map->UpdateLevel();
+  EXPECT_EQ(GameData::LevelCurrent(), 10);
+  pot->Break(nullptr);
+  Frames(kSecond + 5);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "lose"), 1);
+}
+
+// ---- Special targets, three stages, owned clothes, long levels, the event token -----------------------
+
+TEST_F(LevelMapPlayTest, ASpecialTargetAddsItsBallsAndLosesWhenItLeaves) {
+  AddContainer(EBallType::BALL_COIN);
+  AddSpawner(EBallType::BALL_COIN, 4);
+  SceneObject* pig = Under("Piggy");
+  pig->transform()->position(Vector3(-60.0f, 0.0f, 0.0f));
+  auto* special = pig->AddComponent<TargetSpecial>();
+  special->count = 6;
+  Start();
+  EXPECT_EQ(map->ballMaxCount, 10);
+  EXPECT_EQ(map->ballCurrentCount, 10);
+  EXPECT_EQ(map->BallTargetCount(), 7);
+  // The balls it bursts into count once it breaks.
+  auto t = GameTemplate("ball_coin");
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* b = t->Instantiate(Vector3(-70.0f - 3.0f * i, 0, 0), engine::Quaternion::identity(), level);
+    special->listBall.emplace_back(b->GetComponent<Ball>());
+  }
+  special->ActionBreak(special);
+  for (const auto& b : special->listBall) b->BallComplete();
+  EXPECT_EQ(map->ballCompleteCount, 6);
+  special->BallOutSide();
+  EXPECT_EQ(map->state, ELevelState::LEVEL_LOSE);
+}
+
+TEST_F(LevelMapPlayTest, AThreeStageLevelOpensTheGhostsLatchesAndWinsAfterTheThirdKey) {
+  SceneObject* door = Under("Door");
+  auto* ghost = door->AddComponent<ContainerGhost>();
+  ghost->ballType = EBallType::BALL_KEY;
+  ghost->ListDoorLatch = {Under("Latch1", door), Under("Latch2", door), Under("Latch3", door)};
+  SceneObject* stages[] = {Under("Stage1"), Under("Stage2"), Under("Stage3")};
+  Target* keys[3];
+  for (int i = 0; i < 3; ++i) {
+    keys[i] = AddTarget(EBallType::BALL_KEY);
+    keys[i]->gameObject()->SetParent(stages[i], true);
+  }
+  map->ListLevelProcess = {stages[0], stages[1], stages[2]};
+  Start();
+  EXPECT_TRUE(map->isThreeLevelProgress);
+  EXPECT_FALSE(stages[1]->activeSelf());
+  EXPECT_FALSE(stages[2]->activeSelf());
+
+  keys[0]->BallComplete();
+  EXPECT_EQ(map->stateProgress, ELevelProgress::LEVEL_PROGRESS_2);
+  EXPECT_FALSE(stages[0]->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return stages[1]->activeSelf(); }, 2 * kSecond));
+  EXPECT_FALSE(ghost->ListDoorLatch[0]->activeSelf());
+
+  keys[1]->BallComplete();
+  EXPECT_EQ(map->stateProgress, ELevelProgress::LEVEL_PROGRESS_3);
+  ASSERT_TRUE(StepUntil([&] { return stages[2]->activeSelf(); }, 2 * kSecond));
+  EXPECT_FALSE(ghost->ListDoorLatch[1]->activeSelf());
+  EXPECT_TRUE(ghost->ListDoorLatch[2]->activeSelf());
+
+  keys[2]->BallComplete();
+  EXPECT_FALSE(map->isCheckWin);
+  ASSERT_TRUE(StepUntil([&] { return map->isCheckWin; }, 3 * kSecond));
+  EXPECT_TRUE(StepUntil([&] { return Has("win"); }, 2 * kSecond));
+}
+
+TEST_F(LevelMapPlayTest, AnOwnedClotheIsSwappedForABag) {
+  for (int stored : {1, 3}) {
+    SCOPED_TRACE(stored);
+    NewLevel();
+    GameData::HatMotherLevel(stored);
+    GameData::HatMotherName("hat_red");
+    Container* pot = AddContainer(EBallType::BALL_CLOTHE);
+    SceneObject* go = Under("Hat");
+    go->transform()->position(Vector3(-40.0f, 2.0f, 0.0f));
+    auto* hat = go->AddComponent<Clothe>();
+    hat->level = 2;
+    Start();
+    const bool owned = hat->level >= stored;
+    EXPECT_EQ(!go->activeSelf(), owned);
+    EXPECT_EQ(pot->ballType == EBallType::BALL_BAG, owned);
+    SceneObject* bag = level->Find("Bag");
+    if (!owned) {
+      EXPECT_EQ(map->TargetObj(), hat);
+      continue;
+    }
+    ASSERT_NE(bag, nullptr);
+    EXPECT_NEAR(bag->transform()->position().x, -40.0f, 1e-4f);
+    // The game's bag holds no target of its own: nothing is left to deliver.
+    EXPECT_EQ(map->TargetObj(), nullptr);
+  }
+}
+
+TEST_F(LevelMapPlayTest, ALongLevelOpensByFollowingAFirstBall) {
+  SceneObject* rig = SceneObject::Create("CameraRig");
+  auto* cam = rig->AddComponent<CamFollow>();
+  Gamemanager::Instance()->cameraFollow = cam;
+  map->isLongMap = true;
+  AddContainer(EBallType::BALL_COIN);
+  AddSpawner(EBallType::BALL_ROCK, 2);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 3);
+  Start();
+  EXPECT_EQ(Gamemanager::Instance()->state, Pellar_Tavlin::Control::EGameState::GAME_WATTING);
+  ASSERT_TRUE(StepUntil([] { return Gamemanager::Instance()->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING; },
+                        kSecond));
+  std::vector<Ball*> balls = Balls(coins);
+  EXPECT_EQ(map->ballFollow.get(), balls[0]);
+  EXPECT_EQ(cam->ObjectToFollow(), balls[0]->gameObject());
+  // Losing the followed ball moves the camera to the next one still in the level.
+  balls[0]->BallOutSide();
+  EXPECT_EQ(map->ballFollow.get(), balls[1]);
+  EXPECT_EQ(cam->ObjectToFollow(), balls[1]->gameObject());
+}
+
+TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
+  Pellar_Tavlin::Data::Config::IsHaveEvent(true);
+  auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
+  events->model = Fixture("event_token");
+  events->eventCurrent = Pellar_Tavlin::Data::EventItem{"EVENT_NOEL", 2026, 2};
+  AddContainer(EBallType::BALL_COIN);
+  AddSpawner(EBallType::BALL_ROCK, 2);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 4);
+  Start();
+  EXPECT_TRUE(map->isCreateEventModel);
+  ASSERT_NE(map->EventModelObj(), nullptr);
+  EXPECT_EQ(map->EventModelObj()->gameObject()->parent(), coins->gameObject());
+  EXPECT_EQ(level->GetComponentsInChildren<EventModel>().size(), 1u) << "one token per level";
+  Complete(coins, 3);
+  ASSERT_TRUE(StepUntil([&] { return !map->EventModelObj()->gameObject()->activeSelf(); }, 2 * kSecond));
+  EXPECT_EQ(events->EventCurrent()->CountCurrent(), 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT_EVENT_NOEL2026"), 2);
+  Pellar_Tavlin::Data::Config::IsHaveEvent(false);
 }
 
 // ---- Tutorial hand ------------------------------------------------------------------------------------
