@@ -34,6 +34,7 @@
 #include "live/EventManager.h"
 #include "live/EventModel.h"
 #include "flow/CamFollow.h"
+#include "platform/engine/media/Animator.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
@@ -686,19 +687,45 @@ TEST_F(LevelMapPlayTest, ThePinHandShowsUpToTheTutorialLevelAndWalksThePins) {
 // ---- The tutorial level -------------------------------------------------------------------------------
 
 TEST_F(LevelMapPlayTest, TheTutorialLevelReturnsToTheLoadingSceneAfterItsAnimation) {
+  struct Case {
+    const char* name;
+    float clip;  // the "Action" clip's length; 0: no animator
+    int frames;  // the wait, in frames: the clip at three quarters speed, else 4 s
+  };
+  const Case cases[] = {{"no animator: 4 s", 0.0f, 4 * kSecond}, {"a 1.5 s clip: 2 s", 1.5f, 2 * kSecond}};
   runtime.RegisterScene(0, "Loading", [](engine::SceneData&) { SceneObject::Create("LoadingRoot"); });
-  GameData::IsShowLevelTutorial(false);
-  AddContainer(EBallType::BALL_COIN);
-  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 4);
-  Start();
-  Complete(coins, 3);
-  EXPECT_TRUE(GameData::IsShowLevelTutorial());
-  EXPECT_EQ(GameData::LevelCurrent(), 10) << "the tutorial level records no level";
-  // Without an animator the wait is 4 s.
-  Frames(4 * kSecond - 10);
-  EXPECT_EQ(SceneObject::FindByName("LoadingRoot"), nullptr);
-  EXPECT_TRUE(StepUntil([] { return SceneObject::FindByName("LoadingRoot") != nullptr; }, 30));
-  EXPECT_FALSE(Has("win"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case ends in the loading scene, which took the level with it.
+    if (SceneObject* loading = SceneObject::FindByName("LoadingRoot")) engine::DestroyImmediate(loading);
+    NewLevel();
+    GameData::IsShowLevelTutorial(false);
+    engine::Animator* animator = nullptr;
+    if (c.clip > 0.0f) {
+      animator = Under("Intro")->AddComponent<engine::Animator>();
+      auto controller = std::make_shared<engine::RuntimeAnimatorController>();
+      controller->AddClip("Action", c.clip);
+      controller->AddState("Idle", "");
+      controller->AddState("Action", "Action");
+      animator->runtimeAnimatorController(controller);
+    }
+    AddContainer(EBallType::BALL_COIN);
+    AddSpawner(EBallType::BALL_COIN, 4);
+    Target* target = AddTarget(EBallType::BALL_KEY);
+    Start();
+    target->BallComplete();
+    EXPECT_TRUE(GameData::IsShowLevelTutorial());
+    EXPECT_EQ(GameData::LevelCurrent(), 10) << "the tutorial level records no level";
+    EXPECT_FALSE(target->gameObject()->activeSelf());
+    if (animator) {
+      EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Action"));
+    }
+    Frames(c.frames - 10);
+    EXPECT_EQ(SceneObject::FindByName("LoadingRoot"), nullptr);
+    EXPECT_TRUE(StepUntil([] { return SceneObject::FindByName("LoadingRoot") != nullptr; }, 30));
+    EXPECT_FALSE(Has("win"));
+    level = nullptr;
+  }
 }
 
 }  // namespace
