@@ -31,6 +31,7 @@
 #include "pieces/Thief.h"
 #include "pieces/TargetSpecial.h"
 #include "pieces/ContainerGhost.h"
+#include "home/DecorResource.h"
 #include "live/EventManager.h"
 #include "live/EventModel.h"
 #include "flow/CamFollow.h"
@@ -651,6 +652,49 @@ TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
   EXPECT_EQ(events->EventCurrent()->CountCurrent(), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT_EVENT_NOEL2026"), 2);
   Pellar_Tavlin::Data::Config::IsHaveEvent(false);
+}
+
+// ---- The puzzle piece ---------------------------------------------------------------------------------
+
+TEST_F(LevelMapPlayTest, APuzzleLevelAwardsAMissingPieceOfTheStoredDecor) {
+  using Pellar_Tavlin::Data::DecorData;
+  using Pellar_Tavlin::Data::DecorResource;
+  using Pellar_Tavlin::Data::DecorSource;
+  struct Case {
+    const char* name;
+    int32_t current, other;
+    bool awarded;
+  };
+  const Case cases[] = {
+      {"the stored decor", 0, -1, true},
+      {"a stored index past the room: no piece, no crash", 7, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLevel();
+    DecorSource room;
+    room.id = "room_test";
+    for (const char* item : {"sofa", "lamp"}) {
+      DecorData d;
+      d.id = item;
+      d.puzzles = {{{}, std::string(item) + "_1"}, {{}, std::string(item) + "_2"}};
+      room.decorDatas.push_back(d);
+    }
+    DecorResource::Instance().decorSources = {room};
+    GameData::RandomDecorIndexCurrent(c.current);
+    GameData::RandomDecorIndexOther(c.other);
+    AddContainer(EBallType::BALL_PUZZLE);
+    SpawnManager* pieces = AddSpawner(EBallType::BALL_PUZZLE, 4);
+    Start();
+    EXPECT_EQ(map->hasPuzzleItem, c.awarded);
+    Complete(pieces, 3);
+    EXPECT_TRUE(StepUntil([&] { return Has("win"); }, 4 * kSecond));
+    if (c.awarded) {
+      EXPECT_EQ(map->puzzleItem.id.rfind("sofa_", 0), 0u) << map->puzzleItem.id;
+      EXPECT_TRUE(map->puzzleItem.IsHas());
+    }
+    DecorResource::Instance().decorSources.clear();
+  }
 }
 
 // ---- Tutorial hand ------------------------------------------------------------------------------------
