@@ -654,6 +654,20 @@ TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
   Pellar_Tavlin::Data::Config::IsHaveEvent(false);
 }
 
+TEST_F(LevelMapPlayTest, ExplodedBallsOfTheFirstKindCountAsLost) {
+  AddContainer(EBallType::BALL_COIN);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 10);
+  SpawnManager* rocks = AddSpawner(EBallType::BALL_ROCK, 2);
+  Start();
+  std::vector<IBomber*> hit;
+  for (Ball* b : Balls(coins)) hit.push_back(b);
+  hit.resize(3);
+  for (Ball* b : Balls(rocks)) hit.push_back(b);
+  map->OnBombExplosion(hit);
+  EXPECT_EQ(map->ballCurrentCount, 7);
+  EXPECT_EQ(map->state, ELevelState::LEVEL_PLAY);
+}
+
 // ---- The puzzle piece ---------------------------------------------------------------------------------
 
 TEST_F(LevelMapPlayTest, APuzzleLevelAwardsAMissingPieceOfTheStoredDecor) {
