@@ -313,7 +313,8 @@ void LevelMap::PrepareCharacters() {
 void LevelMap::ChoosePuzzle(Container& c) {
   Data::DecorResource& decors = Data::DecorResource::Instance();
   if (decors.GetRandomDecor().empty()) return;
-  decorRandomCurrent = decors.GetDecorByIndex(GameData::RandomDecorIndexCurrent());
+  decorRandomCurrentIndex_ = GameData::RandomDecorIndexCurrent();
+  decorRandomCurrent = decors.GetDecorByIndex(decorRandomCurrentIndex_);
   if (!decorRandomCurrent) {
     // A stored index past the catalogue: this level awards no piece rather than reading a missing decor.
     engine::Log::Warning("LevelMap '" + gameObject()->name() + "': no decor at the stored index " +
@@ -321,13 +322,15 @@ void LevelMap::ChoosePuzzle(Container& c) {
     return;
   }
   c.ActivePuzlle(true);
+  decorDataIndex_ = decorRandomCurrentIndex_;
   if (GameData::RandomDecorIndexOther() == -1) {
     decorData = decorRandomCurrent;
   } else {
     // One 0 for each missing piece of the current decor, then one 1 for the other decor.
     const int32_t missing = static_cast<int32_t>(decorRandomCurrent->GetPuzzleNotHas().size());
     if (engine::Random::Range(0, missing + 1) == missing) {
-      decorData = decors.GetDecorByIndex(GameData::RandomDecorIndexOther());
+      decorDataIndex_ = GameData::RandomDecorIndexOther();
+      decorData = decors.GetDecorByIndex(decorDataIndex_);
       GameData::RandomDecorIndexOther(-1);
     } else {
       decorData = decorRandomCurrent;
@@ -337,6 +340,12 @@ void LevelMap::ChoosePuzzle(Container& c) {
   puzzleItem = decorData->GetRandom();
   hasPuzzleItem = true;
   if (auto* puzzleTarget = dynamic_cast<PuzzleTarget*>(target.get())) puzzleTarget->UpdateView(puzzleItem.icon);
+}
+
+void LevelMap::ResolveDecors() {
+  const Data::DecorResource& decors = Data::DecorResource::Instance();
+  decorRandomCurrent = decors.GetDecorByIndex(decorRandomCurrentIndex_);
+  decorData = decors.GetDecorByIndex(decorDataIndex_);
 }
 
 void LevelMap::OnEnable() { CheckClothe(); }

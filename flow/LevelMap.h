@@ -85,7 +85,8 @@ class LevelMap : public engine::Behaviour {
   int32_t coinBonus = 0;
   bool isCheckball = false;
   engine::Ref<engine::SceneObject> hand;
-  // Catalogue entries: they live as long as the decor catalogue, which outlives every level.
+  // Catalogue entries of the current room, looked up again by index after a wait (the catalogue may
+  // rebuild its lists meanwhile).
   const Data::DecorData* decorData = nullptr;
   const Data::DecorData* decorRandomCurrent = nullptr;
   bool hasPuzzleItem = false;
@@ -200,6 +201,9 @@ class LevelMap : public engine::Behaviour {
   void After(float seconds, std::function<void()> action);
   engine::Coroutine AfterRoutine(float seconds, std::function<void()> action);
   engine::Coroutine TutorialEndRoutine(float seconds, engine::AsyncOperation load);
+  // Re-reads decorData and decorRandomCurrent from their room indices.
+  void ResolveDecors();
+  int32_t decorDataIndex_ = -1, decorRandomCurrentIndex_ = -1;
   bool setUp_ = false;
 };
 

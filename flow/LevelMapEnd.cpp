@@ -203,6 +203,7 @@ void LevelMap::PlayPuzzleFlight() {
               LevelMap* me = self.get();
               if (!me) return;
               me->puzzleItem.IsHas(true);
+              me->ResolveDecors();
               if (me->decorRandomCurrent && me->decorRandomCurrent->IsFull()) {
                 GameData::RandomDecorIndexCurrent(-1);
                 GameData::RandomDecorIndexOther(-1);
