@@ -1,6 +1,5 @@
 #include "flow/LevelMap.h"
 
-
 #include "data/Config.h"
 #include "data/Constant.h"
 #include "data/GameData.h"
@@ -68,23 +67,23 @@ struct OwnedClothe {
 
 OwnedClothe StoredClothe(EPeopleType person, EClotherType slot) {
   using G = GameData;
-#define NW_SLOT(Slot, NameSlot, Person)                                      \
-  case EClotherType::Slot:                                                   \
-    return {static_cast<int32_t (*)()>(&G::NameSlot##Person##Level),          \
+#define NW_SLOT(Slot, NameSlot, Person)                              \
+  case EClotherType::Slot:                                           \
+    return {static_cast<int32_t (*)()>(&G::NameSlot##Person##Level), \
             static_cast<std::string (*)()>(&G::NameSlot##Person##Name)};
-#define NW_PERSON(Person)                                                     \
-  switch (slot) {                                                            \
-    NW_SLOT(COLTHER_HAT, Hat, Person)                                        \
-    NW_SLOT(COLTHER_SHIRT, Shirt, Person)                                    \
-    NW_SLOT(COLTHER_PANT, Pant, Person)                                      \
-    NW_SLOT(COLTHER_SHOES, Shoes, Person)                                    \
-    NW_SLOT(COLTHER_HEADTOP, HeadTop, Person)                                \
-    NW_SLOT(COLTHER_GLOVES, Gloves, Person)                                  \
-    case EClotherType::COLTHER_SCARF:                                        \
-      return {static_cast<int32_t (*)()>(&G::Scarf##Person##Level),           \
-              static_cast<std::string (*)()>(&G::Scrarf##Person##Name)};      \
-    default:                                                                 \
-      return {};                                                             \
+#define NW_PERSON(Person)                                                \
+  switch (slot) {                                                        \
+    NW_SLOT(COLTHER_HAT, Hat, Person)                                    \
+    NW_SLOT(COLTHER_SHIRT, Shirt, Person)                                \
+    NW_SLOT(COLTHER_PANT, Pant, Person)                                  \
+    NW_SLOT(COLTHER_SHOES, Shoes, Person)                                \
+    NW_SLOT(COLTHER_HEADTOP, HeadTop, Person)                            \
+    NW_SLOT(COLTHER_GLOVES, Gloves, Person)                              \
+    case EClotherType::COLTHER_SCARF:                                    \
+      return {static_cast<int32_t (*)()>(&G::Scarf##Person##Level),      \
+              static_cast<std::string (*)()>(&G::Scrarf##Person##Name)}; \
+    default:                                                             \
+      return {};                                                         \
   }
   switch (person) {
     case EPeopleType::PEOPLE_MOTHER:
@@ -111,9 +110,7 @@ void LevelMap::Fields(engine::FieldTable<LevelMap>& t) {
 
 // ---- Properties ---------------------------------------------------------------------------------------
 
-int32_t LevelMap::BallTargetCount() const {
-  return target ? ballMaxCount : ballMaxCount * Config::WinPercent() / 100;
-}
+int32_t LevelMap::BallTargetCount() const { return target ? ballMaxCount : ballMaxCount * Config::WinPercent() / 100; }
 
 int32_t LevelMap::BallTargetCount2() const {
   return target ? ballMaxCount2 : ballMaxCount2 * Config::WinPercent() / 100;
@@ -186,8 +183,8 @@ void LevelMap::CountSpawners(Container& c, int32_t& maxCount) {
     auto* events = engine::FindObjectOfType<Data::EventManager>();
     if (events && !isCreateEventModel && events->IsHaveEvent() &&
         (spawner->type == EBallType::BALL_COIN || spawner->type == EBallType::BALL_CANDY) && events->model) {
-      SceneObject* token = events->model->Instantiate(spawner->transform()->position(),
-                                                      engine::Quaternion::identity(), spawner->gameObject());
+      SceneObject* token = events->model->Instantiate(spawner->transform()->position(), engine::Quaternion::identity(),
+                                                      spawner->gameObject());
       if (token) token->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
       isCreateEventModel = true;
     }
@@ -610,8 +607,10 @@ void LevelMap::OnBallOut(Ball* ball) {
 
   if (ball->type == c->ballType) {
     if (isTwoLevelProgress) {
-      if (stateProgress == ELevelProgress::LEVEL_PROGRESS_2) --ballCurrentCount2;
-      else if (stateProgress == ELevelProgress::LEVEL_PROGRESS_1) --ballCurrentCount;
+      if (stateProgress == ELevelProgress::LEVEL_PROGRESS_2)
+        --ballCurrentCount2;
+      else if (stateProgress == ELevelProgress::LEVEL_PROGRESS_1)
+        --ballCurrentCount;
     } else {
       --ballCurrentCount;
     }
@@ -622,16 +621,22 @@ void LevelMap::OnBallOut(Ball* ball) {
   }
 
   if (Container* c2 = container2.get()) {
-    if (ball->type == c2->ballType) --ballCurrentCount2;
-    else if (ball->type == c->ballType) --ballCurrentCount;  // a first-kind ball counts twice here
+    if (ball->type == c2->ballType)
+      --ballCurrentCount2;
+    else if (ball->type == c->ballType)
+      --ballCurrentCount;  // a first-kind ball counts twice here
     if (ballCurrentCount2 < BallTargetCount2()) {
-      if (!c2->player) LoseFrom(*c2);
-      else c2->Break(nullptr);
+      if (!c2->player)
+        LoseFrom(*c2);
+      else
+        c2->Break(nullptr);
       if (!self) return;
     }
     if (Container* first = container.get(); first && ballCurrentCount < BallTargetCount()) {
-      if (first->player) first->Break(nullptr);
-      else LoseFrom(*first);
+      if (first->player)
+        first->Break(nullptr);
+      else
+        LoseFrom(*first);
     }
     return;
   }

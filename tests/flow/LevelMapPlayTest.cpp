@@ -16,25 +16,25 @@
 #include "FlowTestSupport.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "flow/CamFollow.h"
 #include "flow/FxManager.h"
 #include "flow/Gamemanager.h"
 #include "flow/LevelDebug.h"
 #include "flow/LevelMap.h"
 #include "flow/SpawnManager.h"
+#include "home/DecorResource.h"
+#include "live/EventManager.h"
+#include "live/EventModel.h"
 #include "live/RoyalPassGame.h"
 #include "pieces/Ball.h"
 #include "pieces/Container.h"
+#include "pieces/ContainerGhost.h"
 #include "pieces/Dog.h"
 #include "pieces/PinNormal.h"
 #include "pieces/PlayerController.h"
 #include "pieces/Target.h"
-#include "pieces/Thief.h"
 #include "pieces/TargetSpecial.h"
-#include "pieces/ContainerGhost.h"
-#include "home/DecorResource.h"
-#include "live/EventManager.h"
-#include "live/EventModel.h"
-#include "flow/CamFollow.h"
+#include "pieces/Thief.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/system/Application.h"
@@ -137,7 +137,8 @@ class LevelMapPlayTest : public flowtest::SceneTest {
     s->count = n;
     auto t = GameTemplate(kind == EBallType::BALL_ROCK ? "ball_rock" : "ball_coin");
     for (int i = 0; i < n; ++i) {
-      SceneObject* b = t->Instantiate(Vector3(100.0f + 3.0f * ballSlot++, 0.0f, 0.0f), engine::Quaternion::identity(), go);
+      SceneObject* b =
+          t->Instantiate(Vector3(100.0f + 3.0f * ballSlot++, 0.0f, 0.0f), engine::Quaternion::identity(), go);
       b->GetComponent<Ball>()->type = kind;
     }
     return s;
@@ -230,7 +231,14 @@ TEST_F(LevelMapPlayTest, TwoContainersCountALostFirstKindBallTwice) {
   const TwoContainerCase cases[] = {
       {"one coin lost leaves 8", 1, 0, false, 8, 10, false, false, {}},
       {"two coins lost, nobody at the pot: lost at once", 2, 0, false, 6, 10, true, false, {"follow:none"}},
-      {"two coins lost, a player at the pot: the pot breaks", 2, 0, true, 6, 10, true, true,
+      {"two coins lost, a player at the pot: the pot breaks",
+       2,
+       0,
+       true,
+       6,
+       10,
+       true,
+       true,
        {"follow:none", "follow:Pot"}},
       {"three rocks lost leave 7", 0, 3, false, 10, 7, false, false, {}},
       {"the 4th rock loses", 0, 4, false, 10, 6, true, false, {"follow:none"}},
@@ -457,8 +465,8 @@ TEST_F(LevelMapPlayTest, AWinCountsThePassTasksOfItsBallKind) {
     EBallType kind;
     ETaskType task;
   };
-  for (const Case& c : {Case{EBallType::BALL_CANDY, ETaskType::COLLECT_CANDIES},
-                        Case{EBallType::BALL_COIN, ETaskType::COLLECT_COIN}}) {
+  for (const Case& c :
+       {Case{EBallType::BALL_CANDY, ETaskType::COLLECT_CANDIES}, Case{EBallType::BALL_COIN, ETaskType::COLLECT_COIN}}) {
     NewLevel();
     std::vector<ETaskType> counted;
     RoyalPassGame::SetSeasonTest([] { return true; });
@@ -483,8 +491,10 @@ TEST_F(LevelMapPlayTest, AKeptKeyStaysAfterAWinAndIsHiddenAfterALoss) {
     // Delivered keys rest inside the container.
     key->gameObject()->SetParent(pot->gameObject(), true);
     Start();
-    if (win) key->BallComplete();
-    else pot->Break(nullptr);
+    if (win)
+      key->BallComplete();
+    else
+      pot->Break(nullptr);
     Frames(4 * kSecond);
     EXPECT_EQ(key->gameObject()->activeSelf(), win);
     EXPECT_EQ(key->gameObject()->parent(), pot->gameObject()) << "kept where it is";
@@ -623,8 +633,8 @@ TEST_F(LevelMapPlayTest, ALongLevelOpensByFollowingAFirstBall) {
   SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 3);
   Start();
   EXPECT_EQ(Gamemanager::Instance()->state, Pellar_Tavlin::Control::EGameState::GAME_WATTING);
-  ASSERT_TRUE(StepUntil([] { return Gamemanager::Instance()->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING; },
-                        kSecond));
+  ASSERT_TRUE(StepUntil(
+      [] { return Gamemanager::Instance()->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING; }, kSecond));
   std::vector<Ball*> balls = Balls(coins);
   EXPECT_EQ(map->ballFollow.get(), balls[0]);
   EXPECT_EQ(cam->ObjectToFollow(), balls[0]->gameObject());
@@ -721,8 +731,10 @@ TEST_F(LevelMapPlayTest, ThePinHandShowsUpToTheTutorialLevelAndWalksThePins) {
     AddContainer(EBallType::BALL_COIN);
     AddSpawner(EBallType::BALL_COIN, 4);
     auto pinTemplate = GameTemplate("pin_normal");
-    PinNormal* a = pinTemplate->Instantiate(Vector3(0, 3, 0), engine::Quaternion::identity(), level)->GetComponent<PinNormal>();
-    PinNormal* b = pinTemplate->Instantiate(Vector3(2, 5, 0), engine::Quaternion::identity(), level)->GetComponent<PinNormal>();
+    PinNormal* a =
+        pinTemplate->Instantiate(Vector3(0, 3, 0), engine::Quaternion::identity(), level)->GetComponent<PinNormal>();
+    PinNormal* b =
+        pinTemplate->Instantiate(Vector3(2, 5, 0), engine::Quaternion::identity(), level)->GetComponent<PinNormal>();
     map->listPin = {a, b};
     Start();
     if (levelCurrent > Pellar_Tavlin::Data::Config::LevelTutorial()) {
