@@ -623,6 +623,50 @@ TEST_F(LevelMapPlayTest, AnOwnedClotheIsSwappedForABag) {
   }
 }
 
+TEST_F(LevelMapPlayTest, TheOwnedClotheCheckReadsEachPersonsSlot) {
+  using Pellar_Tavlin::Common::EClotherType;
+  using Pellar_Tavlin::Common::EPeopleType;
+  struct Case {
+    const char* name;
+    EPeopleType person;
+    EClotherType slot;
+    void (*storeLevel)(int32_t);
+    void (*storeName)(const std::string&);
+    bool owned;
+  };
+  const Case cases[] = {
+      {"mother's scarf (its name key is spelled Scrarf)", EPeopleType::PEOPLE_MOTHER, EClotherType::COLTHER_SCARF,
+       &GameData::ScarfMotherLevel, &GameData::ScrarfMotherName, true},
+      {"child's shoes", EPeopleType::PEOPLE_CHILD, EClotherType::COLTHER_SHOES, &GameData::ShoesChildLevel,
+       &GameData::ShoesChildName, true},
+      {"daughter's gloves", EPeopleType::PEOPLE_DAUGHTER, EClotherType::COLTHER_GLOVES, &GameData::GlovesDaughterLevel,
+       &GameData::GlovesDaughterName, true},
+      {"daughter's head top", EPeopleType::PEOPLE_DAUGHTER, EClotherType::COLTHER_HEADTOP,
+       &GameData::HeadTopDaughterLevel, &GameData::HeadTopDaughterName, true},
+      {"a stored level but no name", EPeopleType::PEOPLE_MOTHER, EClotherType::COLTHER_SHIRT,
+       &GameData::ShirtMotherLevel, nullptr, false},
+      {"the head slot is never owned", EPeopleType::PEOPLE_MOTHER, EClotherType::COLTHER_HEAD,
+       &GameData::HatMotherLevel, &GameData::HatMotherName, false},
+      {"nor is a dog's clothe", EPeopleType::PEOPLE_DOG, EClotherType::COLTHER_HAT, &GameData::HatMotherLevel,
+       &GameData::HatMotherName, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLevel();
+    c.storeLevel(1);
+    if (c.storeName) c.storeName("worn_piece");
+    AddContainer(EBallType::BALL_CLOTHE);
+    auto* clothe = Under("Clothe")->AddComponent<Clothe>();
+    clothe->peopleType = c.person;
+    clothe->clotherType = c.slot;
+    clothe->level = 1;
+    Start();
+    EXPECT_EQ(!clothe->gameObject()->activeSelf(), c.owned);
+    c.storeLevel(0);
+    if (c.storeName) c.storeName("");
+  }
+}
+
 TEST_F(LevelMapPlayTest, ALongLevelOpensByFollowingAFirstBall) {
   SceneObject* rig = SceneObject::Create("CameraRig");
   auto* cam = rig->AddComponent<CamFollow>();
