@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/util/PreviewGenerator.h"
 #include "flow/GameMenuController.h"
+#include "flow/LevelDebug.h"
 #include "home/HomeCardDataResources.h"
 #include "live/RaceResource.h"
 #include "live/RoyalPassGame.h"
@@ -39,6 +40,7 @@ void ResetProcessState() {
   Pellar_Tavlin::Data::GameData::ResetState();
   Pellar_Tavlin::Control::DataController::ResetShared();
   PreviewGenerator::ResetShared();
+  Pellar_Tavlin::Control::LevelDebug::ResetShared();
   // Live and home: their state, then what they hear from and supply to the game state.
   Pellar_Tavlin::Data::RoyalPassGame::ResetShared();
   Pellar_Tavlin::Data::RoyalPassGame::ListenToGameData();

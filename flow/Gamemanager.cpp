@@ -429,7 +429,7 @@ bool Gamemanager::IsShowInter() { return Ads()->IsShowInter(GameData::LevelCurre
 void Gamemanager::UpdateLevelCurrent() {
   state = EGameState::GAME_ENDING;
   MyAnalytic::LogEvent(MyAnalytic::LEVEL_COMPLETE, MyAnalytic::LEVEL_COMPLETE, LevelValue(false));
-  if (LevelDebug::IsTest() || GameData::IsDebugLevel()) return;
+  if (LevelDebug::IsTest || GameData::IsDebugLevel()) return;
   const Family family = CurrentFamily();
   if (family == Family::Mission) {
     Config::InterstitialAdCountCurrent(Config::InterstitialAdCountCurrent() + 1);

@@ -65,7 +65,9 @@ class LevelDebug {
 
   static inline std::shared_ptr<const engine::Template> levelPrefab;
 
-  static bool IsTest() { return false; }
+  // Level test switch: while on, a win's roll-back leaves the counters alone. Off in the game.
+  static inline bool IsTest = false;
+  static void ResetShared() { IsTest = false; }
   static std::string PathLevelAsset() { return {}; }
   static std::shared_ptr<const engine::Template> LevelAsset() { return levelPrefab; }
 };

@@ -38,6 +38,20 @@ void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
 
 void RoyalPassGame::UpdatePullThePin(int32_t count) { UpdateTaskCount(ETaskType::PULL_THE_PIN, count); }
 
+void RoyalPassGame::UpdateWinLevelWithMother(int32_t count) {
+  UpdateTaskCount(ETaskType::WIN_LEVEL_WITH_MOTHER, count);
+}
+
+void RoyalPassGame::UpdateWinLevelWithDaughter(int32_t count) {
+  UpdateTaskCount(ETaskType::WIN_LEVEL_WITH_DAUGHTER, count);
+}
+
+void RoyalPassGame::UpdateWinLevelWithPet(int32_t count) { UpdateTaskCount(ETaskType::WIN_LEVEL_WITH_PET, count); }
+
+void RoyalPassGame::UpdateCollectCoin(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_COIN, count); }
+
+void RoyalPassGame::UpdateCollectCandy(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_CANDIES, count); }
+
 void RoyalPassGame::UpdateGet1000CoinInALevel(int32_t count) {
   UpdateTaskCount(ETaskType::GET_1000_COIN_IN_A_LEVEL, count);
 }

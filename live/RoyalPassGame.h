@@ -21,6 +21,12 @@ class RoyalPassGame {
   // One start of the gameplay scene counts as a daily login.
   static void UpdateDailyLogin(int32_t count);
   static void UpdateUpgrageYourPet(int32_t count);
+  // A classic level's win: with the mother, with the daughter, with a pet; coins or candies collected.
+  static void UpdateWinLevelWithMother(int32_t count);
+  static void UpdateWinLevelWithDaughter(int32_t count);
+  static void UpdateWinLevelWithPet(int32_t count);
+  static void UpdateCollectCoin(int32_t count);
+  static void UpdateCollectCandy(int32_t count);
 
   // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
   // coins spent). The program's list of process-wide resets calls it after the game state's reset.

@@ -6,6 +6,7 @@
 #include "pieces/BackGround.h"
 #include "pieces/CoinFxMove.h"
 #include "pieces/Container.h"
+#include "pieces/ContainerGhost.h"
 #include "pieces/ContainerLostHalfBG.h"
 #include "pieces/ContainerWinHalfBG.h"
 #include "pieces/DaughterOther.h"
@@ -19,6 +20,7 @@
 #include "pieces/Liquider.h"
 #include "pieces/Target.h"
 #include "pieces/TargetSpecial.h"
+#include "pieces/Thief.h"
 #include "pieces/CheckVisionComponent.h"
 #include "pieces/CollisionComponent.h"
 #include "pieces/EnemyEnums.h"
@@ -116,11 +118,14 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<PinDrag>("PinDrag");
   registry.Register<SpinPin>("SpinPin");
   registry.Register<Container>("Container");
+  registry.Register<ContainerGhost>("ContainerGhost");
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PetController>("PetController");
   registry.Register<Dog>("Dog");
   registry.Register<DaughterOther>("DaughterOther");
   registry.Register<Husband>("Husband");
+  registry.Register<Thief>("Thief");
+  registry.Register<Couple>("Couple");
   registry.Register<BackGround>("BackGround");
   registry.Register<BGProgress>("BGProgress");
   registry.Register<BGProgressWindow>("BGProgressWindow");

@@ -1,0 +1,37 @@
+#include "live/EventModel.h"
+
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/tweens/Shortcuts.h"
+#include "platform/tweens/Tweens.h"
+
+void EventModel::Fields(engine::FieldTable<EventModel>& t) {
+  t.Field("rig", &EventModel::rig).Field("sr", &EventModel::sr).Field("col", &EventModel::col);
+}
+
+void EventModel::Action(engine::Vector3 pos, std::function<void()> actionCompleted) {
+  gameObject()->SetActive(true);
+  engine::Transform* t = transform();
+  tweens::DOKill(t);
+  if (engine::Rigidbody2D* body = rig.get()) {
+    body->simulated = false;
+    body->freezeRotation(true);
+  }
+  tweens::DOLocalRotate(t, engine::Vector3(0.0f, 0.0f, 0.0f), kGrow).SetEase(tweens::Ease::OutBack);
+  if (engine::SpriteRenderer* r = sr.get()) r->sortingOrder = kFlyOrder;
+  engine::Ref<EventModel> self(this);
+  tweens::DOScale(t, t->localScale() * kGrowScale, kGrow)
+      .SetEase(tweens::Ease::OutBack)
+      .OnComplete([self, pos, actionCompleted] {
+        EventModel* me = self.get();
+        if (!me) return;
+        tweens::DOScale(me->transform(), kFlyScale, kFly).SetEase(tweens::Ease::OutExpo);
+        me->MoveToTargetByPosition(pos, actionCompleted);
+      });
+}
+
+void EventModel::MoveToTargetByPosition(engine::Vector3 pos, std::function<void()> actionCompleted) {
+  if (engine::Collider2D* c = col.get()) c->enabled(false);
+  tweens::DOMove(transform(), pos, kFly).SetEase(tweens::Ease::OutExpo).OnComplete([actionCompleted] {
+    if (actionCompleted) actionCompleted();
+  });
+}

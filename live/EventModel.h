@@ -1,0 +1,32 @@
+// EventModel: the timed event's token inside a level, a small body with a sprite. On a win it flies
+// to the HUD's event button (Action): upright, grown, then shrunk on its way.
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/render/SpriteRenderer.h"
+
+class EventModel : public engine::Behaviour {
+ public:
+  // The flight: the turn upright and the grow, then the shrink and the move, each this long.
+  static constexpr float kGrow = 0.5f;
+  static constexpr float kGrowScale = 1.5f;
+  static constexpr float kFly = 0.5f;
+  static constexpr float kFlyScale = 0.8f;
+  static constexpr int32_t kFlyOrder = 15;
+
+  engine::Ref<engine::Rigidbody2D> rig;
+  engine::Ref<engine::SpriteRenderer> sr;
+  engine::Ref<engine::Collider2D> col;
+
+  static void Fields(engine::FieldTable<EventModel>& t);
+
+  engine::Rigidbody2D* Rig() const { return rig.get(); }
+  // Flies to the world point pos, then actionCompleted (when set).
+  void Action(engine::Vector3 pos, std::function<void()> actionCompleted);
+  // The collider off, then a move to pos over kFly seconds, then actionCompleted (when set).
+  void MoveToTargetByPosition(engine::Vector3 pos, std::function<void()> actionCompleted);
+};
