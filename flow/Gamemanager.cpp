@@ -26,10 +26,7 @@
 #include "services/MyAnalytic.h"
 #include "ui/GamePlayUI.h"
 #include "ui/GamePopup.h"
-#if __has_include("pieces/Container.h")
 #include "pieces/Container.h"
-#define NESTWICK_HAS_CONTAINER 1
-#endif
 
 namespace Pellar_Tavlin::Control {
 
@@ -645,11 +642,7 @@ void Gamemanager::LoseChain() {
 }
 
 void Gamemanager::GameFollow(Container* container) {
-#ifdef NESTWICK_HAS_CONTAINER
   loseContainer = container;
-#else
-  (void)container;
-#endif
 }
 
 // ---- Requests --------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "pieces/BGProgress.h"
 #include "pieces/BackGround.h"
 #include "pieces/Ball.h"
+#include "pieces/Bomb.h"
 #include "pieces/Container.h"
 #include "pieces/DaughterOther.h"
 #include "pieces/Dog.h"
@@ -35,10 +36,6 @@
 #include "services/AdsManager.h"
 #include "services/MyAnalytic.h"
 #include "ui/GamePopup.h"
-#if __has_include("pieces/Bomb.h")
-#include "pieces/Bomb.h"
-#define NW_HAS_BOMB 1
-#endif
 
 using engine::Ref;
 using engine::SceneObject;
@@ -62,15 +59,8 @@ void SetParent(const Ref<T>& c, SceneObject* parent) {
   if (T* p = c.get()) p->gameObject()->SetParent(parent, true);
 }
 
-// The bomb behind a havoc, or null (also while the bomb's type is not part of the build).
-Bomb* BombOf(IHavoc* havoc) {
-#ifdef NW_HAS_BOMB
-  return dynamic_cast<Bomb*>(havoc);
-#else
-  (void)havoc;
-  return nullptr;
-#endif
-}
+// The bomb behind a havoc, or null.
+Bomb* BombOf(IHavoc* havoc) { return dynamic_cast<Bomb*>(havoc); }
 
 // Delivered keys, ring boxes and teddy bears stay where they rest when the level ends.
 bool IsKeptTarget(EBallType t) {
