@@ -12,6 +12,7 @@
 #include "ui/GamePopup.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupWin.h"
+#include "pieces/PlayerController.h"
 #include "ui/SkinPinResources.h"
 
 namespace Pellar_Tavlin::Control {
@@ -105,6 +106,7 @@ void GamePlayController::ShowPopupSkin() {
       hud->UpdateEventNoti();
     }
     me->ShowAdsBanner();
+    Manager()->UpdateSkinPlayers();
     // The live level's pins take the pin skin chosen meanwhile.
     LevelMap* map = Manager()->LevelMapCurrent();
     const Data::SkinPinData* skin = Data::SkinPinResources::Instance().GetSkinCurrent();
@@ -121,6 +123,8 @@ void GamePlayController::ShowPopupMission() {
     if (!me) return;
     me->HideAdsBanner();
     me->ShowAdsBanner();
+    if (LevelMap* map = Manager()->LevelMapCurrent())
+      if (PlayerController* player = map->Player()) player->UpdateSkinCurrent();
   });
 }
 

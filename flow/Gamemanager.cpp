@@ -26,7 +26,11 @@
 #include "services/MyAnalytic.h"
 #include "ui/GamePlayUI.h"
 #include "ui/GamePopup.h"
+#include "ui/PopupLose.h"
 #include "pieces/Container.h"
+#include "pieces/EContainerType.h"
+#include "pieces/PlayerController.h"
+#include "pieces/Thief.h"
 
 namespace Pellar_Tavlin::Control {
 
@@ -643,6 +647,45 @@ void Gamemanager::LoseChain() {
 
 void Gamemanager::GameFollow(Container* container) {
   loseContainer = container;
+}
+
+void Gamemanager::CameraRoom(engine::SceneObject* popup) {
+  if (!objCache) objCache = engine::SceneObject::Create("Obj Cache");
+  LevelMap* map = LevelMapCurrent();
+  CamFollow* rig = cameraFollow.get();
+  if (!popup || !map || !rig) return;
+  const bool isLose = popup->GetComponentInChildren<UI::PopupLose>(true) != nullptr;
+  rig->UpdateCamSize(true);
+  engine::Transform* cache = objCache->transform();
+  Thief* thief = map->ThiefObj();
+  if (isLose && thief && thief->Coin() > 0) {
+    cache->position(thief->transform()->position() + engine::Vector3(0.0f, 3.0f, 0.0f));
+  } else {
+    Container* container = loseContainer ? loseContainer.get() : map->ContainerObj();
+    PlayerController* player = container && container->player ? container->player.get() : map->Player();
+    if (!player) return;
+    const engine::Vector3 at = player->transform()->position();
+    float offset = 0.0f;
+    if (container && container->IsHasModel()) offset = (container->transform()->position().x - at.x) * 0.5f;
+    cache->position(engine::Vector3(at.x + offset, at.y + 3.0f, 0.0f));
+  }
+  objFollow = objCache;
+  // A ghost container's loss keeps the camera where it is.
+  Container* framed = loseContainer ? loseContainer.get() : map->ContainerObj();
+  if (isLose && framed && framed->type == Common::EContainerType::CONTAINER_GHOST) return;
+  rig->SetTarget(objFollow.get());
+  rig->StartRoom(objFollow.get(), popup);
+}
+
+void Gamemanager::UpdateSkinPlayers() {
+  LevelMap* map = LevelMapCurrent();
+  if (!map) return;
+  if (map->IsMorePlayer()) {
+    for (const engine::Ref<PlayerController>& ref : map->Players())
+      if (PlayerController* p = ref.get()) p->UpdateSkinCurrent();
+  } else if (PlayerController* p = map->Player()) {
+    p->UpdateSkinCurrent();
+  }
 }
 
 // ---- Requests --------------------------------------------------------------------------------------

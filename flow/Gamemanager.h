@@ -119,6 +119,11 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void GameWin(Common::EWinType type);
   void GameLose();
   void GameFollow(Container* container);
+  // Frames the result scene for a win or lose popup (its scene object): the camera moves to a point
+  // above the character the level ends on. Classic levels only so far.
+  void CameraRoom(engine::SceneObject* popup);
+  // Each player of the live classic level re-dresses in the current outfits.
+  void UpdateSkinPlayers();
 
   void GameNextLevel();
   void GameReplayLevel();

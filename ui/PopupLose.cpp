@@ -5,6 +5,7 @@
 #include "data/AudioManager.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "flow/Gamemanager.h"
 #include "services/AdjustLog.h"
 #include "services/AdsManager.h"
 #include "ui/GamePopup.h"
@@ -53,6 +54,8 @@ void PopupLose::Initialize(Callback actionClose, Callback actionReplay, SkipRequ
     b->onClick.AddListener(home);
   }
   if (PopupWin* win = GamePopup::Instance()->Get<PopupWin>()) win->Close();
+  // The camera frames the character the level ended on (when a level is being played).
+  if (auto* manager = engine::FindObjectOfType<Control::Gamemanager>()) manager->CameraRoom(gameObject());
 }
 
 void PopupLose::ReplayLevel() {

@@ -7,6 +7,7 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "data/util/Waits.h"
+#include "flow/Gamemanager.h"
 #include "live/RoyalPassGame.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/math/Random.h"
@@ -131,6 +132,8 @@ void PopupWin::Initialize(Callback actionClose, Callback actionNextLevel, Callba
 
   GamePopup* registry = GamePopup::Instance();
   if (PopupBase* lose = registry->Get<PopupLose>()) lose->Close();
+  // The camera frames the character the level ended on (when a level is being played).
+  if (auto* manager = engine::FindObjectOfType<Control::Gamemanager>()) manager->CameraRoom(gameObject());
 }
 
 void PopupWin::WireButtons() {

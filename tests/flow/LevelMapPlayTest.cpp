@@ -41,6 +41,7 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
 #include "ui/PlayerSkin.h"
+#include "ui/PopupLose.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -870,6 +871,66 @@ TEST_F(LevelMapTemplateTest, AnUnknownGoalIsALoadErrorNamingTheFileAndKey) {
   EXPECT_NE(t.error.find("level_map_bad_goal"), std::string::npos) << t.error;
   EXPECT_NE(t.error.find("type"), std::string::npos) << t.error;
   EXPECT_NE(t.error.find("LEVEL_KILL_ALL"), std::string::npos) << t.error;
+}
+
+}  // namespace
+
+// ---- The result camera --------------------------------------------------------------------------------
+
+namespace {
+
+// The win or lose popup frames the character the level ended on: halfway towards a modelled container,
+// above a thief who holds coins, and not at all for a ghost container's loss.
+TEST_F(LevelMapPlayTest, TheResultCameraFramesTheCharacterTheLevelEndedOn) {
+  using Pellar_Tavlin::Common::EContainerType;
+  struct Case {
+    const char* name;
+    bool lose, model, thiefCoins, ghost;
+    bool framed;
+    Vector3 at;
+  };
+  const Case cases[] = {
+      {"win, modelled container: halfway towards it", false, true, false, false, true, Vector3(2.0f, 4.0f, 0.0f)},
+      {"win, container without a model: above the player", false, false, false, false, true, Vector3(0.0f, 4.0f, 0.0f)},
+      {"lose with a thief holding coins: above the thief", true, true, true, false, true, Vector3(-3.0f, 5.0f, 0.0f)},
+      {"a ghost container's loss keeps the camera", true, true, false, true, false, Vector3()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLevel();
+    Container* pot = AddContainer(EBallType::BALL_COIN, Vector3(4.0f, 0.0f, 0.0f));
+    pot->isHasModel = c.model;
+    if (c.ghost) pot->type = EContainerType::CONTAINER_GHOST;
+    AddSpawner(EBallType::BALL_COIN, 2);
+    PlayerController* mother = AddPlayer("Mother");
+    mother->transform()->position(Vector3(0.0f, 1.0f, 0.0f));
+    SceneObject* thiefObject = Under("Thief");
+    thiefObject->transform()->position(Vector3(-3.0f, 2.0f, 0.0f));
+    thiefObject->AddComponent<::Thief>()->coin = c.thiefCoins ? 5 : 0;
+    Start();
+    Gamemanager* gm = Gamemanager::Instance();
+    gm->_levelMapCurrent = map;
+    gm->GameFollow(nullptr);
+    SceneObject* rigObject = SceneObject::Create("Rig");
+    auto* rig = rigObject->AddComponent<CamFollow>();
+    gm->cameraFollow = rig;
+    SceneObject* popup = SceneObject::Create("Popup");
+    if (c.lose) {
+      popup->SetActive(false);  // the screen's own set-up is not under test
+      popup->AddComponent<Pellar_Tavlin::UI::PopupLose>();
+    }
+    gm->CameraRoom(popup);
+    EXPECT_EQ(rig->BeginFollow(), c.framed);
+    if (c.framed) {
+      ASSERT_TRUE(gm->objFollow);
+      const Vector3 at = gm->objFollow->transform()->position();
+      EXPECT_NEAR(at.x, c.at.x, 1e-4f);
+      EXPECT_NEAR(at.y, c.at.y, 1e-4f);
+    }
+    engine::DestroyImmediate(rigObject);
+    engine::DestroyImmediate(popup);
+    gm->cameraFollow = nullptr;
+  }
 }
 
 }  // namespace
