@@ -30,6 +30,7 @@
 #include "pieces/Container.h"
 #include "pieces/EContainerType.h"
 #include "pieces/PlayerController.h"
+#include "pieces/Husband.h"
 #include "pieces/Thief.h"
 
 namespace Pellar_Tavlin::Control {
@@ -366,8 +367,55 @@ engine::Coroutine Gamemanager::WaitForShowLevelMap() {
   me = self.get();
   if (!me || !me->_levelCurrent) co_return;
   me->_levelMapCurrent = me->_levelCurrent->GetComponent<LevelMap>();
-  // The story cut scenes chosen by the level's cast come with the cast; none is due yet.
+  if (me->PlayStoryCutScene()) co_return;
   me->ShowLevel();
+}
+
+bool Gamemanager::PlayStoryCutScene() {
+  LevelMap* map = _levelMapCurrent.get();
+  if (!map) return false;
+  // The first rule that holds picks the scene; the hero levels' scenes come with the hero map.
+  struct Rule {
+    engine::Animator* scene = nullptr;
+    const char* stateName = "";
+    void (*store)(bool) = nullptr;
+  } rule;
+  const Container* pot = map->ContainerObj();
+  if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && !GameData::IsShowCutScene3() && map->ThiefObj())
+    rule = {cutScene3.get(), "Action", [](bool v) { GameData::IsShowCutScene3(v); }};
+  else if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && GameData::IsShowCutScene4() &&
+           !GameData::IsShowCutScene7() && pot && pot->type == Common::EContainerType::CONTAINER_INFUSIONBAG)
+    rule = {cutScene7.get(), "Action7", [](bool v) { GameData::IsShowCutScene7(v); }};
+  else if (GameData::IsShowCutScene() && !GameData::IsShowCutScene8() && map->HusbandObj())
+    rule = {cutScene8.get(), "Action8", [](bool v) { GameData::IsShowCutScene8(v); }};
+  engine::Animator* scene = rule.scene;
+  if (!scene) return false;
+  HideLiveLevelMaps();
+  Audio()->PauseAuido();
+  Audio()->PauseAuidoFx();
+  Audio()->PauseAudioMusic();
+  if (gamePlayController) gamePlayController->UIMove();
+  scene->gameObject()->SetActive(true);
+  scene->Play(rule.stateName);
+  const float length = Common::Extension::GetAnimationLenght(scene, rule.stateName, 1.0f);
+  engine::Ref<Gamemanager> self(this);
+  engine::Ref<engine::Animator> played(scene);
+  tweens::DelayedCall(length, [self, played, store = rule.store] {
+    store(true);
+    if (engine::Animator* a = played.get()) a->gameObject()->SetActive(false);
+    Gamemanager* me = self.get();
+    if (!me) return;
+    auto show = [self] {
+      Gamemanager* again = self.get();
+      if (!again) return;
+      Audio()->PauseAuido();
+      Audio()->PlayAudioBackGroundGamePlay();
+      again->ShowLevel();
+    };
+    if (HudController* c = me->gamePlayController.get()) c->Transition(show, nullptr);
+    else show();
+  }, false);
+  return true;
 }
 
 void Gamemanager::ShowLevel() {

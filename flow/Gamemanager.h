@@ -150,6 +150,9 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void LoseChain();
   bool IsShowRace() const;
   void ShowLevel();
+  // Plays the story cut scene the level's cast calls for, then shows the level; false when none is
+  // due (or its object is absent) and the level is to be shown at once.
+  bool PlayStoryCutScene();
   void HideLiveLevelMaps();
   void PlayCutSceneMenu();
   void OnLoadFailed();

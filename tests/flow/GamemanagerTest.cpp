@@ -559,3 +559,36 @@ TEST_F(GamemanagerTest, HomeIsRefusedWhileAWinIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A classic level with a husband plays his story once, after the room cut scene was seen: the level
+// shows when the clip ends (4 s without one) and the flag is stored; the next showing plays nothing.
+TEST_F(GamemanagerTest, AHusbandsFirstLevelPlaysHisStoryOnceBeforeTheLevel) {
+  GameData::IsShowCutScene(true);
+  GameData::LevelIndexCurrent(1);  // Level_2 holds a husband
+  auto scene = levels->LoadTemplate("gameplay_story");
+  ASSERT_TRUE(scene) << scene.error;
+  engine::SceneObject* obj = engine::Instantiate(scene.value);
+  gm = obj->Find("Gamemanager")->GetComponent<Gamemanager>();
+  engine::SceneObject* cut = obj->Find("CutScene8");
+  ASSERT_TRUE(StepUntil([&] { return cut->activeSelf(); }, kBound));
+  EXPECT_NE(gm->State(), EGameState::GAME_PLAYING);
+  EXPECT_FALSE(GameData::IsShowCutScene8());
+  ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
+  EXPECT_TRUE(GameData::IsShowCutScene8());
+  EXPECT_FALSE(cut->activeSelf());
+  EXPECT_EQ(LiveLevel(), "Level_2");
+  gm->ShowLevelMap();
+  bool playedAgain = false;
+  for (int frame = 0; frame < 60; ++frame) {  // a second's steps: the level is shown again in a few
+    Frames(1);
+    playedAgain = playedAgain || cut->activeSelf();
+  }
+  EXPECT_FALSE(playedAgain);
+  EXPECT_EQ(gm->State(), EGameState::GAME_PLAYING);
+  EXPECT_EQ(LiveLevel(), "Level_2");
+  EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
