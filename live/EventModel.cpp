@@ -1,5 +1,8 @@
 #include "live/EventModel.h"
 
+#include <algorithm>
+
+#include "platform/engine/object/Time.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/tweens/Shortcuts.h"
 #include "platform/tweens/Tweens.h"
@@ -34,4 +37,37 @@ void EventModel::MoveToTargetByPosition(engine::Vector3 pos, std::function<void(
   tweens::DOMove(transform(), pos, kFly).SetEase(tweens::Ease::OutExpo).OnComplete([actionCompleted] {
     if (actionCompleted) actionCompleted();
   });
+}
+
+void EventModel::MoveToTargetByRig(engine::Vector3 pos, std::function<void()> actionCompleted) {
+  engine::Rigidbody2D* body = rig.get();
+  if (body) tweens::DOKill(body->transform());
+  if (engine::Collider2D* c = col.get()) c->enabled(false);
+  if (!body) {
+    transform()->position(pos);
+    if (actionCompleted) actionCompleted();
+    return;
+  }
+  StartCoroutine(RigMove(engine::Vector2(pos.x, pos.y), std::move(actionCompleted)));
+}
+
+engine::Coroutine EventModel::RigMove(engine::Vector2 target, std::function<void()> actionCompleted) {
+  engine::Ref<EventModel> self(this);
+  for (;;) {
+    EventModel* me = self.get();
+    engine::Rigidbody2D* body = me ? me->rig.get() : nullptr;
+    if (!body) co_return;
+    const engine::Vector2 at = body->position();
+    const engine::Vector2 to = target - at;
+    const float distance = to.magnitude();
+    const float step = std::max(kRigSpeed, body->velocity().magnitude()) * engine::Time::fixedDeltaTime();
+    if (distance <= step) {
+      body->MovePosition(target);
+      break;
+    }
+    body->MovePosition(at + to * (step / distance));
+    co_await engine::WaitForFixedUpdate{};
+  }
+  co_await engine::WaitForFixedUpdate{};  // the last move lands at the next step
+  if (self && actionCompleted) actionCompleted();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/object/Coroutine.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
@@ -29,4 +30,11 @@ class EventModel : public engine::Behaviour {
   void Action(engine::Vector3 pos, std::function<void()> actionCompleted);
   // The collider off, then a move to pos over kFly seconds, then actionCompleted (when set).
   void MoveToTargetByPosition(engine::Vector3 pos, std::function<void()> actionCompleted);
+  // The body's tweens stopped and the collider off, then the body moves to pos at the larger of
+  // kRigSpeed units a second and its own speed, then actionCompleted (when set).
+  static constexpr float kRigSpeed = 15.0f;
+  void MoveToTargetByRig(engine::Vector3 pos, std::function<void()> actionCompleted);
+
+ private:
+  engine::Coroutine RigMove(engine::Vector2 target, std::function<void()> actionCompleted);
 };

@@ -10,6 +10,7 @@
 #include "flow/FxManager.h"
 #include "flow/Gamemanager.h"
 #include "flow/LevelMap.h"
+#include "live/EventModel.h"
 #include "pieces/BallDisplays.h"
 #include "pieces/DaughterOther.h"
 #include "pieces/Dog.h"
@@ -264,6 +265,20 @@ void Container::UpdateText(bool active) {
 // ---- Taking balls in --------------------------------------------------------------------------------
 
 void Container::OnTriggerEnterCheckEvent(SceneObject* go) {
+  // A live-event token comes to rest in the container.
+  if (OnLayer(go, Constant::LAYER_EVENT)) {
+    EventModel* token = go->GetComponentInParent<EventModel>(true);
+    if (!token) return;
+    engine::Ref<EventModel> held(token);
+    token->MoveToTargetByRig(PositionOf(center, transform()->position()), [held] {
+      EventModel* t = held.get();
+      engine::Rigidbody2D* body = t ? t->Rig() : nullptr;
+      if (!body) return;
+      body->velocity(engine::Vector2(0.0f, 0.0f));
+      body->gravityScale = 0.0f;
+    });
+    return;
+  }
   if (!OnLayer(go, Constant::LAYER_BALL)) return;
   Ball* ball = go->GetComponentInParent<Ball>(true);
   if (!ball) return;

@@ -13,6 +13,7 @@
 #include "pieces/Dog.h"
 #include "pieces/PetController.h"
 #include "pieces/Target.h"
+#include "pieces/Thief.h"
 #include "platform/tweens/Shortcuts.h"
 #include "ui/SkinResources.h"
 
@@ -157,6 +158,11 @@ void PlayerController::Init(LevelMap* levelMap) {
   if (levelMap && levelMap->GetComponentInChildren<Dog>()) {
     Use(idle_clothe, lose_clothe, win1_clothe, win2_clothe);
     UseSounds(soundIdleScare, soundLoseScare, soundWinScare);
+  }
+  // A couple in the thief's place: the couple set.
+  if (levelMap && dynamic_cast<Couple*>(levelMap->GetComponentInChildren<Thief>())) {
+    Use(idle_couple, lose_couple, win1_couple, win2_couple);
+    UseSounds(soundIdleCouple, soundLoseCouple, soundWinCouple);
   }
   Idle();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ContainerTestSupport.h"
+#include "live/EventModel.h"
 #include "pieces/BallDisplays.h"
 #include "pieces/Container.h"
 #include "pieces/DaughterOther.h"
@@ -402,6 +403,33 @@ TEST_F(ContainerTest, TheWinEffectSoundsAndShowsAtTheCentreOrItsOwnPoint) {
   // Without an effect template nothing is spawned and nothing fails.
   pot->fx = nullptr;
   pot->ShowFx();
+}
+
+// A live-event token that falls into the mouth is moved to the centre by its body and rests there:
+// still, with no gravity, its collider off. An object on the layer without a token is ignored.
+TEST_F(ContainerTest, AnEventTokenComesToRestAtTheCentre) {
+  SceneObject* tokenObj = SceneObject::Create("Token");
+  tokenObj->layer(engine::LayerMask::NameToLayer("Event"));
+  tokenObj->transform()->position(Vector3(3.0f, 4.0f, 0.0f));
+  auto* body = tokenObj->AddComponent<engine::Rigidbody2D>();
+  auto* collider = tokenObj->AddComponent<engine::CircleCollider2D>();
+  collider->radius = 0.2f;
+  auto* token = tokenObj->AddComponent<EventModel>();
+  token->rig = body;
+  token->col = collider;
+  SceneObject* stray = SceneObject::Create("Stray");
+  stray->layer(engine::LayerMask::NameToLayer("Event"));
+  pot->OnTriggerEnterCheckEvent(stray);  // nothing to move
+  pot->OnTriggerEnterCheckEvent(tokenObj);
+  EXPECT_FALSE(collider->enabled());
+  const Vector3 centre = pot->center->transform()->position();
+  ASSERT_TRUE(StepUntil([&] { return body->gravityScale == 0.0f; }, 120));
+  // Within a step's fall of the centre (gravity acts on the last move too), and it stays there.
+  const float arrived = (body->position() - engine::Vector2(centre.x, centre.y)).magnitude();
+  EXPECT_LT(arrived, 0.01f);
+  EXPECT_LT(body->velocity().magnitude(), 1e-3f);
+  Frames(30);
+  EXPECT_NEAR((body->position() - engine::Vector2(centre.x, centre.y)).magnitude(), arrived, 1e-4f);
 }
 
 TEST_F(ContainerTest, APotFollowsItsObject) {

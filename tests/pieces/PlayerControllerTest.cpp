@@ -14,7 +14,9 @@
 #include "pieces/Dog.h"
 #include "pieces/Husband.h"
 #include "pieces/PetController.h"
+#include "pieces/Bomb.h"
 #include "pieces/PlayerController.h"
+#include "pieces/Thief.h"
 #include "pieces/Target.h"
 
 using engine::SceneObject;
@@ -58,7 +60,7 @@ class PlayerControllerTest : public piecestest::LevelSceneTest {
   }
 };
 
-enum class Extra { None, FoodForMother, FoodForChild, FoodForDog, Dog, OwnTarget };
+enum class Extra { None, FoodForMother, FoodForChild, FoodForDog, Dog, Couple, OwnTarget };
 
 struct ChoiceCase {
   const char* name;
@@ -127,6 +129,9 @@ TEST_F(PlayerControllerTest, TheAnimationAndSoundSetForEachContainer) {
       {"a dog scares the character whatever the container", K::CONTAINER_NORMAL, B::BALL_COIN, Extra::Dog,
        "idle_clothe", "lose_clothe", "win1_clothe", "win2_clothe", "soundIdleScare", "soundLoseScare", "soundWinScare",
        true},
+      {"a couple in the thief's place takes the couple set", K::CONTAINER_NORMAL, B::BALL_COIN, Extra::Couple,
+       "idle_couple", "lose_couple", "win1_couple", "win2_couple", "soundIdleCouple", "soundLoseCouple",
+       "soundWinCouple", true},
       {"a personal target container wins over everything", K::CONTAINER_NORMAL, B::BALL_COIN, Extra::OwnTarget,
        "idle_container", "lose_container", "win1_container", "win2_container", "soundIdleContainer",
        "soundLoseContainer", "soundWinContainer", false},
@@ -148,6 +153,7 @@ TEST_F(PlayerControllerTest, TheAnimationAndSoundSetForEachContainer) {
                                                           : EPeopleType::PEOPLE_DOG;
     }
     if (c.extra == Extra::Dog) SceneObject::Create("Dog", level)->AddComponent<Dog>();
+    if (c.extra == Extra::Couple) SceneObject::Create("Couple", level)->AddComponent<Couple>();
     Container* own = nullptr;
     if (c.extra == Extra::OwnTarget) {
       own = InLevel("container_normal", Vector3(5.0f, 0.0f, 0.0f))->GetComponent<Container>();
@@ -231,7 +237,7 @@ TEST_F(PlayerControllerTest, WinAfterLoseDoesNothing) {
   EXPECT_EQ(PlayedCount("soundWinGold"), 0);
 }
 
-enum class Reaction { Lose, LoseLoopless, LoseDirty, LoseFire, LoseBallOut };
+enum class Reaction { Lose, LoseLoopless, LoseDirty, LoseFire, LoseBallOut, LoseBomb };
 
 struct LoseCase {
   const char* name;
@@ -274,6 +280,12 @@ TEST_F(PlayerControllerTest, EachLoseReactionPlaysItsAnimationAndSound) {
        "lose_FireToilet", false, "(none)", nullptr},
       {"not looping when asked", K::CONTAINER_NORMAL, B::BALL_COAL, P::PEOPLE_MOTHER, Reaction::LoseLoopless,
        "lose_coal", false, "soundLoseCoal", nullptr},
+      {"a bomb at a coin pot", K::CONTAINER_NORMAL, B::BALL_COIN, P::PEOPLE_MOTHER, Reaction::LoseBomb, "lose_bomb",
+       true, "(none)", nullptr},
+      {"a bomb at any other pot", K::CONTAINER_NORMAL, B::BALL_CANDY, P::PEOPLE_MOTHER, Reaction::LoseBomb,
+       "lose_bomb_have_child", true, "(none)", nullptr},
+      {"a bomb at the toilet burns", K::CONTAINER_NORMAL, B::BALL_PAPER_TOILET, P::PEOPLE_MOTHER, Reaction::LoseBomb,
+       "lose_FireToilet", false, "(none)", nullptr},
   };
   for (const LoseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,6 +315,12 @@ TEST_F(PlayerControllerTest, EachLoseReactionPlaysItsAnimationAndSound) {
       case Reaction::LoseBallOut:
         mother->LoseBallOut();
         break;
+      case Reaction::LoseBomb: {
+        SceneObject* bombObj = SceneObject::Create("Bomb", level);
+        bombObj->SetActive(false);  // only its kind matters here
+        mother->Lose(bombObj->AddComponent<Bomb>(), true);
+        break;
+      }
     }
     EXPECT_EQ(mother->state, EPlayerState::PLAYER_DIE);
     EXPECT_EQ(Playing(mother), c.animation);
