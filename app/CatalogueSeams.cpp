@@ -32,10 +32,8 @@ void InstallMenuRoomHooks() {
     if (m) m->Init();
   };
   rooms.showRoom = [](Data::DecorManager* m, std::function<void()> activeDecor) {
-    if (!m) return;
-    m->gameObject()->SetActive(true);
-    m->ShowDecorSellectCurrent();
-    Data::DecorController* room = m->GetDecorSellectCurrent();
+    // The menu's init call has already put the selected room on show.
+    Data::DecorController* room = m ? m->GetDecorSellectCurrent() : nullptr;
     if (!room) return;
     room->Init();
     room->DeactiveViewDecor();
