@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "data/Constant.h"
 #include "flow/LevelMap.h"
 #include "pieces/PiecesComponents.h"
@@ -29,6 +30,8 @@
 using namespace engine;
 
 namespace {
+
+using bench::ThreadSeconds;
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kFrames = 300;  // five seconds of pouring and reacting, every frame timed
@@ -56,12 +59,6 @@ std::vector<DropPlace> Layout(int count) {
     out.push_back({b2Vec2(x, y), fire});
   }
   return out;
-}
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 double Percentile(std::vector<double> v, double p) {

@@ -27,6 +27,7 @@
 #include <ctime>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Joint2D.h"
@@ -36,6 +37,9 @@
 using namespace engine;
 
 namespace {
+
+using bench::ThreadSeconds;
+using bench::Median;
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kWarmup = 60;   // steps before the window: the grid drops and starts to pile up
@@ -55,19 +59,6 @@ std::vector<b2Vec2> Layout(int count) {
     out.emplace_back(-4.7f + spacing * (0.5f + static_cast<float>(i % perRow)),
                      -4.7f + spacing * (0.5f + static_cast<float>(i / perRow)));
   return out;
-}
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
 // What both worlds hold. Bodies are dynamic; joints are hinges from a body to the one before it (or

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "app/Components.h"
 #include "app/Game.h"
 #include "data/Constant.h"
@@ -40,6 +41,9 @@ using namespace engine;
 
 namespace {
 
+using bench::ThreadSeconds;
+using bench::Median;
+
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kFrames = 240;      // 4 s
 constexpr int kCutFrame = 120;    // 2 s
@@ -47,19 +51,6 @@ constexpr int kFuseFrame = 150;   // 2.5 s; the blast follows one fuse cycle lat
 constexpr int kDrops = 300;
 constexpr int kRopes = 5;
 constexpr float kRadius = 0.1f;
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 // A piece a blast acts on: hidden when hit, pushed away from the centre.
 class Drop : public Behaviour, public IBomber {
