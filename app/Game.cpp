@@ -7,6 +7,10 @@
 #include "app/Resources.h"
 #include "core/Catalogue.h"
 #include "data/Constant.h"
+#include "flow/Launcher.h"
+#include "data/DataKey.h"
+#include "data/GameData.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/assets/AssetChecker.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/system/Application.h"
@@ -75,9 +79,27 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
 
 int CheckAllAssets(const std::string& assetsDir) {
   SetAssetRoots(assetsDir);
-  return engine::RunAssetChecker(assetsDir, Components(), AssetCheckSetup(assetsDir));
+  engine::ComponentRegistry& registry = Components();
+  // A runtime clears the layer names; levels and templates name their layers, so the game's table
+  // is filled again for the checker's own runtime.
+  std::unique_ptr<engine::Runtime> own;
+  if (!engine::Runtime::CurrentOrNull()) own = std::make_unique<engine::Runtime>();
+  Pellar_Tavlin::Common::Constant::UseLayerTable();
+  return engine::RunAssetChecker(assetsDir, registry, AssetCheckSetup(assetsDir));
 }
 
 engine::AssetDatabase& Assets() { return *database; }
+
+void StartAtLevel(int32_t n) {
+  using Pellar_Tavlin::Data::DataKey;
+  using Pellar_Tavlin::Data::GameData;
+  GameData::USER_AGREE_PRIVACY_KEY(true);
+  GameData::IsNewGame(false);
+  GameData::IsShowLevelTutorial(true);
+  GameData::IsShowIntro(true);
+  engine::PlayerPrefs::SetInt(std::string(DataKey::KEY_LEVEL_CURRENT.text), n);
+  engine::PlayerPrefs::SetInt(std::string(DataKey::KEY_LEVEL_INDEX_CURRENT.text), n - 1);
+  Pellar_Tavlin::Control::Launcher::LoadStoredData();
+}
 
 }  // namespace app

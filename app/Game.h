@@ -17,6 +17,10 @@ namespace app {
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir);
 // The asset database opened by RegisterGame.
 engine::AssetDatabase& Assets();
+// Stores a returning player at classic level n (consent given, tutorial and intro seen, the level
+// road at its n-th entry) and loads the stored data as the loading scene would, so that the gameplay
+// scene opens on that level. Story scenes keep their stored state.
+void StartAtLevel(int32_t n);
 // Points the asset libraries that read their own folders (skeletons, ...) at assetsDir.
 void SetAssetRoots(const std::string& assetsDir);
 // What the asset checker needs from the game: the resources table and the loaders of the sprite,

@@ -35,6 +35,7 @@ std::string UsageText() {
          "  --screenshot FILE   write the last frame as PNG\n"
          "  --input FILE        drive the run with an input script (taps, drags, keys, text, screenshots)\n"
          "  --template NAME     instantiate assets/templates/NAME.json into the start scene\n"
+         "  --level N           open the gameplay scene on classic level N, as a returning player\n"
          "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
          "Headless runs step fixed 1/60 s frames as fast as they can; without --frames or --seconds\n"
@@ -119,6 +120,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!needValue("a template name")) return r;
       if (value.empty()) return r.error = "--template: the template name is empty", r;
       o.templateName = value;
+    } else if (a == "--level") {
+      int32_t n = 0;
+      if (!needValue("a level number")) return r;
+      if (!ParseNumber(value, n) || n < 1) return r.error = "--level: '" + value + "' is not a level number (1 or more)", r;
+      o.level = n;
     } else if (a == "--log-level") {
       if (!needValue("a level")) return r;
       if (value != "info" && value != "warning" && value != "error" && value != "none")

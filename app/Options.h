@@ -25,6 +25,7 @@ struct Options {
   std::string screenshot;  // write the last frame here as PNG
   std::string input;       // headless input script
   std::string templateName;  // instantiate assets/templates/<name>.json into the start scene
+  std::optional<int32_t> level;  // open the gameplay scene on this classic level, as a returning player
 };
 
 struct ParseResult {

@@ -78,11 +78,16 @@ int Run(const app::Options& o, const std::string& binary) {
   if (headless) engine::Audio::UseNullOutput();
   else engine::Audio::OpenDevice();
   app::RegisterGame(runtime, assetsDir);
-  if (runtime.SceneName(o.scene).empty()) {
+  int scene = o.scene;
+  if (o.level) {
+    app::StartAtLevel(*o.level);
+    scene = 2;
+  }
+  if (runtime.SceneName(scene).empty()) {
     std::fprintf(stderr, "nestwick: --scene: no scene with index %d (0 to %d)\n", o.scene, runtime.SceneCount() - 1);
     return 2;
   }
-  runtime.LoadScene(o.scene);
+  runtime.LoadScene(scene);
   // Progress that cannot be kept is said plainly: as an error on stderr (a headless run then exits
   // 1) and in a dialog that stays up across scene changes until the player closes it.
   if (const std::string problem = engine::PlayerPrefs::SaveProblem(); !problem.empty()) {

@@ -81,16 +81,7 @@ void Launcher::Fail(std::string reason) {
   engine::Log::Error("Launcher: the data load stopped: " + _loadError);
 }
 
-engine::Coroutine Launcher::LoadDataRoutine() {
-  engine::Ref<Launcher> self(this);
-  _isLoadDataComplete = false;
-
-  // The analytics start (it answers later; nothing waits for it).
-  if (FirebaseApp* firebase = firebaseApp.get())
-    firebase->Init();
-  else
-    FirebaseApp::Instance()->Init();
-
+void Launcher::LoadStoredData() {
   // Stored progress, then the level lists (the stored ones, or the defaults built and stored).
   DataController::LoadLevelCurrent();
   DataController::LoadLevelBrainCurrent();
@@ -158,6 +149,19 @@ engine::Coroutine Launcher::LoadDataRoutine() {
 
   BridgeData::CheckLoopLevel();
   GameData::LevelCurrentObj(nullptr);
+}
+
+engine::Coroutine Launcher::LoadDataRoutine() {
+  engine::Ref<Launcher> self(this);
+  _isLoadDataComplete = false;
+
+  // The analytics start (it answers later; nothing waits for it).
+  if (FirebaseApp* firebase = firebaseApp.get())
+    firebase->Init();
+  else
+    FirebaseApp::Instance()->Init();
+
+  LoadStoredData();
 
   // The first level: the tutorial level held by the settings, or the current family's template.
   if (GameData::IsNewGame() || (GameData::LevelCurrent() == 1 && !GameData::IsShowLevelTutorial())) {

@@ -37,6 +37,10 @@ class Launcher : public engine::Behaviour {
   // Hands an empty job to a worker thread and completes on the main thread (at the next frame) once
   // it has run.
   static rx::Task<void> LoadFileData();
+  // The synchronous part of the load: stored progress, the level lists, the catalogues, the profile
+  // defaults and the stored settings; the level road checked for its loop. Also what a run that
+  // opens the gameplay scene directly needs first.
+  static void LoadStoredData();
   // Applies the stored music switch.
   void Setting();
 

@@ -1,4 +1,5 @@
 #include "flow/LevelMap.h"
+#include "flow/LevelSolution.h"
 
 #include "data/Config.h"
 #include "data/Constant.h"
@@ -688,6 +689,7 @@ void RegisterLevelEnumNames(engine::ComponentRegistry& registry) {
 void RegisterFlowComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::Control;
   Pellar_Tavlin::Common::RegisterLevelEnumNames(registry);
+  Pellar_Tavlin::Control::RegisterLevelSolution(registry);
   registry.Register<LevelMap>("LevelMap");
   RegisterGameStateNames(registry);
   registry.Register<Gamemanager>("Gamemanager");

@@ -311,7 +311,9 @@ class TemplateParser {
     TemplateComponent tc;
     tc.type = source_.registry->Find(typeName);
     if (!tc.type) Fail(path, where + ".type", "unknown component type '" + typeName + "'");
-    MergeFields(tc, c, path, {"type"});
+    MergeFields(tc, c, path, {"type", "fields"});
+    // Members whose names the entry's own keys take (a field called "type") go under "fields".
+    if (c.contains("fields")) MergeFields(tc, c["fields"], path, {});
     return tc;
   }
 

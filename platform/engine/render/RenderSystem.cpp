@@ -269,6 +269,9 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th, bool keepBackgroundAlp
       v.position = Vector2(vp.x + p.x * vp.w, vp.y + (1.0f - p.y) * vp.h);
     }
   };
+  // Screen-space canvases of this camera sorted below zero are its backdrop: drawn before the world.
+  for (Canvas* c : buf.cameraUnits)
+    if (c->EventCamera() == &cam && c->renderOrder() < 0) DrawCanvas(*c, &cam, tw, th);
   for (Renderer* r : RenderLists::Renderers()) {
     if (!(cam.cullingMask & (1 << r->gameObject()->layer()))) continue;
     if (cam.orthographic) {
@@ -290,9 +293,9 @@ void SdlRenderer::DrawCamera(Camera& cam, int tw, int th, bool keepBackgroundAlp
       Submit(m, clip);
     }
   }
-  // Canvases in front of this camera, and world-space canvases it sees.
+  // The other canvases of this camera in front of the world, and world-space canvases it sees.
   for (Canvas* c : buf.cameraUnits)
-    if (c->EventCamera() == &cam) DrawCanvas(*c, &cam, tw, th);
+    if (c->EventCamera() == &cam && c->renderOrder() >= 0) DrawCanvas(*c, &cam, tw, th);
   for (Canvas* c : buf.worldUnits)
     if (cam.cullingMask & (1 << c->gameObject()->layer())) DrawCanvas(*c, &cam, tw, th);
   Flush();

@@ -1,0 +1,91 @@
+// A shipped level played the way the runner plays it: the real gameplay scene for a returning player
+// at that level (story scenes already seen), the level's LevelSolution moves performed through the
+// input source by a SolutionPlayer, and frames stepped until the level map reports its outcome.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "StartUpRun.h"
+#include "app/Game.h"
+#include "app/SolutionPlayer.h"
+#include "data/DataController.h"
+#include "data/GameData.h"
+#include "flow/Gamemanager.h"
+#include "flow/LevelMap.h"
+#include "flow/LevelSolution.h"
+
+namespace level_run {
+
+enum class Outcome { None, Won, Lost };
+
+inline const char* Name(Outcome o) { return o == Outcome::Won ? "won" : o == Outcome::Lost ? "lost" : "undecided"; }
+
+class LevelRun : public startup_test::StartUpRun {
+ protected:
+  using GameData = Pellar_Tavlin::Data::GameData;
+  using LevelMap = Pellar_Tavlin::Control::LevelMap;
+  using LevelSolution = Pellar_Tavlin::Control::LevelSolution;
+
+  Outcome outcome = Outcome::None;
+  float playedSeconds = 0.0f;
+
+  // Opens the gameplay scene on shipped level n of the classic road. Story scenes and their popups are
+  // marked seen: this run is about the level alone.
+  LevelMap* OpenLevel(int n) {
+    prefs->values.clear();
+    Launch();
+    app::StartAtLevel(n);
+    GameData::IsShowCutScene(true);
+    GameData::IsShowCutScene2(true);
+    GameData::IsShowCutScene3(true);
+    GameData::IsShowCutScene4(true);
+    GameData::IsShowCutScene7(true);
+    GameData::IsShowCutScene8(true);
+    runtime->LoadScene(2);
+    LevelMap* map = nullptr;
+    auto* gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
+    const bool shown = StepUntil(
+        [&] {
+          map = engine::FindObjectOfType<LevelMap>();
+          gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
+          return map && gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING;
+        },
+        60 * 30);
+    if (!shown) return nullptr;
+    outcome = Outcome::None;
+    engine::Ref<LevelMap> ref(map);
+    map->ActionLevelWin += [this](Pellar_Tavlin::Common::EWinType) {
+      if (outcome == Outcome::None) outcome = Outcome::Won;
+    };
+    map->ActionLevelLose += [this] {
+      if (outcome == Outcome::None) outcome = Outcome::Lost;
+    };
+    return map;
+  }
+
+  // Performs the moves, then steps until the outcome is reported or the level's outcome time has
+  // passed after the last move. Returns the outcome; `error` holds a move that could not be made.
+  Outcome Play(LevelMap* map, const std::vector<Pellar_Tavlin::Control::SolutionStep>& steps, std::string& error) {
+    auto* solution = map->GetComponent<LevelSolution>();
+    if (!solution) {
+      error = map->gameObject()->name() + " has no LevelSolution";
+      return Outcome::None;
+    }
+    app::SolutionPlayer player(solution, steps);
+    playedSeconds = 0.0f;
+    int after = 0;
+    const int limit = static_cast<int>(solution->outcomeSeconds * 60.0f);
+    while (outcome == Outcome::None && after < limit) {
+      player.BeforeFrame(startup_test::kFrame);
+      runtime->Frame(startup_test::kFrame);
+      playedSeconds += startup_test::kFrame;
+      if (player.Finished()) ++after;
+      if (!player.error().empty()) break;
+    }
+    error = player.error();
+    return outcome;
+  }
+};
+
+}  // namespace level_run
