@@ -1,7 +1,7 @@
 // ClosingPopup: a screen whose only control so far is its close button. Pressing it closes the screen
 // and then runs actionClose when set (after closing, so the action may open the screen again). A
-// screen whose close action takes an argument declares its own actionClose, which the button leaves
-// alone: its own content decides what to pass back.
+// screen whose close action takes an argument declares its own actionClose and wires the button to
+// its own closing, which decides what to pass back (this actionClose is then never run).
 #pragma once
 
 #include <functional>

@@ -496,8 +496,7 @@ TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
   EXPECT_TRUE(GameData::IsShowCutScene());
   EXPECT_EQ(Logged("room_" + std::to_string(GameData::RoomIndexCurrent()) + "_unlock"), 1);
   EXPECT_NE(gm->State(), EGameState::GAME_PLAYING);
-  decor()->Close();
-  popups->popupDecorShowHandler->actionClose(true);
+  decor()->btnClose->Press();  // the player closes the room reveal
   ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
   EXPECT_FALSE(cut->activeSelf());
   EXPECT_EQ(LiveLevel(), "Level_1");

@@ -581,7 +581,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); }, false},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); }, true},
       {"ShowPopupFaceBook", "popup_facebook", &GamePopup::popupFacebookPrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupFaceBook(f.Called(tag, "actionClose"), f.Called(tag, "actionReceiveGift"));
