@@ -1,11 +1,16 @@
 #include "app/Game.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Components.h"
 #include "app/ProcessState.h"
 #include "app/Resources.h"
 #include "core/Catalogue.h"
+#include "data/Config.h"
 #include "data/Constant.h"
 #include "flow/Launcher.h"
 #include "data/DataKey.h"
@@ -57,6 +62,43 @@ void SetAssetRoots(const std::string& assetsDir) {
   l10n::LocalizationManager::SourceFolder(assetsDir + "/i18n");
 }
 
+std::string CheckLevelFamilies(const std::string& assetsDir) {
+  namespace fs = std::filesystem;
+  const fs::path config = fs::path(assetsDir) / "resources" / "Config.json";
+  const fs::path levels = fs::path(assetsDir) / "levels";
+  nlohmann::json j;
+  {
+    std::ifstream in(config);
+    if (!in) return config.string() + ": cannot read the file";
+    j = nlohmann::json::parse(in, nullptr, false);
+  }
+  if (!j.is_object()) return config.string() + ": malformed JSON";
+  // A key the asset leaves out keeps the settings' own default, which names levels too.
+  const Pellar_Tavlin::Data::Config defaults;
+  const struct {
+    const char* key;
+    const char* prefix;
+    int32_t fallback;
+  } families[] = {
+      {"levelMax", "Level_", defaults.levelMax},
+      {"levelCollectionMax", "LevelPuzzle_", defaults.levelCollectionMax},
+      {"levelOtherMax", "LevelOther_", defaults.levelOtherMax},
+      {"levelMissionMax", "LevelMission_", defaults.levelMissionMax},
+      {"levelBrainMax", "LevelBrain_", defaults.levelBrainMax},
+  };
+  for (const auto& f : families) {
+    const auto it = j.find(f.key);
+    const int64_t max = it != j.end() && it->is_number_integer() ? it->get<int64_t>() : f.fallback;
+    for (int64_t n = 1; n <= max; ++n) {
+      const std::string name = f.prefix + std::to_string(n);
+      if (!fs::is_regular_file(levels / (name + ".json")))
+        return config.string() + ": " + f.key + ": " + std::to_string(max) + " names level '" + name +
+               "', but " + (levels / (name + ".json")).string() + " is missing";
+    }
+  }
+  return {};
+}
+
 engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   engine::AssetCheckSetup setup;
   setup.declareResources = DeclareResources;
@@ -74,6 +116,7 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
     auto termErrors = l10n::LocalizationManager::LoadFolder(assetsDir + "/i18n");
     return termErrors.empty() ? std::string() : termErrors.front();
   });
+  setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
   return setup;
 }
 

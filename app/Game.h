@@ -26,6 +26,11 @@ void SetAssetRoots(const std::string& assetsDir);
 // What the asset checker needs from the game: the resources table and the loaders of the sprite,
 // skeleton and term folders (which read the roots SetAssetRoots set).
 engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir);
+// Each level family's maximum in resources/Config.json (levelMax: Level_1..levelMax, levelCollectionMax:
+// LevelPuzzle_, levelOtherMax: LevelOther_, levelMissionMax: LevelMission_, levelBrainMax: LevelBrain_)
+// names only level files that exist under levels/: "" when they all do, else the key and the first
+// missing file. Run by the asset checker.
+std::string CheckLevelFamilies(const std::string& assetsDir);
 // Loads every asset under assetsDir (templates, scenes, levels, resources, sounds, sprites, skeletons,
 // terms); prints the first error and returns 1 on it, 0 when everything loads.
 int CheckAllAssets(const std::string& assetsDir);

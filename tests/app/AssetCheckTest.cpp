@@ -41,6 +41,22 @@ void Edit(const fs::path& p, const std::string& what, const std::string& with) {
   WriteAll(p, text);
 }
 
+// Sets a whole-number key of a settings file to value (given as JSON text), whatever it held.
+void SetKey(const fs::path& p, const std::string& key, const std::string& value) {
+  const std::string text = ReadAll(p);
+  const std::regex number("\"" + key + "\": -?[0-9]+");
+  ASSERT_TRUE(std::regex_search(text, number)) << p << " has no whole-number " << key;
+  WriteAll(p, std::regex_replace(text, number, "\"" + key + "\": " + value, std::regex_constants::format_first_only));
+}
+
+// The number a whole-number key of a settings file holds.
+int KeyValue(const fs::path& p, const std::string& key) {
+  const std::string text = ReadAll(p);
+  std::smatch m;
+  const std::regex number("\"" + key + "\": (-?[0-9]+)");
+  return std::regex_search(text, m, number) ? std::stoi(m[1]) : -1;
+}
+
 class AssetCheckTest : public ::testing::Test {
  protected:
   fs::path tree;
@@ -86,7 +102,7 @@ TEST_F(AssetCheckTest, EachDamageFailsNamingItsFile) {
   };
   const Case cases[] = {
       {"a number field holding text",
-       [](const fs::path& t) { Edit(t / "resources/Config.json", "\"levelMax\": 5", "\"levelMax\": \"five\""); },
+       [](const fs::path& t) { SetKey(t / "resources/Config.json", "levelMax", "\"five\""); },
        "resources/Config.json: \\(root\\): levelMax: expected a whole number"},
       {"an unknown key in a settings asset",
        [](const fs::path& t) { Edit(t / "resources/Config.json", "\"levelMax\"", "\"levelMix\": 1, \"levelMax\""); },
@@ -157,6 +173,73 @@ TEST_F(AssetCheckTest, EachDamageFailsNamingItsFile) {
     EXPECT_NE(r.message.find(tree.string()), std::string::npos) << r.message;
     EXPECT_TRUE(std::regex_search(r.message, std::regex(c.expected))) << r.message;
   }
+}
+
+// Each level family's maximum names levels that exist. Over a small tree of settings and level files:
+// a maximum one past the files, a family whose first file is gone and a key left out (its default
+// names levels too) each fail naming the key and the missing file; maxima that the files cover pass.
+TEST(LevelFamilyCheckTest, AMaximumNamingAMissingLevelFailsNamingTheKeyAndTheFile) {
+  const fs::path t = fs::temp_directory_path() / ("nestwick-families-" + std::to_string(::getpid()));
+  fs::remove_all(t);
+  fs::create_directories(t / "resources");
+  fs::create_directories(t / "levels");
+  for (const char* name : {"Level_1", "Level_2", "LevelPuzzle_1", "LevelOther_1", "LevelMission_1", "LevelBrain_1"})
+    WriteAll(t / "levels" / (std::string(name) + ".json"), "{}");
+  const std::string all = R"("levelMax": 2, "levelCollectionMax": 1, "levelOtherMax": 1, "levelMissionMax": 1, "levelBrainMax": 1)";
+  struct Case {
+    const char* what;
+    std::string config;
+    const char* removed;   // a level file taken away first, or ""
+    std::string expected;  // "" when the check passes
+  };
+  const Case cases[] = {
+      {"every maximum covered", "{" + all + "}", "", ""},
+      {"no levels at all named", R"({"levelMax": 0, "levelCollectionMax": 0, "levelOtherMax": 0, "levelMissionMax": 0, "levelBrainMax": 0})", "", ""},
+      {"one classic level too many", "{" + std::regex_replace(all, std::regex("\"levelMax\": 2"), "\"levelMax\": 3") + "}", "",
+       "levelMax: 3 names level 'Level_3', but " + (t / "levels/Level_3.json").string() + " is missing"},
+      {"a puzzle family whose file is gone", "{" + all + "}", "LevelPuzzle_1",
+       "levelCollectionMax: 1 names level 'LevelPuzzle_1'"},
+      {"other levels", "{" + std::regex_replace(all, std::regex("\"levelOtherMax\": 1"), "\"levelOtherMax\": 2") + "}", "",
+       "levelOtherMax: 2 names level 'LevelOther_2'"},
+      {"missions", "{" + std::regex_replace(all, std::regex("\"levelMissionMax\": 1"), "\"levelMissionMax\": 4") + "}", "",
+       "levelMissionMax: 4 names level 'LevelMission_2'"},
+      {"brain teasers left to the default", "{" + std::regex_replace(all, std::regex(", \"levelBrainMax\": 1"), "") + "}", "",
+       "levelBrainMax: 100 names level 'LevelBrain_2'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(t / "resources/Config.json", c.config);
+    std::string removed;
+    if (*c.removed) {
+      removed = ReadAll(t / "levels" / (std::string(c.removed) + ".json"));
+      fs::remove(t / "levels" / (std::string(c.removed) + ".json"));
+    }
+    const std::string error = app::CheckLevelFamilies(t.string());
+    if (c.expected.empty()) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+      EXPECT_EQ(error.rfind((t / "resources/Config.json").string(), 0), 0u) << error;
+    }
+    if (*c.removed) WriteAll(t / "levels" / (std::string(c.removed) + ".json"), removed);
+  }
+  fs::remove_all(t);
+}
+
+// The checker runs that check over the game's tree: the shipped maxima are covered by the shipped
+// files, and one classic level past them fails the whole check with the key named.
+TEST_F(AssetCheckTest, TheCheckerFailsWhenTheClassicMaximumPassesTheShippedLevels) {
+  const fs::path config = tree / "resources/Config.json";
+  EXPECT_EQ(app::CheckLevelFamilies(tree.string()), "");
+  const int shipped = KeyValue(config, "levelMax");
+  ASSERT_GE(shipped, 1);
+  SetKey(config, "levelMax", std::to_string(shipped + 1));
+  const auto r = Check();
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("levelMax: " + std::to_string(shipped + 1) + " names level 'Level_" +
+                           std::to_string(shipped + 1) + "'"),
+            std::string::npos)
+      << r.message;
 }
 
 // The runner's form prints "assets ok" only when nothing failed, and the error alone on one line.

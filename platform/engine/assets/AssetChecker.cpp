@@ -127,6 +127,12 @@ AssetCheckResult CheckAssets(const std::string& assetsRoot, ComponentRegistry& r
   AssetDatabase db(assetsRoot, registry);
   if (setup.declareResources) setup.declareResources(db);
 
+  // The folders read as a whole go first: templates and levels name their sprites and skeletons, so
+  // a broken sheet is reported as itself rather than as the first template that misses a sprite.
+  for (const auto& [folder, check] : setup.folders) {
+    if (!check) continue;
+    if (std::string error = check(); !error.empty()) return fail(error);
+  }
   auto inFolder = [](const std::string& rel, const std::string& folder) { return StartsWith(rel, folder + "/"); };
   for (const std::string& rel : files) {
     ++result.checked;
@@ -168,7 +174,7 @@ AssetCheckResult CheckAssets(const std::string& assetsRoot, ComponentRegistry& r
     }
     if (!error.empty()) return fail(error);
   }
-  for (const auto& [folder, check] : setup.folders) {
+  for (const auto& check : setup.checks) {
     if (!check) continue;
     if (std::string error = check(); !error.empty()) return fail(error);
   }

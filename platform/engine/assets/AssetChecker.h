@@ -27,6 +27,9 @@ struct AssetCheckSetup {
   // Folders whose files a loader outside the engine reads as a whole (sprites, skeletons, terms):
   // the folder name under the root and a check that loads it and returns its first error, or empty.
   std::vector<std::pair<std::string, std::function<std::string()>>> folders;
+  // Checks across files, run once every file has loaded (a setting that names files, ...): each
+  // returns its first error, or empty.
+  std::vector<std::function<std::string()>> checks;
 };
 
 // Walks the whole folder: an unreadable folder or file, a dangling link or anything that is not a
