@@ -36,10 +36,12 @@ std::string UsageText() {
          "  --input FILE        drive the run with an input script (taps, drags, keys, text, screenshots)\n"
          "  --template NAME     instantiate assets/templates/NAME.json into the start scene\n"
          "  --level N           open the gameplay scene on classic level N, as a returning player\n"
+         "  --autoplay N        play the game by itself up to classic level N, one line per level\n"
          "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
          "Headless runs step fixed 1/60 s frames as fast as they can; without --frames or --seconds\n"
-         "they stop after 600 frames, or with --input once the script is done.\n";
+         "they stop after 600 frames, with --input once the script is done, with --autoplay once it has\n"
+         "won its last level or stopped on one (exit code 1).\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -125,6 +127,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!needValue("a level number")) return r;
       if (!ParseNumber(value, n) || n < 1) return r.error = "--level: '" + value + "' is not a level number (1 or more)", r;
       o.level = n;
+    } else if (a == "--autoplay") {
+      int32_t n = 0;
+      if (!needValue("a level number")) return r;
+      if (!ParseNumber(value, n) || n < 1)
+        return r.error = "--autoplay: '" + value + "' is not a level number (1 or more)", r;
+      o.autoplay = n;
     } else if (a == "--log-level") {
       if (!needValue("a level")) return r;
       if (value != "info" && value != "warning" && value != "error" && value != "none")
@@ -135,6 +143,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  // Both drive the pointer; one run takes one driver.
+  if (o.autoplay && !o.input.empty()) return r.error = "--autoplay and --input cannot be used together", r;
+  if (o.autoplay && (o.level || o.scene != 0 || !o.templateName.empty()))
+    return r.error = "--autoplay starts at the loading scene: it takes no --level, --scene or --template", r;
   return r;
 }
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Components.h"
 #include "app/Game.h"
 #include "app/InputScript.h"
@@ -125,7 +127,15 @@ int Run(const app::Options& o, const std::string& binary) {
   // A scripted headless run lasts until its last command is done (and the frame after it).
   if (headless && frameLimit < 0 && scripted)
     frameLimit = static_cast<int64_t>(std::ceil(script.EndTime() / step - 1e-6)) + 3;
-  if (headless && frameLimit < 0) frameLimit = 600;
+  // The autoplay lasts as long as it needs; its own stall bound ends a run that goes nowhere.
+  std::optional<app::Autoplay> autoplay;
+  if (o.autoplay)
+    autoplay.emplace(*o.autoplay, [](const std::string& line) {
+      std::fprintf(stdout, "%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  if (headless && frameLimit < 0 && !autoplay) frameLimit = 600;
+  auto running = [&] { return !runtime.quitRequested() && !(autoplay && autoplay->Done()); };
 
   int64_t frames = 0;
   // The window outlives the renderer that draws into it (textures must not outlive either).
@@ -156,6 +166,7 @@ int Run(const app::Options& o, const std::string& binary) {
   auto frame = [&](float dt) {
     const double now = runtime.time().unscaledTime;
     if (scripted) script.BeforeFrame(runtime, now);
+    if (autoplay) autoplay->BeforeFrame(runtime, dt);
     runtime.Frame(dt);
     if (scripted) script.AfterFrame(now, scriptShot);
   };
@@ -167,7 +178,7 @@ int Run(const app::Options& o, const std::string& binary) {
       renderer = engine::SdlRenderer::CreateOffscreen(engine::Window::kReferenceWidth, engine::Window::kReferenceHeight);
     if (renderer) renderer->UseForTargets();
     const bool drawEveryFrame = script.TakesScreenshots();
-    while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
+    while ((frameLimit < 0 || frames < frameLimit) && running()) {
       drawThisFrame = drawEveryFrame || frames + 1 == frameLimit;
       frame(step);
       ++frames;
@@ -184,7 +195,13 @@ int Run(const app::Options& o, const std::string& binary) {
                                                 engine::Window::kReferenceHeight));
     if (renderer) renderer->UseForTargets();
     auto last = std::chrono::steady_clock::now();
+    // A watched autoplay stays on its last screen a moment before the window closes.
+    std::optional<std::chrono::steady_clock::time_point> autoplayEnded;
     while ((frameLimit < 0 || frames < frameLimit) && !runtime.quitRequested()) {
+      if (autoplay && autoplay->Done()) {
+        if (!autoplayEnded) autoplayEnded = std::chrono::steady_clock::now();
+        if (std::chrono::steady_clock::now() - *autoplayEnded > std::chrono::seconds(3)) break;
+      }
       window.PollEvents(runtime);
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
@@ -206,6 +223,11 @@ int Run(const app::Options& o, const std::string& binary) {
   std::fprintf(stderr, "nestwick: ran %lld frames (%.2f s of game time), scene %d\n", static_cast<long long>(frames),
                runtime.time().time, runtime.ActiveScene().buildIndex);
   if (!shotOk) return 1;
+  if (autoplay && !autoplay->Done()) {
+    std::fprintf(stdout, "autoplay: stopped before level %d was won\n", *o.autoplay);
+    return 1;
+  }
+  if (autoplay && autoplay->ExitCode() != 0) return autoplay->ExitCode();
   if (engine::Log::ErrorCount() > 0) {
     std::fprintf(stderr, "nestwick: %lld errors were logged\n", static_cast<long long>(engine::Log::ErrorCount()));
     return 1;

@@ -19,6 +19,10 @@ TEST(OptionsTest, AcceptsEveryOptionInBothForms) {
   EXPECT_EQ(r.options.assetsDir, "/a");
   EXPECT_EQ(*r.options.seed, 42u);
   EXPECT_EQ(r.options.logLevel, "warning");
+  EXPECT_FALSE(r.options.autoplay);
+  auto a = ParseOptions({"--headless", "--autoplay", "5", "--screenshot", "win.png"});
+  ASSERT_TRUE(a.ok()) << a.error;
+  EXPECT_EQ(*a.options.autoplay, 5);
 }
 
 TEST(OptionsTest, BadUsageNamesTheOption) {
@@ -41,6 +45,11 @@ TEST(OptionsTest, BadUsageNamesTheOption) {
       {{"--log-level", "loud"}, "--log-level: 'loud' is not one of info, warning, error, none"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--data-dir="}, "--data-dir: the directory is empty"},
+      {{"--autoplay", "0"}, "--autoplay: '0' is not a level number (1 or more)"},
+      {{"--autoplay", "x"}, "--autoplay: 'x' is not a level number (1 or more)"},
+      {{"--autoplay", "3", "--input", "a.input"}, "--autoplay and --input cannot be used together"},
+      {{"--autoplay=3", "--level", "2"},
+       "--autoplay starts at the loading scene: it takes no --level, --scene or --template"},
   };
   for (const auto& c : cases) {
     auto r = ParseOptions(c.args);
