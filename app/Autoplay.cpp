@@ -193,6 +193,16 @@ const std::vector<Autoplay::Rule>& Autoplay::Rules() {
 Autoplay::Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print)
     : lastLevel_(lastLevel), print_(std::move(print)) {}
 
+Autoplay::~Autoplay() { LeaveLevel(); }
+
+void Autoplay::LeaveLevel() {
+  if (LevelMap* map = level_.map.get()) {
+    map->ActionLevelWin -= engine::Action<Pellar_Tavlin::Common::EWinType>::Keyed(this, [](Pellar_Tavlin::Common::EWinType) {});
+    map->ActionLevelLose -= engine::Action<>::Keyed(this, [] {});
+  }
+  level_.map = nullptr;
+}
+
 std::string Autoplay::LevelName() const {
   return level_.tutorial ? std::string("tutorial") : "level " + std::to_string(level_.level);
 }
@@ -223,6 +233,8 @@ LevelMap* Autoplay::NewPlayableLevel() const {
 void Autoplay::StartLevel() {
   LevelMap* map = NewPlayableLevel();
   if (!map) return;
+  // The map before lives to the end of its frame; what it reports now is not this level's.
+  LeaveLevel();
   level_ = LevelPlay{};
   level_.map = map;
   level_.tutorial = !GameData::IsShowLevelTutorial();

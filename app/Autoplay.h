@@ -44,6 +44,10 @@ class Autoplay {
 
   // Plays until classic level `lastLevel` is won. `print` receives each level line and the verdict.
   Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print);
+  // Leaves the level map it listens to: a map that reports after the driver is gone reaches nothing.
+  ~Autoplay();
+  Autoplay(const Autoplay&) = delete;
+  Autoplay& operator=(const Autoplay&) = delete;
 
   // Before each frame of `dt` seconds (unscaled): watches the screen and acts.
   void BeforeFrame(engine::Runtime& runtime, float dt);
@@ -85,6 +89,8 @@ class Autoplay {
   // The level map shown and playable that is not the one under way, or null.
   Pellar_Tavlin::Control::LevelMap* NewPlayableLevel() const;
   void StartLevel();
+  // Stops hearing the outcome of the map under way.
+  void LeaveLevel();
   // Moves the level under way on and reports its outcome.
   void StepLevel(float dt);
   void Fail(const std::string& why);

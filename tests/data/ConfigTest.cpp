@@ -1,5 +1,9 @@
 // The settings asset: the values a silent asset leaves, the authored asset loading through its
 // table, the derived level tests, and remote settings that apply safely key by key.
+#include <filesystem>
+#include "app/Components.h"
+#include "app/Game.h"
+#include "platform/engine/system/Application.h"
 #include "data/Config.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +80,11 @@ TEST_F(ConfigTest, SilentAssetLeavesTheInitialValues) {
 }
 
 TEST_F(ConfigTest, TheGamesAssetLoadsByPathThroughItsTable) {
-  engine::AssetDatabase db(NESTWICK_ASSETS_DIR);
+  // The settings name the tutorial level, a template of the game's own components.
+  app::SetAssetRoots(NESTWICK_ASSETS_DIR);
+  // Its pieces name sounds, found under the assets path.
+  engine::Application::SetPaths(std::filesystem::temp_directory_path().string(), NESTWICK_ASSETS_DIR);
+  engine::AssetDatabase db(NESTWICK_ASSETS_DIR, app::Components());
   Catalogues::UseDatabase(&db);
   Config& c = Config::Instance();
   EXPECT_EQ(&Config::Instance(), &c);
@@ -84,6 +92,9 @@ TEST_F(ConfigTest, TheGamesAssetLoadsByPathThroughItsTable) {
   const auto direct = db.Load<Config>("Config");
   ASSERT_TRUE(direct) << direct.error;
   EXPECT_EQ(Config::LevelMax(), direct.value->levelMax);
+  ASSERT_NE(Config::LevelTut(), nullptr) << "a new game has a tutorial level to start on";
+  ASSERT_FALSE(Config::LevelTut()->Root().components.empty());
+  EXPECT_EQ(Config::LevelTut()->Root().components.front().type->Name(), "LevelMap");
   EXPECT_FALSE(Config::AdmobBannerId().empty());
   EXPECT_EQ(Config::AdmobBannerId(), Config::AdmobAndroidBannerId());
 }

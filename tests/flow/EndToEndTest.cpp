@@ -6,6 +6,7 @@
 // it without help.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "StartUpRun.h"
@@ -203,20 +204,27 @@ TEST_F(EndToEndTest, TheAutoplayDriverStopsOnALostLevelAndOnAStall) {
       {"lost", -1, "level 1: lost after 1 of its moves"},
       {"stall", 3, "the game: stalled, nothing happened for 5.0 s"},
   };
+  engine::Ref<LevelMap> shown(map);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.scene >= 0) runtime->LoadScene(c.scene);
     std::vector<std::string> lines;
-    app::Autoplay autoplay(3, [&lines](const std::string& line) { lines.push_back(line); });
-    autoplay.stallSeconds = 5.0f;
-    for (int i = 0; i < 10 * kMinute && !autoplay.Done(); ++i) {
-      autoplay.BeforeFrame(*runtime, startup_test::kFrame);
+    auto autoplay = std::make_unique<app::Autoplay>(3, [&lines](const std::string& line) { lines.push_back(line); });
+    autoplay->stallSeconds = 5.0f;
+    for (int i = 0; i < 10 * kMinute && !autoplay->Done(); ++i) {
+      autoplay->BeforeFrame(*runtime, startup_test::kFrame);
       runtime->Frame(startup_test::kFrame);
     }
-    ASSERT_TRUE(autoplay.Done());
-    EXPECT_EQ(autoplay.ExitCode(), 1);
+    ASSERT_TRUE(autoplay->Done());
+    EXPECT_EQ(autoplay->ExitCode(), 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+    // Gone, the driver hears nothing more from the map it played.
+    autoplay.reset();
+    if (LevelMap* m = shown.get()) {
+      m->ActionLevelLose();
+      m->ActionLevelWin(Pellar_Tavlin::Common::EWinType::WIN_NORMAL);
+    }
   }
 }
 

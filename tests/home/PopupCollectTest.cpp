@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LevelComponents.h"
 #include "core/Catalogue.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
@@ -30,16 +31,15 @@ namespace {
 class PopupCollectTest : public uitest::ScreenTest {
  protected:
   GamePopup* registryPopup = nullptr;
-  engine::ComponentRegistry catalogueTypes;  // the skin catalogues read their enums by name
   std::unique_ptr<engine::AssetDatabase> assets;
   std::vector<std::string> closed;
 
   void SetUp() override {
     ScreenTest::SetUp();
-    engine::RegisterEngineComponents(catalogueTypes);
-    skeleton::RegisterSkeletonComponents(catalogueTypes);
-    RegisterOutfitComponents(catalogueTypes);
-    assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, catalogueTypes);
+    // The skin catalogues read their enums by name; the settings name the tutorial level.
+    if (!registry.Find("PlayerSkinUI")) RegisterOutfitComponents(registry);
+    testsupport::RegisterLevelComponents(registry);
+    assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/LevelComponents.h"
 #include "home/PopupDecor.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/Texture.h"
@@ -25,6 +26,8 @@ class RoomRenderTest : public HomeTest {
   void SetUp() override {
     HomeTest::SetUp();
     // The shipped catalogues instead of the small one.
+    // The shipped settings name the tutorial level, a template of pieces and the level flow.
+    testsupport::RegisterLevelComponents(registry);
     game = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Data::Catalogues::UseDatabase(game.get());
     Data::Catalogue<Data::DecorResource>::Set(nullptr);
