@@ -55,7 +55,8 @@ void GamePlayUI::Fields(engine::FieldTable<GamePlayUI>& t) {
       .Ref("brainModeNoti", &GamePlayUI::brainModeNoti)
       .Ref("btnBrainMode", &GamePlayUI::btnBrainMode)
       .Ref("btnTask", &GamePlayUI::btnTask)
-      .Ref("notiTask", &GamePlayUI::notiTask);
+      .Ref("notiTask", &GamePlayUI::notiTask)
+      .Ref("eventButton", &GamePlayUI::eventButton);
 }
 
 void GamePlayUI::Initialize() {
