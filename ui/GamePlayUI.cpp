@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "data/util/Waits.h"
+#include "flow/BGController.h"
 #include "live/RoyalPassGame.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/l10n/Localize.h"
@@ -225,5 +226,9 @@ void GamePlayUI::ShowOutfitUnlock(std::function<void()> actionCompleted) {
 }
 
 void GamePlayUI::UpdateTime() { Show(missionNoti, true); }
+
+void GamePlayUI::UpdateBG() {
+  if (auto* backdrop = engine::FindObjectOfType<Pellar_Tavlin::Control::BGController>()) backdrop->UpdateBG();
+}
 
 }  // namespace Pellar_Tavlin::UI

@@ -79,6 +79,8 @@ class GamePlayUI : public engine::Behaviour {
   void Transition(std::function<void()> action, std::function<void()> actionCompleted);
   void UIMove();
   void UIDefaut();
+  // A new backdrop picture on the scene's backdrop (nothing when the scene has none).
+  void UpdateBG();
   void UpdateSkinNoti();
   void UpdateMissionNoti();
   void UpdateEventNoti();
