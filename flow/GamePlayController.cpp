@@ -240,7 +240,9 @@ void GamePlayController::UIDefaut() {
   if (UI::GamePlayUI* hud = gamePlayUI.get()) hud->UIDefaut();
 }
 
-void GamePlayController::UpdateBG() {}
+void GamePlayController::UpdateBG() {
+  if (UI::GamePlayUI* hud = gamePlayUI.get()) hud->UpdateBG();
+}
 
 void GamePlayController::UpdateLevelTargetText(Common::ELevelTargetType type) {
   if (UI::GamePlayUI* hud = gamePlayUI.get()) hud->UpdateLevelTargetText(type);

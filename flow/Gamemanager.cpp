@@ -94,6 +94,7 @@ void Gamemanager::Fields(engine::FieldTable<Gamemanager>& t) {
       .Field("cutScene4", &Gamemanager::cutScene4)
       .Field("cutScene7", &Gamemanager::cutScene7)
       .Field("cutScene8", &Gamemanager::cutScene8)
+      .Field("travelCutScenes", &Gamemanager::travelCutScenes)
       .Field("levelTransform", &Gamemanager::levelTransform)
       .Field("state", &Gamemanager::state)
       .Field("effect", &Gamemanager::effect)
@@ -318,6 +319,36 @@ void Gamemanager::StartShow() {
   // A newer request replaces a wait still pending, so one level is instanced, not two.
   _showRoutine.Stop();
   _showRoutine = StartCoroutine(WaitForShowLevelMap());
+}
+
+void Gamemanager::ShowCutSceneTravel(int32_t index, std::function<void()> actionCompleted) {
+  engine::Animator* scene = index >= 0 && index < static_cast<int32_t>(travelCutScenes.size())
+                                ? travelCutScenes[static_cast<std::size_t>(index)].Animator()
+                                : nullptr;
+  if (!scene) {
+    engine::Log::Warning("Gamemanager: no travel cut scene " + std::to_string(index));
+    if (actionCompleted) actionCompleted();
+    return;
+  }
+  const std::string state = travelCutScenes[static_cast<std::size_t>(index)].CutSceneName();
+  HideLiveLevelMaps();
+  Audio()->PauseAuido();
+  Audio()->PauseAuidoFx();
+  Audio()->PauseAudioMusic();
+  if (gamePlayController) gamePlayController->UIMove();
+  scene->gameObject()->SetActive(true);
+  scene->Play(state);
+  const float length = Common::Extension::GetAnimationLenght(scene, state, 1.0f);
+  engine::Ref<Gamemanager> self(this);
+  engine::Ref<engine::Animator> played(scene);
+  tweens::DelayedCall(length, [self, played, actionCompleted] {
+    Gamemanager* me = self.get();
+    if (!me) return;
+    if (engine::Animator* a = played.get()) a->gameObject()->SetActive(false);
+    if (me->gamePlayController) me->gamePlayController->UIDefaut();
+    if (LevelMap* map = me->_levelMapCurrent.get()) map->gameObject()->SetActive(true);
+    if (actionCompleted) actionCompleted();
+  });
 }
 
 void Gamemanager::PlayCutSceneMenu() {

@@ -17,6 +17,7 @@
 #include "flow/LevelMap.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/media/Animator.h"
+#include "pieces/TravelCutScene.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/tweens/Sequence.h"
 
@@ -57,6 +58,7 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   engine::Ref<engine::Animator> cutScene4;
   engine::Ref<engine::Animator> cutScene7;
   engine::Ref<engine::Animator> cutScene8;
+  std::vector<TravelCutScene> travelCutScenes;  // played on request by index
   engine::Ref<engine::Transform> levelTransform;
   EGameState state = EGameState::GAME_START;
   EGameLoadData eGameLoadData = EGameLoadData::GAME_DATA_LOADING;
@@ -124,6 +126,12 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void CameraRoom(engine::SceneObject* popup);
   // Each player of the live classic level re-dresses in the current outfits.
   void UpdateSkinPlayers();
+
+  // Plays travel cut scene `index` over the level: the level hides, sounds, effects and music pause
+  // and the HUD slides out while it runs; after its clip the scene hides, the HUD and the level come
+  // back and actionCompleted runs. An index with no scene (or no animator) warns and runs
+  // actionCompleted at once.
+  void ShowCutSceneTravel(int32_t index, std::function<void()> actionCompleted);
 
   void GameNextLevel();
   void GameReplayLevel();

@@ -3,6 +3,7 @@
 #include "live/CountryItem.h"
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
+#include "live/EventButton.h"
 #include "live/ECountryCode.h"
 #include "live/GameGiftCode.h"
 #include "live/GiftCodeData.h"
@@ -17,6 +18,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::CountryView>("CountryView");
   registry.Register<UI::CountryItem>("CountryItem");
   registry.Register<UI::GameGiftCode>("GameGiftCode");
+  UI::RegisterEventButton(registry);
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
   // The bank reminder asks the bank's clock from now on.

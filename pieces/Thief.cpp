@@ -1,5 +1,6 @@
 #include "pieces/Thief.h"
 
+#include "flow/FxManager.h"
 #include "platform/skeleton/Skeleton.h"
 
 void Thief::Fields(engine::FieldTable<Thief>& t) {
@@ -35,7 +36,8 @@ void Couple::Fields(engine::FieldTable<Couple>& t) {
   t.Inherit<Thief>()
       .Field("couple", &Couple::couple)
       .Field("skin1", &Couple::skin1, std::string("skin1"))
-      .Field("skin2", &Couple::skin2, std::string("skin2"));
+      .Field("skin2", &Couple::skin2, std::string("skin2"))
+      .Field("fxChangeSkin", &Couple::fxChangeSkin);
 }
 
 void Couple::Awake() {
@@ -53,6 +55,10 @@ void Couple::UseSkin(const std::string& name) {
 
 void Couple::ChangeSkin() {
   if (isLose || !gameObject()->activeInHierarchy()) return;
+  if (fxChangeSkin)
+    if (FxManager* fx = FxManager::Instance())
+      fx->CreateFx(fxChangeSkin, transform()->position() + engine::Vector3(0.0f, kChangeSkinFxHeight, 0.0f), true,
+                   kChangeSkinFxRelease);
   StartCoroutine(ChangeSkinLater());
 }
 

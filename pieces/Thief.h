@@ -9,6 +9,7 @@
 #include "pieces/AnimatorComponent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/assets/Template.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 class Thief : public engine::Behaviour {
@@ -36,15 +37,19 @@ class Couple : public Thief {
  public:
   // Seconds between the change effect and the new clothes.
   static constexpr float kChangeSkinDelay = 0.5f;
+  static constexpr float kChangeSkinFxHeight = 2.5f;
+  static constexpr float kChangeSkinFxRelease = 3.0f;
 
   engine::Ref<skeleton::SkeletonAnimation> couple;
   std::string skin1 = "skin1", skin2 = "skin2";
+  std::shared_ptr<const engine::Template> fxChangeSkin;  // shown 2.5 units above the couple as the clothes change
 
   static void Fields(engine::FieldTable<Couple>& t);
 
   void Awake() override;
 
-  // Puts on skin2 after a short delay; nothing once the couple has lost.
+  // Shows fxChangeSkin above the couple (released after 3 s) and puts on skin2 after a short delay;
+  // nothing once the couple has lost.
   void ChangeSkin();
 
  private:

@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "data/util/Waits.h"
+#include "flow/BGController.h"
 #include "live/RoyalPassGame.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/l10n/Localize.h"
@@ -55,7 +56,8 @@ void GamePlayUI::Fields(engine::FieldTable<GamePlayUI>& t) {
       .Ref("brainModeNoti", &GamePlayUI::brainModeNoti)
       .Ref("btnBrainMode", &GamePlayUI::btnBrainMode)
       .Ref("btnTask", &GamePlayUI::btnTask)
-      .Ref("notiTask", &GamePlayUI::notiTask);
+      .Ref("notiTask", &GamePlayUI::notiTask)
+      .Ref("eventButton", &GamePlayUI::eventButton);
 }
 
 void GamePlayUI::Initialize() {
@@ -224,5 +226,9 @@ void GamePlayUI::ShowOutfitUnlock(std::function<void()> actionCompleted) {
 }
 
 void GamePlayUI::UpdateTime() { Show(missionNoti, true); }
+
+void GamePlayUI::UpdateBG() {
+  if (auto* backdrop = engine::FindObjectOfType<Pellar_Tavlin::Control::BGController>()) backdrop->UpdateBG();
+}
 
 }  // namespace Pellar_Tavlin::UI

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "live/EventButton.h"
 #include "ui/PopupBase.h"
 
 namespace l10n {
@@ -50,6 +51,7 @@ class GamePlayUI : public engine::Behaviour {
   engine::Ref<engine::Label> txtProcess;
   engine::Ref<engine::Image> imgProcess;
   engine::Ref<engine::SceneObject> eventNoti;
+  engine::Ref<EventButton> eventButton;  // where collected event tokens fly to
   engine::Ref<engine::SceneObject> btnSkip;
   engine::Ref<engine::SceneObject> btnBack;
   engine::Ref<l10n::LocalizationParamsManager> txtLevelParam;
@@ -77,6 +79,8 @@ class GamePlayUI : public engine::Behaviour {
   void Transition(std::function<void()> action, std::function<void()> actionCompleted);
   void UIMove();
   void UIDefaut();
+  // A new backdrop picture on the scene's backdrop (nothing when the scene has none).
+  void UpdateBG();
   void UpdateSkinNoti();
   void UpdateMissionNoti();
   void UpdateEventNoti();

@@ -591,3 +591,34 @@ TEST_F(GamemanagerTest, AHusbandsFirstLevelPlaysHisStoryOnceBeforeTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A travel cut scene plays over the level: the level hides while it runs (4 s without a clip), then
+// it comes back and the caller goes on; an index with no scene goes on at once.
+TEST_F(GamemanagerTest, ATravelCutScenePlaysOverTheLevelThenHandsBack) {
+  GameData::IsShowCutScene(true);
+  auto scene = levels->LoadTemplate("gameplay_travel");
+  ASSERT_TRUE(scene) << scene.error;
+  engine::SceneObject* obj = engine::Instantiate(scene.value);
+  gm = obj->Find("Gamemanager")->GetComponent<Gamemanager>();
+  engine::SceneObject* travel = obj->Find("Travel0");
+  ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
+  engine::SceneObject* level = gm->LevelMapCurrent()->gameObject();
+  int done = 0;
+  gm->ShowCutSceneTravel(0, [&] { ++done; });
+  EXPECT_TRUE(travel->activeSelf());
+  EXPECT_FALSE(level->activeSelf());
+  Frames(60);
+  EXPECT_EQ(done, 0);
+  ASSERT_TRUE(StepUntil([&] { return done == 1; }, kBound));
+  EXPECT_FALSE(travel->activeSelf());
+  EXPECT_TRUE(level->activeSelf());
+  gm->ShowCutSceneTravel(3, [&] { ++done; });
+  EXPECT_EQ(done, 2);
+  Frames(10);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace

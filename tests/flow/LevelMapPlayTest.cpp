@@ -40,6 +40,11 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "flow/GamePlayController.h"
+#include "live/EventButton.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "ui/GamePlayUI.h"
 #include "ui/PlayerSkin.h"
 #include "ui/PopupLose.h"
 
@@ -709,6 +714,67 @@ TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
   EXPECT_EQ(events->EventCurrent()->CountCurrent(), 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT_EVENT_NOEL2026"), 2);
   Pellar_Tavlin::Data::Config::IsHaveEvent(false);
+}
+
+TEST_F(LevelMapPlayTest, TheEventTokenFliesToTheHudEventButtonAndCountsAfterItsPulse) {
+  Pellar_Tavlin::Data::Config::IsHaveEvent(true);
+  auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
+  events->model = Fixture("event_token");
+  events->eventCurrent = Pellar_Tavlin::Data::EventItem{"EVENT_NOEL", 2026, 2};
+  // The level's camera and a screen-overlay HUD whose event button sits up and to the left.
+  SceneObject* camObj = SceneObject::Create("Main Camera");
+  camObj->transform()->position(Vector3(0.0f, 0.0f, -10.0f));
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 9.6f;
+  SceneObject* canvas = SceneObject::CreateUI("Hud");
+  canvas->AddComponent<engine::Canvas>();
+  SceneObject* buttonObj = SceneObject::CreateUI("BtnEvent");
+  buttonObj->SetParent(canvas);
+  buttonObj->transform()->position(Vector3(120.0f, 1100.0f, 0.0f));
+  SceneObject* iconObj = SceneObject::CreateUI("Icon");
+  iconObj->SetParent(buttonObj);
+  auto* button = buttonObj->AddComponent<Pellar_Tavlin::UI::EventButton>();
+  button->icon = iconObj->AddComponent<engine::Label>();
+  auto* hud = canvas->AddComponent<Pellar_Tavlin::UI::GamePlayUI>();
+  hud->enabled(false);
+  hud->eventButton = button;
+  auto* controller = canvas->AddComponent<Pellar_Tavlin::Control::GamePlayController>();
+  controller->enabled(false);
+  controller->gamePlayUI = hud;
+  Gamemanager* gm = Gamemanager::Instance();
+  gm->cameraMain = cam;
+  gm->gamePlayController = controller;
+
+  AddContainer(EBallType::BALL_COIN);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 4);
+  Start();
+  ASSERT_TRUE(buttonObj->activeSelf()) << "an event runs: the button shows";
+  EventModel* token = map->EventModelObj();
+  ASSERT_NE(token, nullptr);
+  Complete(coins, 3);
+  ASSERT_TRUE(StepUntil([&] { return !token->gameObject()->activeSelf(); }, 3 * kSecond));
+  // It landed where the button shows on the screen.
+  const Vector3 landed = cam->WorldToScreenPoint(token->transform()->position());
+  const engine::Vector2 target = engine::RectTransformUtility::WorldToScreenPoint(nullptr, buttonObj->transform()->position());
+  EXPECT_NEAR(landed.x, target.x, 2.0f);
+  EXPECT_NEAR(landed.y, target.y, 2.0f);
+  // The count waits for the button's pulse (up over 0.25 s, back over 0.15 s).
+  Frames(14);
+  EXPECT_EQ(events->EventCurrent()->CountCurrent(), 0);
+  EXPECT_GT(iconObj->transform()->localScale().x, 1.05f);
+  ASSERT_TRUE(StepUntil([&] { return events->EventCurrent()->CountCurrent() == 2; }, kSecond));
+  EXPECT_FLOAT_EQ(iconObj->transform()->localScale().x, 1.0f);
+  Pellar_Tavlin::Data::Config::IsHaveEvent(false);
+}
+
+TEST_F(LevelMapPlayTest, TheHudEventButtonHidesWhileNoEventRuns) {
+  SceneObject* buttonObj = SceneObject::CreateUI("BtnEvent");
+  auto* button = buttonObj->AddComponent<Pellar_Tavlin::UI::EventButton>();
+  (void)button;
+  batch.reset();
+  Frames(1);
+  EXPECT_FALSE(buttonObj->activeSelf());
 }
 
 TEST_F(LevelMapPlayTest, ExplodedBallsOfTheFirstKindCountAsLost) {

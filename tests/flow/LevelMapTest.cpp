@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include "app/Game.h"
 #include "data/Constant.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/object/LayerMask.h"
@@ -14,21 +17,24 @@ using Pellar_Tavlin::Common::Constant;
 
 namespace {
 
-TEST(LevelMapTest, EveryPlaceholderLevelHasALevelMapAtItsRoot) {
+TEST(LevelMapTest, EveryShippedLevelHasALevelMapAtItsRoot) {
   engine::Runtime runtime;
-  engine::ComponentRegistry registry;
-  RegisterFlowComponents(registry);
-  engine::AssetDatabase db(NESTWICK_ASSETS_DIR, registry);
+  // Sounds and animator controllers are looked up under the application's asset path.
+  engine::Application::SetPaths(std::filesystem::temp_directory_path().string(), NESTWICK_ASSETS_DIR);
+  app::RegisterGame(runtime, NESTWICK_ASSETS_DIR);
   int levels = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(NESTWICK_ASSETS_DIR) + "/levels")) {
     const std::string key = entry.path().stem().string();
-    auto level = db.LoadLevel(key);
+    auto level = app::Assets().LoadLevel(key);
     ASSERT_TRUE(level) << key << ": " << level.error;
-    engine::SceneObject* root = engine::Instantiate(level.value);
-    EXPECT_NE(root->GetComponent<Pellar_Tavlin::Control::LevelMap>(), nullptr) << key;
+    bool hasMap = false;
+    for (const engine::TemplateComponent& c : level.value->Root().components)
+      hasMap = hasMap || (c.type && c.type->Name() == "LevelMap");
+    EXPECT_TRUE(hasMap) << key;
     ++levels;
   }
   EXPECT_GT(levels, 0);
+  engine::Application::SetPaths("", "");
 }
 
 TEST(LevelMapTest, LayerTableSurvivesEveryNewRuntime) {

@@ -10,6 +10,8 @@
 #include "pieces/AnimatorComponent.h"
 #include "pieces/CheckVisionComponent.h"
 #include "pieces/CollisionComponent.h"
+#include "pieces/Thief.h"
+#include "flow/FxManager.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 
@@ -175,6 +177,38 @@ TEST_F(CharacterComponentsTest, AWaitedEventRunsAfterItsTimeAndNotOnceTheCompone
   engine::DestroyImmediate(actor);
   Frames(30);
   EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The couple's change of clothes on a lost level: the effect shows 2.5 units above it and goes after
+// 3 s; a couple that has lost changes nothing.
+TEST_F(CharacterComponentsTest, TheCoupleShowsItsChangeEffectAboveItselfUnlessItHasLost) {
+  SceneObject::Create("Fx")->AddComponent<FxManager>();
+  for (bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "lost" : "playing");
+    SceneObject* o = SceneObject::Create("Couple");
+    o->transform()->position(Vector3(1.0f, 2.0f, 0.0f));
+    auto* couple = o->AddComponent<Couple>();
+    couple->fxChangeSkin = GameTemplate("fx_change_skin");
+    ASSERT_TRUE(couple->fxChangeSkin);
+    couple->isLose = lost;
+    Frames(1);
+    couple->ChangeSkin();
+    SceneObject* fx = SceneObject::FindByName("FxChangeSkin");
+    if (lost) {
+      EXPECT_TRUE(fx == nullptr || !fx->activeInHierarchy());
+      continue;
+    }
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->transform()->position(), Vector3(1.0f, 4.5f, 0.0f));
+    Frames(2 * 60);
+    EXPECT_TRUE(fx->activeInHierarchy());
+    ASSERT_TRUE(StepUntil([&] { return !fx->activeInHierarchy(); }, 90));
+    engine::DestroyImmediate(o);
+  }
 }
 
 }  // namespace
