@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/Components.h"
+#include "app/Game.h"
 #include "core/Random.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
@@ -22,6 +24,8 @@
 #include "flow/LevelMap.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
 using namespace Pellar_Tavlin::Data;
@@ -160,9 +164,11 @@ TEST_F(BridgeDataTest, DailyMissionPassRebuildsShufflesAndSaves) {
 }
 
 TEST_F(BridgeDataTest, EveryFamilyLoadsItsKeyFromTheGamesAssets) {
-  engine::ComponentRegistry registry;
-  RegisterFlowComponents(registry);
-  engine::AssetDatabase db(NESTWICK_ASSETS_DIR, registry);
+  // Levels hold every kind of piece: they load with the game's whole registry, their sounds and
+  // sprites looked up under the assets folder.
+  engine::Application::SetPaths(std::filesystem::temp_directory_path().string(), NESTWICK_ASSETS_DIR);
+  app::SetAssetRoots(NESTWICK_ASSETS_DIR);
+  engine::AssetDatabase db(NESTWICK_ASSETS_DIR, app::Components());
   Catalogues::UseDatabase(&db);
   const BridgeData::LevelTask tasks[] = {BridgeData::GetLevel(1), BridgeData::GetLevelCollection(2),
                                          BridgeData::GetLevelOther(1), BridgeData::GetLevelDailyMission(1),
@@ -171,11 +177,15 @@ TEST_F(BridgeDataTest, EveryFamilyLoadsItsKeyFromTheGamesAssets) {
   for (size_t i = 0; i < std::size(tasks); ++i) {
     Await(tasks[i]);
     ASSERT_TRUE(tasks[i].IsCompletedSuccessfully()) << names[i];
-    engine::SceneObject* level = engine::Instantiate(tasks[i].Result());
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->name(), names[i]);
-    EXPECT_NE(level->GetComponent<Pellar_Tavlin::Control::LevelMap>(), nullptr) << names[i];
+    const engine::TemplateNode& root = tasks[i].Result()->Root();
+    EXPECT_EQ(root.name, names[i]);
+    bool hasMap = false;
+    for (const engine::TemplateComponent& c : root.components)
+      hasMap = hasMap || (c.type && c.type->Name() == "LevelMap");
+    EXPECT_TRUE(hasMap) << names[i];
   }
+  Catalogues::UseDatabase(nullptr);
+  engine::Application::SetPaths("", "");
 }
 
 TEST_F(BridgeDataTest, KeysAreExactAndAMissingAssetFailsTheTask) {
