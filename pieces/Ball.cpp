@@ -200,6 +200,9 @@ void DisableBall::OnCollisionEnterEvent(SceneObject* go) {
 
 void DisableBall::Wake() {
   m_isChange = true;
+  // The live ball plays on in its place: the hidden dormant one is out of play without an outcome of
+  // its own, so its contacts ending as it hides (the level's check-out zone) report nothing.
+  isOutBound = true;
   gameObject()->SetActive(false);
   if (!m_objChangePrefab) {
     engine::Log::Warning("DisableBall '" + gameObject()->name() + "': no live ball template to wake into");

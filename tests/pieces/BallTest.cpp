@@ -325,6 +325,10 @@ TEST_F(BallTest, ADormantBallWakesOnlyForItsOwnTaggedKind) {
       continue;
     }
     ASSERT_TRUE(dormant->m_objChange);
+    // The hidden dormant ball is out of play: nothing reports it lost (the check-out zone sees its
+    // contact end as it hides).
+    dormant->BallOutSide();
+    EXPECT_EQ(rec.out, 0);
     Ball* woken = dormant->m_objChange.get();
     EXPECT_EQ(woken->Type(), EBallType::BALL_COIN);
     EXPECT_EQ(woken->transform()->parent(), level->transform());
