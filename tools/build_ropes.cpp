@@ -21,6 +21,7 @@
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/render/MaterialAssets.h"
 #include "platform/engine/render/SpriteAssets.h"
+#include "platform/engine/system/Application.h"
 
 namespace fs = std::filesystem;
 
@@ -284,6 +285,8 @@ int main(int argc, char** argv) {
   }
   engine::Runtime runtime;
   app::SetAssetRoots(root);
+  // Sounds and animator controllers named by templates are found under the data path.
+  engine::Application::SetPaths(engine::Application::persistentDataPath(), root);
   Pellar_Tavlin::Common::Constant::UseLayerTable();
   if (std::string error; !engine::Sprites::LoadAll(error) || !engine::Materials::LoadAll(error)) {
     std::cerr << "build_ropes: " << error << "\n";
