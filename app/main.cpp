@@ -69,9 +69,11 @@ int Run(const app::Options& o, const std::string& binary) {
   }
 
   engine::RuntimeOptions ro;
-  if (o.seed) {
+  // The autoplay replays recorded moves: it draws the same random pushes as the level tests unless
+  // a seed is given.
+  if (o.seed || o.autoplay) {
     ro.seeded = true;
-    ro.seed = *o.seed;
+    ro.seed = o.seed ? *o.seed : 1;
   }
   engine::Runtime runtime(ro);
   engine::Application::SetPaths(dataDir, assetsDir);

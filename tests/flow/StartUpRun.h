@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <filesystem>
@@ -48,6 +49,11 @@ class StartUpRun : public ::testing::Test {
   std::shared_ptr<engine::MemoryPrefsBackend::Storage> prefs = std::make_shared<engine::MemoryPrefsBackend::Storage>();
   std::optional<engine::Runtime> runtime;
   std::vector<std::pair<engine::LogLevel, std::string>> logged;
+  // The random generators' seed for every launch; NESTWICK_TEST_SEED tries the runs under others.
+  uint64_t seed = [] {
+    const char* s = std::getenv("NESTWICK_TEST_SEED");
+    return s && *s ? std::strtoull(s, nullptr, 10) : 1ull;
+  }();
 
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-startup-XXXXXX").string();
@@ -72,7 +78,11 @@ class StartUpRun : public ::testing::Test {
   void Launch() {
     if (runtime) engine::PlayerPrefs::Save();
     runtime.reset();
-    runtime.emplace();
+    // Seeded: pieces draw random pushes and picks, and a run must play the same way every time.
+    engine::RuntimeOptions options;
+    options.seeded = true;
+    options.seed = seed;
+    runtime.emplace(options);
     engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
     engine::PlayerPrefs::Open(std::make_unique<engine::MemoryPrefsBackend>(prefs));
     engine::WallClock::SetUtcNowSource([] { return engine::DateTime(2025, 6, 1, 12, 0, 0).Ticks(); });
