@@ -321,6 +321,16 @@ void Gamemanager::StartShow() {
   _showRoutine = StartCoroutine(WaitForShowLevelMap());
 }
 
+void Gamemanager::PlayOverLevel(engine::Animator* scene, const std::string& state) {
+  HideLiveLevelMaps();
+  Audio()->PauseAuido();
+  Audio()->PauseAuidoFx();
+  Audio()->PauseAudioMusic();
+  if (gamePlayController) gamePlayController->UIMove();
+  scene->gameObject()->SetActive(true);
+  scene->Play(state);
+}
+
 void Gamemanager::ShowCutSceneTravel(int32_t index, std::function<void()> actionCompleted) {
   engine::Animator* scene = index >= 0 && index < static_cast<int32_t>(travelCutScenes.size())
                                 ? travelCutScenes[static_cast<std::size_t>(index)].Animator()
@@ -331,13 +341,7 @@ void Gamemanager::ShowCutSceneTravel(int32_t index, std::function<void()> action
     return;
   }
   const std::string state = travelCutScenes[static_cast<std::size_t>(index)].CutSceneName();
-  HideLiveLevelMaps();
-  Audio()->PauseAuido();
-  Audio()->PauseAuidoFx();
-  Audio()->PauseAudioMusic();
-  if (gamePlayController) gamePlayController->UIMove();
-  scene->gameObject()->SetActive(true);
-  scene->Play(state);
+  PlayOverLevel(scene, state);
   const float length = Common::Extension::GetAnimationLenght(scene, state, 1.0f);
   engine::Ref<Gamemanager> self(this);
   engine::Ref<engine::Animator> played(scene);
@@ -421,13 +425,7 @@ bool Gamemanager::PlayStoryCutScene() {
     rule = {cutScene8.get(), "Action8", [](bool v) { GameData::IsShowCutScene8(v); }};
   engine::Animator* scene = rule.scene;
   if (!scene) return false;
-  HideLiveLevelMaps();
-  Audio()->PauseAuido();
-  Audio()->PauseAuidoFx();
-  Audio()->PauseAudioMusic();
-  if (gamePlayController) gamePlayController->UIMove();
-  scene->gameObject()->SetActive(true);
-  scene->Play(rule.stateName);
+  PlayOverLevel(scene, rule.stateName);
   const float length = Common::Extension::GetAnimationLenght(scene, rule.stateName, 1.0f);
   engine::Ref<Gamemanager> self(this);
   engine::Ref<engine::Animator> played(scene);

@@ -162,6 +162,9 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   // due (or its object is absent) and the level is to be shown at once.
   bool PlayStoryCutScene();
   void HideLiveLevelMaps();
+  // A cut scene over the level: the level hides, sounds, effects and music pause, the HUD slides
+  // out, and the scene's object shows and plays state.
+  void PlayOverLevel(engine::Animator* scene, const std::string& state);
   void PlayCutSceneMenu();
   void OnLoadFailed();
   void StartShow();
