@@ -33,6 +33,10 @@ void TargetSpecial::Break() {
   isBreak = true;
   engine::Ref<TargetSpecial> self(this);
   MakeBalls();
+  // Broken, it is gone: its balls carry the outcome now. Its body stops, and reports nothing, so
+  // what is left of it can neither knock the coins about nor lose the level by leaving it unseen.
+  isOutBound = true;
+  if (engine::Rigidbody2D* body = Rig()) body->simulated = false;
   if (engine::SpriteRenderer* m = model.get()) m->gameObject()->SetActive(false);
   if (auto* audio = audioComponent.get()) audio->PlaySound(&soundBreak);
   if (FxManager* fx = FxManager::Instance()) fx->CreateFxTargetSpecialBreak(transform()->position(), true);

@@ -283,6 +283,12 @@ TEST_F(BallTest, ABreakableTargetReleasesItsBallsOnce) {
     EXPECT_EQ(b->transform()->parent(), level->transform());
   }
   EXPECT_FALSE(piggy->model->gameObject()->activeSelf());
+  // What is left of it stops and reports nothing: leaving the level unseen loses nothing.
+  EXPECT_FALSE(piggy->Rig()->simulated);
+  int outs = 0;
+  piggy->ActionBallOut += [&outs](Ball*) { ++outs; };
+  piggy->BallOutSide();
+  EXPECT_EQ(outs, 0);
   // The released balls fly apart.
   Frames(10);
   float spread = 0.0f;
