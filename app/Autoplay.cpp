@@ -13,8 +13,6 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/Label.h"
-#include "platform/engine/ui/ModalDialog.h"
 #include "services/PrivacyInitialization.h"
 #include "ui/ClosingPopup.h"
 #include "ui/PopupBase.h"
@@ -94,18 +92,6 @@ Autoplay::Rule PopupRow(const char* what, std::vector<engine::Ref<UI::ButtonBase
           }};
 }
 
-engine::Button* ConsentAccept() {
-  engine::ModalDialog* d = Pellar_Tavlin::Control::PrivacyInitialization::Dialog();
-  if (!d) return nullptr;
-  for (int i = 0; i < d->buttonCount(); ++i) {
-    engine::SceneObject* o = d->ButtonObject(i);
-    auto* label = o ? o->GetComponentInChildren<engine::Label>() : nullptr;
-    if (label && label->text() == Pellar_Tavlin::Control::PrivacyInitialization::AcceptLabel)
-      return o->GetComponent<engine::Button>();
-  }
-  return nullptr;
-}
-
 engine::Button* IntroSkip() {
   auto* loading = engine::FindObjectOfType<Pellar_Tavlin::Control::LoadingController>();
   return loading ? Pressable(loading->btnSkipIntro) : nullptr;
@@ -132,9 +118,9 @@ struct AutoplayRows {
                     [](Autoplay&) {
                       if (clients::AdOverlay* ad = clients::AdMediationClient::Instance().Showing()) ad->Close();
                     }});
-    rows.push_back({"consent dialog", [](Autoplay&) { return ConsentAccept() ? Sight::Ready : Sight::Absent; },
+    rows.push_back({"consent dialog", [](Autoplay&) { return Pellar_Tavlin::Control::PrivacyInitialization::AcceptButton() ? Sight::Ready : Sight::Absent; },
                     [](Autoplay&) {
-                      if (engine::Button* b = ConsentAccept()) b->Press();
+                      if (engine::Button* b = Pellar_Tavlin::Control::PrivacyInitialization::AcceptButton()) b->Press();
                     }});
     rows.push_back({"intro", [](Autoplay&) { return IntroSkip() ? Sight::Ready : Sight::Absent; },
                     [](Autoplay&) {

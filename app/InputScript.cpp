@@ -308,6 +308,11 @@ void InputScript::Run(engine::Runtime& runtime, const ScriptCommand& c, double n
   }
 }
 
+engine::Vector3 WorldCentreOf(const engine::SceneObject* o) {
+  if (const engine::Renderer* r = o->GetComponent<engine::Renderer>()) return r->bounds().center();
+  return o->transform()->position();
+}
+
 Vector2 ScreenCentreOf(const engine::SceneObject* o) {
   using namespace engine;
   if (const RectTransform* rt = o->rectTransform()) {
@@ -316,8 +321,7 @@ Vector2 ScreenCentreOf(const engine::SceneObject* o) {
     const Canvas* canvas = o->GetComponentInParent<Canvas>(true);
     return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre);
   }
-  Vector3 world = o->transform()->position();
-  if (const Renderer* r = o->GetComponent<Renderer>()) world = r->bounds().center();
+  const Vector3 world = WorldCentreOf(o);
   Camera* cam = Camera::main();
   if (!cam) return Vector2(world.x, world.y);
   Vector3 s = cam->WorldToScreenPoint(world);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace engine {
 class Runtime;
@@ -41,6 +42,8 @@ ScriptParseResult ParseInputScript(std::string_view text);
 
 // A reference-screen point (origin top left) in the screen's pixels (origin bottom left).
 engine::Vector2 ReferenceToScreen(engine::Vector2 reference);
+// Where a world object is drawn: its renderer's centre, else its position.
+engine::Vector3 WorldCentreOf(const engine::SceneObject* object);
 // Where an object shows on the screen (pixels, origin bottom left): a UI object's rect centre through
 // its canvas, a world object's renderer centre (or position) through the main camera.
 engine::Vector2 ScreenCentreOf(const engine::SceneObject* object);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/InputScript.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/render/Renderer.h"
 #include "platform/engine/system/Input.h"
 
 using engine::Vector2;
@@ -65,8 +65,7 @@ void SolutionPlayer::Start(const SolutionStep& s) {
         waited_ = 0.0f;
         return;
       }
-      Vector3 at = t->position();
-      if (const engine::Renderer* r = t->gameObject()->GetComponent<engine::Renderer>()) at = r->bounds().center();
+      const Vector3 at = WorldCentreOf(t->gameObject());
       from_ = at;
       to_ = s.move == ESolutionMove::DRAG ? at + Vector3(s.by.x, s.by.y, 0.0f) : at;
       length_ = s.move == ESolutionMove::DRAG ? s.seconds : 0.0f;

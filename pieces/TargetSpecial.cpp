@@ -33,8 +33,8 @@ void TargetSpecial::Break() {
   isBreak = true;
   engine::Ref<TargetSpecial> self(this);
   MakeBalls();
-  // Broken, it is gone: its balls carry the outcome now. Its body stops, and reports nothing, so
-  // what is left of it can neither knock the coins about nor lose the level by leaving it unseen.
+  // Once broken its balls carry the outcome: the emptied body stops moving and reports nothing, so
+  // it neither knocks the released balls about nor counts as leaving the level.
   isOutBound = true;
   if (engine::Rigidbody2D* body = Rig()) body->simulated = false;
   if (engine::SpriteRenderer* m = model.get()) m->gameObject()->SetActive(false);

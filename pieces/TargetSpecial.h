@@ -25,8 +25,9 @@ class TargetSpecial : public Ball {
 
   // The ball's collision rule, then a break when go's layer is in layerBreak.
   void OnCollisionEnterEvent(engine::SceneObject* go) override;
-  // Breaks once: releases the balls, hides the model, sounds, shows the break effect and raises
-  // ActionBreak. Later calls, also from a listener of ActionBreak, do nothing.
+  // Breaks once: releases the balls, stops its own body (which reports no outcome from then on),
+  // hides the model, sounds, shows the break effect and raises ActionBreak. Later calls, also from a
+  // listener of ActionBreak, do nothing.
   void Break();
 
   int32_t Count() const { return count; }

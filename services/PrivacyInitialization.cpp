@@ -3,6 +3,8 @@
 #include "data/GameData.h"
 #include "platform/clients/Browser.h"
 #include "platform/clients/ClientSettings.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/ModalDialog.h"
 #include "services/MobileDialogs.h"
 #include "services/NativePopup.h"
@@ -61,6 +63,17 @@ void PrivacyInitialization::PrivacyPolicyValidate(bool status) {
 engine::ModalDialog* PrivacyInitialization::Dialog() {
   Bramble::MobileDialogNeutral* d = clients::ClientInstance<Open>().dialog.get();
   return d && !d->gameObject()->IsDestroyPending() ? d->Shown() : nullptr;
+}
+
+engine::Button* PrivacyInitialization::AcceptButton() {
+  engine::ModalDialog* d = Dialog();
+  if (!d) return nullptr;
+  for (int i = 0; i < d->buttonCount(); ++i) {
+    engine::SceneObject* o = d->ButtonObject(i);
+    auto* label = o ? o->GetComponentInChildren<engine::Label>() : nullptr;
+    if (label && label->text() == AcceptLabel) return o->GetComponent<engine::Button>();
+  }
+  return nullptr;
 }
 
 }  // namespace Pellar_Tavlin::Control

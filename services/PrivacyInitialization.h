@@ -9,6 +9,7 @@
 #include "platform/engine/assets/ComponentRegistry.h"
 
 namespace engine {
+class Button;
 class ModalDialog;
 }
 
@@ -36,6 +37,8 @@ class PrivacyInitialization : public engine::Behaviour {
 
   // The consent dialog on screen, if any.
   static engine::ModalDialog* Dialog();
+  // Its "Continue" button, or null when no dialog is up.
+  static engine::Button* AcceptButton();
 };
 
 }  // namespace Pellar_Tavlin::Control

@@ -44,7 +44,7 @@ class LevelRun : public startup_test::StartUpRun {
     GameData::IsShowCutScene8(true);
     runtime->LoadScene(2);
     LevelMap* map = nullptr;
-    auto* gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
+    Pellar_Tavlin::Control::Gamemanager* gm = nullptr;
     const bool shown = StepUntil(
         [&] {
           map = engine::FindObjectOfType<LevelMap>();
@@ -54,7 +54,6 @@ class LevelRun : public startup_test::StartUpRun {
         60 * 30);
     if (!shown) return nullptr;
     outcome = Outcome::None;
-    engine::Ref<LevelMap> ref(map);
     map->ActionLevelWin += [this](Pellar_Tavlin::Common::EWinType) {
       if (outcome == Outcome::None) outcome = Outcome::Won;
     };

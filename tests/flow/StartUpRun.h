@@ -142,17 +142,10 @@ class StartUpRun : public ::testing::Test {
 
   // Presses the consent dialog's "Continue".
   bool AcceptConsent() {
-    engine::ModalDialog* d = Pellar_Tavlin::Control::PrivacyInitialization::Dialog();
-    if (!d) return false;
-    for (int i = 0; i < d->buttonCount(); ++i) {
-      engine::SceneObject* b = d->ButtonObject(i);
-      if (b->GetComponentInChildren<engine::Label>()->text() ==
-          Pellar_Tavlin::Control::PrivacyInitialization::AcceptLabel) {
-        b->GetComponent<engine::Button>()->Press();
-        return true;
-      }
-    }
-    return false;
+    engine::Button* accept = Pellar_Tavlin::Control::PrivacyInitialization::AcceptButton();
+    if (!accept) return false;
+    accept->Press();
+    return true;
   }
 
   // The first object of the active scene at a slash-separated path from a root.
