@@ -6,8 +6,12 @@
 #include "pieces/BackGround.h"
 #include "pieces/CoinFxMove.h"
 #include "pieces/Container.h"
+#include "pieces/ContainerChange.h"
+#include "pieces/ContainerFlower.h"
 #include "pieces/ContainerGhost.h"
 #include "pieces/ContainerLostHalfBG.h"
+#include "pieces/ContainerPacking.h"
+#include "pieces/ContainerTrashCan.h"
 #include "pieces/ContainerWinHalfBG.h"
 #include "pieces/DaughterOther.h"
 #include "pieces/Dog.h"
@@ -119,6 +123,10 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<SpinPin>("SpinPin");
   registry.Register<Container>("Container");
   registry.Register<ContainerGhost>("ContainerGhost");
+  registry.Register<ContainerTrashCan>("ContainerTrashCan");
+  registry.Register<ContainerFlower>("ContainerFlower");
+  registry.Register<ContainerPacking>("ContainerPacking");
+  registry.Register<ContainerChange>("ContainerChange");
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PetController>("PetController");
   registry.Register<Dog>("Dog");
