@@ -48,7 +48,7 @@ void Husband::Fields(engine::FieldTable<Husband>& t) {
 void Husband::Init(Pellar_Tavlin::Control::LevelMap* levelMap) {
   if (engine::SceneObject* m = model.get()) skePlayer = m->GetComponentInChildren<skeleton::SkeletonAnimation>(true);
   if (!animator) animator = GetComponentInChildren<Pellar_Tavlin::Component::AnimatorComponent>(true);
-  Container* c = levelMap ? levelMap->GetComponentInChildren<Container>() : nullptr;
+  Container* c = levelMap ? levelMap->ContainerObj() : nullptr;
   SetUpAnim(c);
   container = c;
   Idle();
@@ -123,3 +123,17 @@ void Husband::LoseFire() {
 }
 
 void Husband::PlaySoundIdle() { AudioManager::Instance()->PlayAudio(&soundIdle); }
+
+void Husband::UpdateAnimEditor(Pellar_Tavlin::Control::LevelMap* levelMap) {
+  if (!levelMap) return;
+  SetUpAnim(levelMap->GetComponentInChildren<Container>(true));
+  if (!skePlayer)
+    if (engine::SceneObject* m = model.get()) skePlayer = m->GetComponentInChildren<skeleton::SkeletonAnimation>(true);
+  skeleton::SkeletonAnimation* ske = skePlayer.get();
+  if (!ske) return;
+  if (!ske->IsValid()) ske->Initialize(false);
+  if (skeleton::AnimationState* s = ske->AnimationState()) {
+    s->SetAnimation(0, idle, false);
+    ske->Update(0.0f);
+  }
+}
