@@ -47,6 +47,10 @@ void Husband::Fields(engine::FieldTable<Husband>& t) {
 
 void Husband::Init(Pellar_Tavlin::Control::LevelMap* levelMap) {
   if (engine::SceneObject* m = model.get()) skePlayer = m->GetComponentInChildren<skeleton::SkeletonAnimation>(true);
+  // The map may set him up before his skeleton has woken: build it now, so that the set's idle plays
+  // at once rather than waiting on an object that may not be running yet.
+  if (skeleton::SkeletonAnimation* ske = skePlayer.get())
+    if (!ske->IsValid()) ske->Initialize(false);
   if (!animator) animator = GetComponentInChildren<Pellar_Tavlin::Component::AnimatorComponent>(true);
   Container* c = levelMap ? levelMap->ContainerObj() : nullptr;
   SetUpAnim(c);
