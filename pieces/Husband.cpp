@@ -52,7 +52,9 @@ void Husband::Init(Pellar_Tavlin::Control::LevelMap* levelMap) {
   if (skeleton::SkeletonAnimation* ske = skePlayer.get())
     if (!ske->IsValid()) ske->Initialize(false);
   if (!animator) animator = GetComponentInChildren<Pellar_Tavlin::Component::AnimatorComponent>(true);
+  // The map's own container; before the map has chosen one, the first under it.
   Container* c = levelMap ? levelMap->ContainerObj() : nullptr;
+  if (!c && levelMap) c = levelMap->GetComponentInChildren<Container>();
   SetUpAnim(c);
   container = c;
   Idle();
