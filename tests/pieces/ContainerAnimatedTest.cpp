@@ -139,7 +139,8 @@ TEST_F(ContainerAnimatedTest, TheToiletsWaterBurstsOnceThenSettles) {
   int completes = 0;
   first->ActionBallCompleted += engine::Action<Ball*>::Keyed(&completes, [&completes](Ball*) { ++completes; });
   ASSERT_TRUE(StepUntil([&] { return started.Count(toilet->water1) > 0; }, 240));
-  EXPECT_FALSE(first->gameObject()->activeSelf()) << "the bowl takes the ball in";
+  EXPECT_LT((first->transform()->position() - toilet->center->transform()->position()).magnitude(), 1.0f)
+      << "the bowl keeps the ball";
   ASSERT_TRUE(StepUntil([&] { return completes > 0; }, 120));
   // A second ball: no second splash, no second sound.
   toilet->OnCollisionEnterBoxEvent(Loose(EBallType::BALL_BURSTING)->gameObject());
