@@ -972,8 +972,10 @@ TEST_F(LevelMapPlayTest, TheResultCameraFramesTheCharacterTheLevelEndedOn) {
     mother->transform()->position(Vector3(0.0f, 1.0f, 0.0f));
     SceneObject* thiefObject = Under("Thief");
     thiefObject->transform()->position(Vector3(-3.0f, 2.0f, 0.0f));
-    thiefObject->AddComponent<::Thief>()->coin = c.thiefCoins ? 5 : 0;
+    auto* thief = thiefObject->AddComponent<::Thief>();
     Start();
+    // His creation step starts the count at zero; what he pocketed comes after.
+    thief->coin = c.thiefCoins ? 5 : 0;
     Gamemanager* gm = Gamemanager::Instance();
     gm->_levelMapCurrent = map;
     gm->GameFollow(nullptr);
