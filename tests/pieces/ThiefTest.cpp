@@ -87,11 +87,21 @@ TEST_F(ThiefTest, WhatReachesHimInOneFrameIsSettledByRank) {
     for (Kind k : c.touches) {
       SceneObject* go = nullptr;
       switch (k) {
-        case Fire: go = OnLayer("FireDrop", "Fire"); break;
-        case Stone: go = OnLayer("StoneBlock", "Stone"); break;
-        case Rock: go = MakeBall(EBallType::BALL_ROCK, Vector3(30.0f, 0.0f, 0.0f))->gameObject(); break;
-        case Coin: go = MakeBall(EBallType::BALL_COIN, Vector3(32.0f, 0.0f, 0.0f))->gameObject(); break;
-        case BombTouch: go = BombBody(bomb); break;
+        case Fire:
+          go = OnLayer("FireDrop", "Fire");
+          break;
+        case Stone:
+          go = OnLayer("StoneBlock", "Stone");
+          break;
+        case Rock:
+          go = MakeBall(EBallType::BALL_ROCK, Vector3(30.0f, 0.0f, 0.0f))->gameObject();
+          break;
+        case Coin:
+          go = MakeBall(EBallType::BALL_COIN, Vector3(32.0f, 0.0f, 0.0f))->gameObject();
+          break;
+        case BombTouch:
+          go = BombBody(bomb);
+          break;
       }
       if (k != BombTouch) made.push_back(go);
       thief->collision->actionTriggerEnter(go);
@@ -166,10 +176,10 @@ TEST_F(ThiefTest, WhatTheSackTakesBeforeAndAfterALoss) {
     bool couple;
     bool lostFirst;
     EBallType kind;
-    bool taken;       // reported lost
-    int coins;        // counted as pocketed
-    bool keptInSack;  // parked under the sack (the thief's stay in sight)
-    const char* anim; // afterwards
+    bool taken;        // reported lost
+    int coins;         // counted as pocketed
+    bool keptInSack;   // parked under the sack (the thief's stay in sight)
+    const char* anim;  // afterwards
   };
   const EBallType COIN = EBallType::BALL_COIN, CANDY = EBallType::BALL_CANDY, SOCK = EBallType::BALL_SOCK,
                   DIRTY = EBallType::BALL_DIRY, ROCK = EBallType::BALL_ROCK;
