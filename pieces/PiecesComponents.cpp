@@ -7,6 +7,9 @@
 #include "pieces/CoinFxMove.h"
 #include "pieces/Container.h"
 #include "pieces/ContainerGhost.h"
+#include "pieces/ContainerRescue.h"
+#include "pieces/DoorLatch.h"
+#include "pieces/GhostInProgress.h"
 #include "pieces/ContainerLostHalfBG.h"
 #include "pieces/ContainerWinHalfBG.h"
 #include "pieces/DaughterOther.h"
@@ -119,6 +122,9 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<SpinPin>("SpinPin");
   registry.Register<Container>("Container");
   registry.Register<ContainerGhost>("ContainerGhost");
+  registry.Register<GhostInProgress>("GhostInProgress");
+  registry.Register<DoorLatch>("DoorLatch");
+  registry.Register<ContainerRescue>("ContainerRescue");
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PetController>("PetController");
   registry.Register<Dog>("Dog");
