@@ -10,6 +10,9 @@
 #include "pieces/ContainerDoorWooden.h"
 #include "pieces/ContainerGhost.h"
 #include "pieces/ContainerHeater2.h"
+#include "pieces/ContainerRescue.h"
+#include "pieces/DoorLatch.h"
+#include "pieces/GhostInProgress.h"
 #include "pieces/ContainerLostHalfBG.h"
 #include "pieces/ContainerToilet1.h"
 #include "pieces/ContainerWinHalfBG.h"
@@ -127,6 +130,9 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<ContainerDoorWooden>("ContainerDoorWooden");
   registry.Register<ContainerHeater2>("ContainerHeater2");
   registry.Register<ContainerBuild>("ContainerBuild");
+  registry.Register<GhostInProgress>("GhostInProgress");
+  registry.Register<DoorLatch>("DoorLatch");
+  registry.Register<ContainerRescue>("ContainerRescue");
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PetController>("PetController");
   registry.Register<Dog>("Dog");
