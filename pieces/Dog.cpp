@@ -46,8 +46,8 @@ void Dog::Win(std::function<void()> pickCompleted) {
     engine::Vector3 s = t->localScale();
     t->localScale(engine::Vector3(-s.x, s.y, s.z));
     if (auto* a = me->animator.get()) a->PlayAnimation(me->walk, 0, true, 1.0f);
-    const float seconds = me->speed > 0.0f ? kWalkDistance / me->speed : 0.0f;
-    tweens::DOMove(t, t->position() + t->right() * kWalkDistance, seconds);
+    // A dog without speed stays where it ate rather than jumping the whole way at once.
+    if (me->speed > 0.0f) tweens::DOMove(t, t->position() + t->right() * kWalkDistance, kWalkDistance / me->speed);
   };
   auto* a = animator.get();
   if (!a) {

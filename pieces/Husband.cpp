@@ -47,8 +47,14 @@ void Husband::Fields(engine::FieldTable<Husband>& t) {
 
 void Husband::Init(Pellar_Tavlin::Control::LevelMap* levelMap) {
   if (engine::SceneObject* m = model.get()) skePlayer = m->GetComponentInChildren<skeleton::SkeletonAnimation>(true);
+  // The map may set him up before his skeleton has woken: build it now, so that the set's idle plays
+  // at once rather than waiting on an object that may not be running yet.
+  if (skeleton::SkeletonAnimation* ske = skePlayer.get())
+    if (!ske->IsValid()) ske->Initialize(false);
   if (!animator) animator = GetComponentInChildren<Pellar_Tavlin::Component::AnimatorComponent>(true);
-  Container* c = levelMap ? levelMap->GetComponentInChildren<Container>() : nullptr;
+  // The map's own container; before the map has chosen one, the first under it.
+  Container* c = levelMap ? levelMap->ContainerObj() : nullptr;
+  if (!c && levelMap) c = levelMap->GetComponentInChildren<Container>();
   SetUpAnim(c);
   container = c;
   Idle();
@@ -123,3 +129,17 @@ void Husband::LoseFire() {
 }
 
 void Husband::PlaySoundIdle() { AudioManager::Instance()->PlayAudio(&soundIdle); }
+
+void Husband::UpdateAnimEditor(Pellar_Tavlin::Control::LevelMap* levelMap) {
+  if (!levelMap) return;
+  SetUpAnim(levelMap->GetComponentInChildren<Container>(true));
+  if (!skePlayer)
+    if (engine::SceneObject* m = model.get()) skePlayer = m->GetComponentInChildren<skeleton::SkeletonAnimation>(true);
+  skeleton::SkeletonAnimation* ske = skePlayer.get();
+  if (!ske) return;
+  if (!ske->IsValid()) ske->Initialize(false);
+  if (skeleton::AnimationState* s = ske->AnimationState()) {
+    s->SetAnimation(0, idle, false);
+    ske->Update(0.0f);
+  }
+}

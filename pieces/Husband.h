@@ -54,6 +54,9 @@ class Husband : public engine::Behaviour {
   void Lose(Bomb* bomb, bool loop);
   void LoseFire();
   void PlaySoundIdle();
+  // The level's preview before play: picks the set for the first container under the map (inactive
+  // ones too) and poses the skeleton in that set's idle on track 0, once.
+  void UpdateAnimEditor(Pellar_Tavlin::Control::LevelMap* levelMap);
   engine::SceneObject* Pot() const { return pot.get(); }
   engine::SceneObject* PotGift() const { return potGift.get(); }
 

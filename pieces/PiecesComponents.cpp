@@ -8,10 +8,17 @@
 #include "pieces/Container.h"
 #include "pieces/ContainerChange.h"
 #include "pieces/ContainerFlower.h"
+#include "pieces/ContainerBuild.h"
+#include "pieces/ContainerDoorWooden.h"
 #include "pieces/ContainerGhost.h"
+#include "pieces/ContainerHeater2.h"
+#include "pieces/ContainerRescue.h"
+#include "pieces/DoorLatch.h"
+#include "pieces/GhostInProgress.h"
 #include "pieces/ContainerLostHalfBG.h"
 #include "pieces/ContainerPacking.h"
 #include "pieces/ContainerTrashCan.h"
+#include "pieces/ContainerToilet1.h"
 #include "pieces/ContainerWinHalfBG.h"
 #include "pieces/DaughterOther.h"
 #include "pieces/Dog.h"
@@ -127,6 +134,13 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<ContainerFlower>("ContainerFlower");
   registry.Register<ContainerPacking>("ContainerPacking");
   registry.Register<ContainerChange>("ContainerChange");
+  registry.Register<ContainerToilet1>("ContainerToilet1");
+  registry.Register<ContainerDoorWooden>("ContainerDoorWooden");
+  registry.Register<ContainerHeater2>("ContainerHeater2");
+  registry.Register<ContainerBuild>("ContainerBuild");
+  registry.Register<GhostInProgress>("GhostInProgress");
+  registry.Register<DoorLatch>("DoorLatch");
+  registry.Register<ContainerRescue>("ContainerRescue");
   registry.Register<PlayerController>("PlayerController");
   registry.Register<PetController>("PetController");
   registry.Register<Dog>("Dog");

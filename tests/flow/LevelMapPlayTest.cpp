@@ -573,7 +573,8 @@ TEST_F(LevelMapPlayTest, AThreeStageLevelOpensTheGhostsLatchesAndWinsAfterTheThi
   SceneObject* door = Under("Door");
   auto* ghost = door->AddComponent<ContainerGhost>();
   ghost->ballType = EBallType::BALL_KEY;
-  ghost->ListDoorLatch = {Under("Latch1", door), Under("Latch2", door), Under("Latch3", door)};
+  for (const char* name : {"Latch1", "Latch2", "Latch3"})
+    ghost->ListDoorLatch.emplace_back(Under(name, door)->AddComponent<DoorLatch>());
   SceneObject* stages[] = {Under("Stage1"), Under("Stage2"), Under("Stage3")};
   Target* keys[3];
   for (int i = 0; i < 3; ++i) {
@@ -590,13 +591,13 @@ TEST_F(LevelMapPlayTest, AThreeStageLevelOpensTheGhostsLatchesAndWinsAfterTheThi
   EXPECT_EQ(map->stateProgress, ELevelProgress::LEVEL_PROGRESS_2);
   EXPECT_FALSE(stages[0]->activeSelf());
   ASSERT_TRUE(StepUntil([&] { return stages[1]->activeSelf(); }, 2 * kSecond));
-  EXPECT_FALSE(ghost->ListDoorLatch[0]->activeSelf());
+  EXPECT_FALSE(ghost->ListDoorLatch[0]->gameObject()->activeSelf());
 
   keys[1]->BallComplete();
   EXPECT_EQ(map->stateProgress, ELevelProgress::LEVEL_PROGRESS_3);
   ASSERT_TRUE(StepUntil([&] { return stages[2]->activeSelf(); }, 2 * kSecond));
-  EXPECT_FALSE(ghost->ListDoorLatch[1]->activeSelf());
-  EXPECT_TRUE(ghost->ListDoorLatch[2]->activeSelf());
+  EXPECT_FALSE(ghost->ListDoorLatch[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(ghost->ListDoorLatch[2]->gameObject()->activeSelf());
 
   keys[2]->BallComplete();
   EXPECT_FALSE(map->isCheckWin);
@@ -972,8 +973,10 @@ TEST_F(LevelMapPlayTest, TheResultCameraFramesTheCharacterTheLevelEndedOn) {
     mother->transform()->position(Vector3(0.0f, 1.0f, 0.0f));
     SceneObject* thiefObject = Under("Thief");
     thiefObject->transform()->position(Vector3(-3.0f, 2.0f, 0.0f));
-    thiefObject->AddComponent<::Thief>()->coin = c.thiefCoins ? 5 : 0;
+    auto* thief = thiefObject->AddComponent<::Thief>();
     Start();
+    // His creation step starts the count at zero; what he pocketed comes after.
+    thief->coin = c.thiefCoins ? 5 : 0;
     Gamemanager* gm = Gamemanager::Instance();
     gm->_levelMapCurrent = map;
     gm->GameFollow(nullptr);
