@@ -1,6 +1,6 @@
 // Every shipped classic level is a puzzle with an answer: its recorded solution, played through the
-// input source on the real gameplay scene, wins it, and its recorded wrong first move loses it. The
-// level road's maximum names only levels that exist.
+// input source on the real gameplay scene, wins it, and its recorded wrong first move loses it. Each
+// is reached on the level road: a level past the road's maximum would be replaced by a replayed one.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,10 +28,18 @@ std::vector<int> ShippedLevels() {
 
 class LevelSolutionTest : public level_run::LevelRun, public ::testing::WithParamInterface<int> {};
 
+// The shown map is the level asked for, not a level the road replays in its place.
+std::string Shown(Pellar_Tavlin::Control::LevelMap* map) {
+  std::string name = map->gameObject()->name();
+  if (const auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
+  return name;
+}
+
 TEST_P(LevelSolutionTest, TheSolutionWinsAndTheWrongFirstMoveLoses) {
   const int n = GetParam();
   LevelMap* map = OpenLevel(n);
   ASSERT_NE(map, nullptr) << "Level_" << n << " was not shown";
+  ASSERT_EQ(Shown(map), "Level_" + std::to_string(n)) << "the road's maximum is " << Config::LevelMax();
   auto* solution = map->GetComponent<LevelSolution>();
   ASSERT_NE(solution, nullptr) << "Level_" << n << " carries no solution (shown: " << map->gameObject()->name() << ")";
   ASSERT_EQ(solution->Validate(), "");
