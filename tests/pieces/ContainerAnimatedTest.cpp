@@ -49,33 +49,12 @@ std::string CurrentName(AnimatorComponent* animator) {
   return e && e->Animation() ? e->Animation()->Name() : std::string();
 }
 
-class ContainerAnimatedTest : public piecestest::LevelSceneTest {
- protected:
-  int breaks = 0;
-
-  template <class C>
-  C* Make(const char* templateName, Vector3 at = Vector3(0.0f, 0.0f, 0.0f)) {
-    SceneObject* obj = InLevel(templateName, at);
-    if (!obj) return nullptr;
-    C* c = obj->GetComponent<C>();
-    if (c)
-      c->ActionBreak += engine::Action<IHavoc*, Container*>::Keyed(this, [this](IHavoc*, Container*) { ++breaks; });
-    return c;
-  }
-  // A ball of the game far from the container, so that only the test hands it over.
-  Ball* Loose(EBallType type, const char* name = "ball_coin", Vector3 at = Vector3(20.0f, 0.0f, 0.0f)) {
-    SceneObject* obj = Place(name, at);
-    if (!obj) return nullptr;
-    Ball* b = obj->GetComponent<Ball>();
-    b->type = type;
-    return b;
-  }
-};
+class ContainerAnimatedTest : public piecestest::ContainerSceneTest {};
 
 // ---- The toilet -------------------------------------------------------------------------------------
 
 TEST_F(ContainerAnimatedTest, AFireBallAndABombInOneFrameBreakTheToiletOnceAndSetItAlightOnce) {
-  auto* toilet = Make<ContainerToilet1>("container_toilet");
+  auto* toilet = PlaceContainer<ContainerToilet1>("container_toilet");
   ASSERT_NE(toilet, nullptr);
   ASSERT_NE(toilet->animator.get(), nullptr) << "found among the model's children";
   EXPECT_EQ(CurrentName(toilet->animator.get()), toilet->water) << "the water ripples from the start";
@@ -114,7 +93,7 @@ TEST_F(ContainerAnimatedTest, WhatEntersTheToiletsBody) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     breaks = 0;
-    auto* toilet = Make<ContainerToilet1>("container_toilet", Vector3(0.0f, 6.0f, 0.0f));
+    auto* toilet = PlaceContainer<ContainerToilet1>("container_toilet", Vector3(0.0f, 6.0f, 0.0f));
     ASSERT_NE(toilet, nullptr);
     Ball* ball = Loose(c.type);
     toilet->OnTriggerEnterBoxEvent(ball->gameObject());
@@ -128,7 +107,7 @@ TEST_F(ContainerAnimatedTest, WhatEntersTheToiletsBody) {
 }
 
 TEST_F(ContainerAnimatedTest, TheToiletsWaterBurstsOnceThenSettles) {
-  auto* toilet = Make<ContainerToilet1>("container_toilet");
+  auto* toilet = PlaceContainer<ContainerToilet1>("container_toilet");
   ASSERT_NE(toilet, nullptr);
   toilet->Init(2, false);
   StartedAnimations started;
@@ -162,7 +141,7 @@ class WoodenDoorTest : public ContainerAnimatedTest {
   ContainerDoorWooden* door = nullptr;
   void SetUp() override {
     ContainerAnimatedTest::SetUp();
-    door = Make<ContainerDoorWooden>("container_doorwooden");
+    door = PlaceContainer<ContainerDoorWooden>("container_doorwooden");
     ASSERT_NE(door, nullptr);
     ASSERT_NE(door->animator.get(), nullptr);
     ASSERT_NE(door->FxSnow.get(), nullptr);
@@ -240,7 +219,7 @@ TEST_F(WoodenDoorTest, FireInTheDoorwayBreaksItAtOnce) {
 // ---- The heater and the build site --------------------------------------------------------------------
 
 TEST_F(ContainerAnimatedTest, TheHeaterGoesOutOnceThenFreezesOverAndOver) {
-  auto* heater = Make<ContainerHeater2>("container_heater");
+  auto* heater = PlaceContainer<ContainerHeater2>("container_heater");
   ASSERT_NE(heater, nullptr);
   ASSERT_NE(heater->animator.get(), nullptr);
   Frames(1);
@@ -259,7 +238,7 @@ TEST_F(ContainerAnimatedTest, TheHeaterGoesOutOnceThenFreezesOverAndOver) {
 }
 
 TEST_F(ContainerAnimatedTest, TheBuildSiteBuildsOnceForItsOwnKindOfBall) {
-  auto* site = Make<ContainerBuild>("container_build");
+  auto* site = PlaceContainer<ContainerBuild>("container_build");
   ASSERT_NE(site, nullptr);
   ASSERT_NE(site->animator.get(), nullptr);
   EXPECT_EQ(CurrentName(site->animator.get()), site->idle);

@@ -8,6 +8,8 @@
 #include "PiecesTestSupport.h"
 #include "data/GameData.h"
 #include "flow/LevelMap.h"
+#include "pieces/Ball.h"
+#include "pieces/Container.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Vibration.h"
@@ -52,6 +54,32 @@ class LevelSceneTest : public SceneTest {
     std::vector<std::string> names;
     for (const auto& r : engine::Audio::Recorded()) names.push_back(r.clip);
     return names;
+  }
+};
+
+// A level scene for one container variant: the variant's template placed under the level root with its
+// breaks counted, and loose balls that only the test hands over.
+class ContainerSceneTest : public LevelSceneTest {
+ protected:
+  int breaks = 0;
+
+  template <class C>
+  C* PlaceContainer(const char* templateName, engine::Vector3 at = engine::Vector3(0.0f, 0.0f, 0.0f)) {
+    engine::SceneObject* obj = InLevel(templateName, at);
+    if (!obj) return nullptr;
+    C* c = obj->GetComponent<C>();
+    if (c)
+      c->ActionBreak += engine::Action<IHavoc*, Container*>::Keyed(this, [this](IHavoc*, Container*) { ++breaks; });
+    return c;
+  }
+  // A ball of the game far from the container, so that only the test hands it over.
+  Ball* Loose(Pellar_Tavlin::Common::EBallType type, const char* name = "ball_coin",
+              engine::Vector3 at = engine::Vector3(20.0f, 0.0f, 0.0f)) {
+    engine::SceneObject* obj = Place(name, at);
+    if (!obj) return nullptr;
+    Ball* b = obj->GetComponent<Ball>();
+    b->type = type;
+    return b;
   }
 };
 

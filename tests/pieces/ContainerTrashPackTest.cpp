@@ -18,28 +18,7 @@ using Pellar_Tavlin::Data::Config;
 
 namespace {
 
-class ContainerVariantTest : public piecestest::LevelSceneTest {
- protected:
-  int breaks = 0;
-
-  template <class T>
-  T* PlaceContainer(const char* name, Vector3 at = Vector3(0.0f, 0.0f, 0.0f)) {
-    SceneObject* obj = InLevel(name, at);
-    if (!obj) return nullptr;
-    T* c = obj->GetComponent<T>();
-    if (c)
-      c->ActionBreak += engine::Action<IHavoc*, Container*>::Keyed(this, [this](IHavoc*, Container*) { ++breaks; });
-    return c;
-  }
-  // A ball of the game far from everything, so that only the test hands it over.
-  Ball* Loose(const char* name, EBallType type, Vector3 at = Vector3(20.0f, 0.0f, 0.0f)) {
-    SceneObject* obj = Place(name, at);
-    if (!obj) return nullptr;
-    Ball* b = obj->GetComponent<Ball>();
-    b->type = type;
-    return b;
-  }
-};
+class ContainerVariantTest : public piecestest::ContainerSceneTest {};
 
 struct TrashCase {
   const char* name;
@@ -73,7 +52,7 @@ TEST_F(ContainerVariantTest, TheTrashCanToleratesItsShareOfDirtyBallsAndLosesOnc
     for (int n = 1; n <= c.losingBall + 2; ++n) {
       SCOPED_TRACE(n);
       // Beside her, clear of the area, so that only the test reports it.
-      Ball* dirt = Loose("gb_ball_dirty", EBallType::BALL_DIRY, pos + Vector3(1.0f, 0.0f, 0.0f));
+      Ball* dirt = Loose(EBallType::BALL_DIRY, "gb_ball_dirty", pos + Vector3(1.0f, 0.0f, 0.0f));
       can->ActionTriggerEnter(dirt->gameObject());
       EXPECT_EQ(can->m_countBallStart, n);
       ASSERT_TRUE(StepUntil([&] { return !dirt->gameObject()->activeSelf(); }, 60)) << "pulled onto her, then gone";
@@ -101,8 +80,8 @@ TEST_F(ContainerVariantTest, OnlyDirtyBallsFallingInFrontOfTheCharacterAreCaught
   can->Init(10, false);
   Frames(1);
   const Vector3 area = can->m_CollisionCheckPlayer->transform()->position();
-  Ball* coin = Loose("ball_coin", EBallType::BALL_COIN, area + Vector3(-0.45f, 1.2f, 0.0f));
-  Ball* dirt = Loose("gb_ball_dirty", EBallType::BALL_DIRY, area + Vector3(0.45f, 1.2f, 0.0f));
+  Ball* coin = Loose(EBallType::BALL_COIN, "ball_coin", area + Vector3(-0.45f, 1.2f, 0.0f));
+  Ball* dirt = Loose(EBallType::BALL_DIRY, "gb_ball_dirty", area + Vector3(0.45f, 1.2f, 0.0f));
   ASSERT_TRUE(StepUntil([&] { return !dirt->gameObject()->activeSelf(); }, 120));
   EXPECT_EQ(can->m_countBallStart, 1);
   EXPECT_TRUE(coin->gameObject()->activeSelf()) << "a clean ball falls on";
@@ -128,9 +107,9 @@ TEST_F(ContainerVariantTest, ThePackingBoxShowsAPieceForEachShareOfItsTarget) {
     EXPECT_EQ(box->countBallMax, 10);
     for (const auto& p : box->puzzles) EXPECT_FALSE(p->activeSelf());
     box->count = c.count;
-    Ball* coin = Loose("ball_coin", EBallType::BALL_COIN);
+    Ball* coin = Loose(EBallType::BALL_COIN, "ball_coin");
     box->OnCollisionEnterBoxEvent(coin->gameObject());
-    Ball* rock = Loose("ball_rock", EBallType::BALL_ROCK);
+    Ball* rock = Loose(EBallType::BALL_ROCK, "ball_rock");
     box->count = 10;
     box->OnCollisionEnterBoxEvent(rock->gameObject());  // not the box's kind: no piece for it
     int shown = 0;
@@ -154,7 +133,7 @@ TEST_F(ContainerVariantTest, AnEmptyTargetOrAPiecelessBoxShowsNothing) {
   Frames(1);
   EXPECT_EQ(box->countBallMax, 0);
   box->count = 3;
-  box->OnCollisionEnterBoxEvent(Loose("ball_coin", EBallType::BALL_COIN)->gameObject());
+  box->OnCollisionEnterBoxEvent(Loose(EBallType::BALL_COIN, "ball_coin")->gameObject());
   for (const auto& p : box->puzzles) EXPECT_FALSE(p->activeSelf());
 
   auto* bare = PlaceContainer<ContainerPacking>("container_packing", Vector3(6.0f, 0.0f, 0.0f));
@@ -162,7 +141,7 @@ TEST_F(ContainerVariantTest, AnEmptyTargetOrAPiecelessBoxShowsNothing) {
   Frames(1);
   bare->countBallMax = 10;
   bare->count = 10;
-  bare->OnCollisionEnterBoxEvent(Loose("ball_coin", EBallType::BALL_COIN)->gameObject());
+  bare->OnCollisionEnterBoxEvent(Loose(EBallType::BALL_COIN, "ball_coin")->gameObject());
   EXPECT_EQ(bare->indexCache, 0);
 }
 
@@ -181,7 +160,7 @@ TEST_F(ContainerVariantTest, TheBouquetTurnsHalfFromTheSecondOfFourRosesAndNever
   EXPECT_FALSE(half());
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    bouquet->Scoring(Loose("ball_rose", EBallType::BALL_ROSE));
+    bouquet->Scoring(Loose(EBallType::BALL_ROSE, "ball_rose"));
     EXPECT_EQ(half(), n >= 2);
   }
   bouquet->count = 0;
