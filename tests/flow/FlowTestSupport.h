@@ -12,6 +12,7 @@
 
 #include "data/Constant.h"
 #include "flow/LevelMap.h"
+#include "app/Components.h"
 #include "pieces/PiecesComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/AssetDatabase.h"
@@ -39,16 +40,10 @@ class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
     engine::Application::SetPaths(dataDir.string(), "");
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      engine::RegisterEngineComponents(registry);
-      skeleton::RegisterSkeletonComponents(registry);
-      RegisterPiecesComponents(registry);
-      RegisterFlowComponents(registry);
-    } else {
-      Pellar_Tavlin::Common::Constant::UseLayerTable();
-    }
+    // The game's own registration of the process registry, so that these tests and the start-up runs
+    // of the same program register each type once.
+    app::Components();
+    Pellar_Tavlin::Common::Constant::UseLayerTable();
     RegisterTestComponents(registry);
   }
   void TearDown() override {

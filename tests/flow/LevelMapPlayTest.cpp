@@ -74,11 +74,6 @@ class LevelMapPlayTest : public flowtest::SceneTest {
 
   void SetUp() override {
     SceneTest::SetUp();
-    static bool outfits = false;
-    if (!outfits) {
-      outfits = true;
-      Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
-    }
     // Analytics stand-ins write into the data directory: a fresh one per test.
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-levelmap-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
