@@ -6,8 +6,10 @@
 #include "data/Constant.h"
 #include "flow/FxManager.h"
 #include "pieces/Liquider.h"
+#include "pieces/ObjectHelpers.h"
 #include "platform/tweens/Shortcuts.h"
 
+using pieces::OnLayer;
 using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -34,10 +36,6 @@ void RegisterBallTypeNames(engine::ComponentRegistry& registry) {
 }  // namespace Pellar_Tavlin::Common
 
 namespace {
-
-bool OnLayer(const SceneObject* go, const char* layer) {
-  return go && go->layer() == engine::LayerMask::NameToLayer(layer);
-}
 
 // The drop a fire contact belongs to: the Liquider among go's parents when go is on the fire layer.
 Liquider* FireDrop(const SceneObject* go) {

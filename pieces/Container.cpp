@@ -15,6 +15,7 @@
 #include "pieces/DaughterOther.h"
 #include "pieces/Dog.h"
 #include "pieces/Husband.h"
+#include "pieces/ObjectHelpers.h"
 #include "pieces/PlayerController.h"
 #include "pieces/Target.h"
 #include "platform/engine/math/Random.h"
@@ -22,6 +23,7 @@
 #include "platform/tweens/Shortcuts.h"
 #include "ui/PlayerSkin.h"
 
+using pieces::OnLayer;
 using engine::SceneObject;
 using engine::Vector3;
 using Pellar_Tavlin::Common::Constant;
@@ -36,10 +38,6 @@ using Pellar_Tavlin::Control::LevelMap;
 using Pellar_Tavlin::Data::GameData;
 
 namespace {
-
-bool OnLayer(const SceneObject* go, const char* layer) {
-  return go && go->layer() == engine::LayerMask::NameToLayer(layer);
-}
 
 void StopBody(Ball& ball) {
   if (engine::Rigidbody2D* body = ball.Rig()) body->velocity(engine::Vector2(0.0f, 0.0f));

@@ -1,18 +1,16 @@
 #include "pieces/ContainerGhost.h"
 
 #include "data/Constant.h"
+#include "pieces/ObjectHelpers.h"
 #include "pieces/PlayerController.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/tweens/Shortcuts.h"
 
+using pieces::Show;
 using engine::SceneObject;
 using engine::Vector3;
 
 namespace {
-
-void Show(const engine::Ref<SceneObject>& obj, bool shown) {
-  if (SceneObject* o = obj.get()) o->SetActive(shown);
-}
 
 void DrawAt(const engine::Ref<SceneObject>& obj, int order) {
   if (SceneObject* o = obj.get())
@@ -54,7 +52,7 @@ void ContainerGhost::GotoProgress3() {
 }
 
 void ContainerGhost::OnTriggerEnterCheckEvent(SceneObject* go) {
-  if (!go || go->layer() != engine::LayerMask::NameToLayer(Pellar_Tavlin::Common::Constant::LAYER_BALL)) return;
+  if (!pieces::OnLayer(go, Pellar_Tavlin::Common::Constant::LAYER_BALL)) return;
   Ball* ball = go->GetComponentInParent<Ball>(true);
   if (!ball || ball->type != ballType || ball->isComplete) return;
   // A latch being unlocked is still shown, so a key that comes meanwhile goes there too.

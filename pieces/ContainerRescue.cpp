@@ -2,16 +2,14 @@
 
 #include "data/Constant.h"
 #include "flow/LevelMap.h"
+#include "pieces/ObjectHelpers.h"
 #include "pieces/PlayerController.h"
 #include "platform/tweens/Shortcuts.h"
 
+using pieces::Show;
 using engine::SceneObject;
 
 namespace {
-
-void Show(const engine::Ref<SceneObject>& obj, bool shown) {
-  if (SceneObject* o = obj.get()) o->SetActive(shown);
-}
 
 void ShowAt(const std::vector<engine::Ref<SceneObject>>& rows, int32_t index) {
   if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) Show(rows[static_cast<std::size_t>(index)], true);
@@ -58,7 +56,7 @@ void ContainerRescue::Start() {
 }
 
 void ContainerRescue::OnTriggerEnterCheckEvent(SceneObject* go) {
-  if (!go || go->layer() != engine::LayerMask::NameToLayer(Pellar_Tavlin::Common::Constant::LAYER_BALL)) return;
+  if (!pieces::OnLayer(go, Pellar_Tavlin::Common::Constant::LAYER_BALL)) return;
   Ball* ball = go->GetComponentInParent<Ball>(true);
   if (!ball || ball->type != ballType || ball->isComplete) return;
   engine::Ref<ContainerRescue> self(this);

@@ -1,16 +1,10 @@
 #include "pieces/DoorLatch.h"
 
 #include "data/AudioManager.h"
+#include "pieces/ObjectHelpers.h"
 
+using pieces::Show;
 using engine::SceneObject;
-
-namespace {
-
-void Show(const engine::Ref<SceneObject>& obj, bool shown) {
-  if (SceneObject* o = obj.get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 void DoorLatch::Fields(engine::FieldTable<DoorLatch>& t) {
   t.Field("LockClose", &DoorLatch::LockClose).Field("LockSpoon", &DoorLatch::LockSpoon).Field("LockOpen", &DoorLatch::LockOpen);

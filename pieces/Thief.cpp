@@ -7,9 +7,11 @@
 #include "data/util/Waits.h"
 #include "flow/FxManager.h"
 #include "pieces/Bomb.h"
+#include "pieces/ObjectHelpers.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/skeleton/Skeleton.h"
 
+using pieces::OnLayer;
 using engine::SceneObject;
 using Pellar_Tavlin::Common::Constant;
 using Pellar_Tavlin::Common::EBallType;
@@ -19,10 +21,6 @@ namespace {
 
 // The ranks of what reaches the sensitive area; the lowest of a frame decides.
 constexpr int kRankFire = 0, kRankStone = 1, kRankRock = 2, kRankBomb = 3;
-
-bool OnLayer(const SceneObject* go, const char* layer) {
-  return go && go->layer() == engine::LayerMask::NameToLayer(layer);
-}
 
 }  // namespace
 
