@@ -1,5 +1,8 @@
 #include "flow/Gamemanager.h"
 
+#include "flow/LevelMap2.h"
+#include "pieces/PlayerController2.h"
+
 #include <cmath>
 
 #include "data/AudioManager.h"
@@ -490,6 +493,10 @@ void Gamemanager::DestroyLevelMap() {
 }
 
 // ---- State and counters ----------------------------------------------------------------------------
+
+LevelMap2* Gamemanager::LevelMapCurrent2() const { return _levelMapCurrent2.get(); }
+PlayerController2* Gamemanager::Player2() const { return player2.get(); }
+void Gamemanager::Player2(PlayerController2* value) { player2 = value; }
 
 void Gamemanager::GamePlay() { state = EGameState::GAME_PLAYING; }
 

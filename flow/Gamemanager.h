@@ -21,9 +21,12 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/tweens/Sequence.h"
 
+class PlayerController2;
+
 namespace Pellar_Tavlin::Control {
 
 class InputManager;
+class LevelMap2;
 class GamePlayController;
 // The controller's type under another name: the manager's property of the same name hides it.
 using HudController = GamePlayController;
@@ -72,6 +75,8 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   engine::Ref<engine::SceneObject> _levelCurrent;
   engine::Ref<engine::SceneObject> objCache;
   engine::Ref<LevelMap> _levelMapCurrent;
+  engine::Ref<LevelMap2> _levelMapCurrent2;
+  engine::Ref<PlayerController2> player2;
   engine::Ref<engine::Camera> cameraMain;
   tweens::Sequence seqWin;
   tweens::Sequence seqLose;
@@ -89,6 +94,9 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   EGameState State() const { return state; }
   void State(EGameState value) { state = value; }
   LevelMap* LevelMapCurrent() const { return _levelMapCurrent.get(); }
+  LevelMap2* LevelMapCurrent2() const;
+  PlayerController2* Player2() const;
+  void Player2(PlayerController2* value);
   CamFollow* CameraFollow() const { return cameraFollow.get(); }
   void CameraFollow(CamFollow* value) { cameraFollow = value; }
   engine::Camera* CameraMain() const { return cameraMain.get(); }

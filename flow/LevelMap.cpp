@@ -1,4 +1,6 @@
 #include "flow/LevelMap.h"
+
+#include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
 
 #include "data/Config.h"
@@ -691,6 +693,7 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
   Pellar_Tavlin::Common::RegisterLevelEnumNames(registry);
   Pellar_Tavlin::Control::RegisterLevelSolution(registry);
   registry.Register<LevelMap>("LevelMap");
+  registry.Register<LevelMap2>("LevelMap2");
   RegisterGameStateNames(registry);
   registry.Register<Gamemanager>("Gamemanager");
   registry.Register<GamePlayController>("GamePlayController");

@@ -48,6 +48,29 @@
 #include "pieces/StretchBridge.h"
 #include "pieces/Bomb.h"
 #include "pieces/Node.h"
+#include "pieces/BonusStar.h"
+#include "pieces/Broom.h"
+#include "pieces/BoxGift.h"
+#include "pieces/Chest.h"
+#include "pieces/DaughterController.h"
+#include "pieces/Door.h"
+#include "pieces/Element.h"
+#include "pieces/EnemyBoss.h"
+#include "pieces/EnemyController.h"
+#include "pieces/FoodElement.h"
+#include "pieces/Item.h"
+#include "pieces/Key.h"
+#include "pieces/LineBox.h"
+#include "pieces/MeatDog.h"
+#include "pieces/PlayerController2.h"
+#include "pieces/PlayerHusband.h"
+#include "pieces/PositionMap2.h"
+#include "pieces/Santa2.h"
+#include "pieces/Spider.h"
+#include "pieces/Thief2.h"
+#include "pieces/Tolet.h"
+#include "pieces/Trap.h"
+#include "pieces/WallBreak.h"
 
 void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Enum<EPinTpye>({{"PIN_NORMAL", EPinTpye::PIN_NORMAL}, {"PIN_MOVE", EPinTpye::PIN_MOVE},
@@ -154,4 +177,30 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<CoinFxMove>("CoinFxMove");
   registry.Register<ContainerWinHalfBG>("ContainerWinHalfBG");
   registry.Register<ContainerLostHalfBG>("ContainerLostHalfBG");
+  // The hero levels' characters, targets and props.
+  registry.Enum<ESpiderType>({{"SPIDER_NORMAL", ESpiderType::SPIDER_NORMAL}, {"SPIDER_ATTACK", ESpiderType::SPIDER_ATTACK}});
+  registry.Register<PlayerController2>("PlayerController2");
+  registry.Register<PlayerHusband>("PlayerHusband");
+  registry.Register<Santa2>("Santa2");
+  registry.Register<DaughterController>("DaughterController");
+  registry.Register<EnemyController>("EnemyController");
+  registry.Register<EnemyBoss>("EnemyBoss");
+  registry.Register<Thief2>("Thief2");
+  registry.Register<Trap>("Trap");
+  registry.Register<Spider>("Spider");
+  registry.Register<SpiderAttack>("SpiderAttack");
+  registry.Register<Element>("Element");
+  registry.Register<BoxGift>("BoxGift");
+  registry.Register<Door>("Door");
+  registry.Register<FoodElement>("FoodElement");
+  registry.Register<Tolet>("Tolet");
+  registry.Register<Chest>("Chest");
+  registry.Register<Key>("Key");
+  registry.Register<MeatDog>("MeatDog");
+  registry.Register<PositionMap2>("PositionMap2");
+  registry.Register<Item>("Item");
+  registry.Register<Broom>("Broom");
+  registry.Register<WallBreak>("WallBreak");
+  registry.Register<BonusStar>("BonusStar");
+  registry.Register<LineBox>("LineBox");
 }

@@ -1,0 +1,22 @@
+// Item: a thing the hero picks up on touching it (layer "Item"): it flies to the hero and its skin
+// name is mixed into the hero's outfit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/ComponentRegistry.h"
+
+class Item : public engine::Behaviour {
+ public:
+  std::string skinName;
+  float speed = 5.0f;
+
+  static void Fields(engine::FieldTable<Item>& t);
+
+  // Flies to target's position in distance / speed seconds, then runs actionCompleted (may be empty).
+  void MoveToTarget(engine::Transform* target, std::function<void()> actionCompleted);
+
+  const std::string& SkinName() const { return skinName; }
+};

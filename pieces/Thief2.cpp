@@ -1,0 +1,5 @@
+#include "pieces/Thief2.h"
+
+void Thief2::Fields(engine::FieldTable<Thief2>& t) {
+  t.Inherit<EnemyController>();
+}
