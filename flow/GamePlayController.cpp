@@ -1,5 +1,8 @@
 #include "flow/GamePlayController.h"
 
+#include "flow/LevelMap2.h"
+#include "pieces/PlayerController2.h"
+
 #include "data/AudioManager.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -108,8 +111,9 @@ void GamePlayController::ShowPopupSkin() {
     me->ShowAdsBanner();
     Manager()->UpdateSkinPlayers();
     // The live level's pins take the pin skin chosen meanwhile.
-    LevelMap* map = Manager()->LevelMapCurrent();
     const Data::SkinPinData* skin = Data::SkinPinResources::Instance().GetSkinCurrent();
+    engine::Component* map = Manager()->LevelMapCurrent();
+    if (!map) map = Manager()->LevelMapCurrent2();
     if (map && skin)
       for (PinNormal* pin : map->GetComponentsInChildren<PinNormal>(true)) pin->UpdateModel(skin->icon);
   });
@@ -123,8 +127,11 @@ void GamePlayController::ShowPopupMission() {
     if (!me) return;
     me->HideAdsBanner();
     me->ShowAdsBanner();
-    if (LevelMap* map = Manager()->LevelMapCurrent())
+    if (LevelMap* map = Manager()->LevelMapCurrent()) {
       if (PlayerController* player = map->Player()) player->UpdateSkinCurrent();
+    } else if (Manager()->LevelMapCurrent2()) {
+      if (PlayerController2* hero = Manager()->Player2()) hero->UpdateSkinCurrent();
+    }
   });
 }
 
@@ -158,6 +165,7 @@ void GamePlayController::BackToHome() {
     map->HideHand();
     map->gameObject()->SetActive(false);
   }
+  if (LevelMap2* map2 = gm->LevelMapCurrent2()) map2->gameObject()->SetActive(false);
   GameData::LevelCurrentObj(nullptr);
   HideAdsBanner();
   engine::Ref<GamePlayController> self(this);

@@ -1,7 +1,10 @@
 #include "flow/Gamemanager.h"
 
 #include "flow/LevelMap2.h"
+#include "pieces/DaughterController.h"
 #include "pieces/PlayerController2.h"
+#include "pieces/Santa2.h"
+#include "pieces/Thief2.h"
 
 #include <cmath>
 
@@ -233,6 +236,7 @@ void Gamemanager::LoadLevelMap() {
 
 void Gamemanager::HideLiveLevelMaps() {
   if (LevelMap* map = _levelMapCurrent.get()) map->gameObject()->SetActive(false);
+  if (LevelMap2* map2 = _levelMapCurrent2.get()) map2->gameObject()->SetActive(false);
 }
 
 void Gamemanager::ShowLevelMap() {
@@ -354,6 +358,7 @@ void Gamemanager::ShowCutSceneTravel(int32_t index, std::function<void()> action
     if (engine::Animator* a = played.get()) a->gameObject()->SetActive(false);
     if (me->gamePlayController) me->gamePlayController->UIDefaut();
     if (LevelMap* map = me->_levelMapCurrent.get()) map->gameObject()->SetActive(true);
+    if (LevelMap2* map2 = me->_levelMapCurrent2.get()) map2->gameObject()->SetActive(true);
     if (actionCompleted) actionCompleted();
   });
 }
@@ -405,26 +410,32 @@ engine::Coroutine Gamemanager::WaitForShowLevelMap() {
   me = self.get();
   if (!me || !me->_levelCurrent) co_return;
   me->_levelMapCurrent = me->_levelCurrent->GetComponent<LevelMap>();
+  me->_levelMapCurrent2 = me->_levelCurrent->GetComponent<LevelMap2>();
   if (me->PlayStoryCutScene()) co_return;
   me->ShowLevel();
 }
 
 bool Gamemanager::PlayStoryCutScene() {
   LevelMap* map = _levelMapCurrent.get();
-  if (!map) return false;
-  // The first rule that holds picks the scene; the hero levels' scenes come with the hero map.
+  LevelMap2* map2 = _levelMapCurrent2.get();
+  if (!map && !map2) return false;
+  // The first rule that holds picks the scene.
   struct Rule {
     engine::Animator* scene = nullptr;
     const char* stateName = "";
     void (*store)(bool) = nullptr;
   } rule;
-  const Container* pot = map->ContainerObj();
-  if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && !GameData::IsShowCutScene3() && map->ThiefObj())
+  const Container* pot = map ? map->ContainerObj() : nullptr;
+  const bool hasThief = map ? map->ThiefObj() != nullptr : map2->Thief() != nullptr;
+  const bool isSanta = map2 && dynamic_cast<Santa2*>(map2->Player2());
+  if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && !GameData::IsShowCutScene3() && hasThief)
     rule = {cutScene3.get(), "Action", [](bool v) { GameData::IsShowCutScene3(v); }};
+  else if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && !GameData::IsShowCutScene4() && isSanta)
+    rule = {cutScene4.get(), "Action4", [](bool v) { GameData::IsShowCutScene4(v); }};
   else if (GameData::IsShowCutScene() && GameData::IsShowCutScene2() && GameData::IsShowCutScene4() &&
            !GameData::IsShowCutScene7() && pot && pot->type == Common::EContainerType::CONTAINER_INFUSIONBAG)
     rule = {cutScene7.get(), "Action7", [](bool v) { GameData::IsShowCutScene7(v); }};
-  else if (GameData::IsShowCutScene() && !GameData::IsShowCutScene8() && map->HusbandObj())
+  else if (GameData::IsShowCutScene() && !GameData::IsShowCutScene8() && map && map->HusbandObj())
     rule = {cutScene8.get(), "Action8", [](bool v) { GameData::IsShowCutScene8(v); }};
   engine::Animator* scene = rule.scene;
   if (!scene) return false;
@@ -462,6 +473,11 @@ void Gamemanager::ShowLevel() {
     map->ActionFollowPlayer += engine::Action<Container*>::Bind(this, &Gamemanager::GameFollow);
     map->PlaySoundIdle();
   }
+  if (LevelMap2* map2 = _levelMapCurrent2.get()) {
+    map2->ActionLevelWin += engine::Action<EWinType>::Bind(this, &Gamemanager::GameWin);
+    map2->ActionLevelLose += engine::Action<>::Bind(this, &Gamemanager::GameLose);
+    player2 = map2->Player2();
+  }
   state = EGameState::GAME_PLAYING;
 }
 
@@ -485,11 +501,17 @@ void Gamemanager::DestroyLevelMap() {
     map->ActionLevelLose -= engine::Action<>::Bind(this, &Gamemanager::GameLose);
     map->ActionFollowPlayer -= engine::Action<Container*>::Bind(this, &Gamemanager::GameFollow);
   }
+  if (LevelMap2* map2 = _levelMapCurrent2.get()) {
+    map2->ActionLevelWin -= engine::Action<EWinType>::Bind(this, &Gamemanager::GameWin);
+    map2->ActionLevelLose -= engine::Action<>::Bind(this, &Gamemanager::GameLose);
+  }
   if (engine::SceneObject* level = _levelCurrent.get()) engine::Destroy(level);
   if (engine::Transform* parent = levelTransform.get())
     for (int i = 0; i < parent->childCount(); ++i) engine::Destroy(parent->GetChild(i)->gameObject());
   _levelCurrent = nullptr;
   _levelMapCurrent = nullptr;
+  _levelMapCurrent2 = nullptr;
+  player2 = nullptr;
 }
 
 // ---- State and counters ----------------------------------------------------------------------------
@@ -551,8 +573,14 @@ void Gamemanager::GameWin(EWinType type) {
   if (gamePlayController) gamePlayController->UIMove();
   state = EGameState::GAME_ENDING;
   Ads()->HideAdsBanner();
-  // The win effect plays where it stands until the level's characters can be framed.
-  if (engine::SceneObject* fx = effect.get()) fx->SetActive(true);
+  // The win effect plays above the hero on a hero level; on a classic level where it stands until
+  // the level's characters can be framed.
+  if (engine::SceneObject* fx = effect.get()) {
+    if (_levelMapCurrent2)
+      if (PlayerController2* hero = player2.get())
+        fx->transform()->position(hero->transform()->position() + engine::Vector3(0.0f, kWinEffectHeight, 0.0f));
+    fx->SetActive(true);
+  }
   if (GameData::IsPlayNormalGame || GameData::LevelMissionCurrent() <= Config::LevelMissionCount()) LoadLevelMap();
   engine::Ref<Gamemanager> self(this);
   seqWin.Kill(false);
@@ -735,6 +763,10 @@ void Gamemanager::GameFollow(Container* container) {
 
 void Gamemanager::CameraRoom(engine::SceneObject* popup) {
   if (!objCache) objCache = engine::SceneObject::Create("Obj Cache");
+  if (LevelMap2* map2 = LevelMapCurrent2()) {
+    CameraRoomHero(popup, *map2);
+    return;
+  }
   LevelMap* map = LevelMapCurrent();
   CamFollow* rig = cameraFollow.get();
   if (!popup || !map || !rig) return;
@@ -761,7 +793,40 @@ void Gamemanager::CameraRoom(engine::SceneObject* popup) {
   rig->StartRoom(objFollow.get(), popup);
 }
 
+void Gamemanager::CameraRoomHero(engine::SceneObject* popup, LevelMap2& map) {
+  CamFollow* rig = cameraFollow.get();
+  PlayerController2* hero = player2.get();
+  if (!popup || !rig) return;
+  const bool isLose = popup->GetComponentInChildren<UI::PopupLose>(true) != nullptr;
+  rig->UpdateCamSize(false);
+  const engine::Vector3 above(0.0f, kRoomHeightHero, 0.0f);
+  engine::Transform* cache = objCache->transform();
+  Thief2* thief = map.Thief();
+  if (isLose && thief && (thief->Coin() > 0 || (hero && hero->IsDieEnemy()))) {
+    cache->position(thief->transform()->position() + above);
+  } else {
+    if (!hero) return;
+    engine::Vector3 at = hero->transform()->position() + above;
+    // Santa stands beside his gift: the view frames both.
+    if (!isLose && dynamic_cast<Santa2*>(map.Player2()))
+      at.x += hero->transform()->localScale().x >= 0.0f ? kRoomSideSanta : -kRoomSideSanta;
+    cache->position(at);
+  }
+  objFollow = objCache;
+  rig->SetTarget(objFollow.get());
+  rig->StartRoom(objFollow.get(), popup);
+}
+
 void Gamemanager::UpdateSkinPlayers() {
+  if (LevelMap2* map2 = LevelMapCurrent2()) {
+    for (const engine::Ref<engine::Component>& t : map2->Targets())
+      if (auto* daughter = dynamic_cast<DaughterController*>(t.get())) {
+        daughter->UpdateSkin();
+        break;
+      }
+    if (PlayerController2* hero = player2.get()) hero->UpdateSkinCurrent();
+    return;
+  }
   LevelMap* map = LevelMapCurrent();
   if (!map) return;
   if (map->IsMorePlayer()) {
@@ -781,8 +846,10 @@ void Gamemanager::GameNextLevel() {
 
 void Gamemanager::GameReplayLevel() {
   if (state == EGameState::GAME_ENDING) return;
-  const bool wasWon = _levelMapCurrent && _levelMapCurrent->isCheckWin;
+  const bool wasWon = (_levelMapCurrent && _levelMapCurrent->isCheckWin) ||
+                      (_levelMapCurrent2 && _levelMapCurrent2->isCheckWin);
   if (LevelMap* map = _levelMapCurrent.get()) map->UpdateLevel();
+  if (LevelMap2* map2 = _levelMapCurrent2.get()) map2->UpdateLevel();
   // From the win popup the counters are rolled back and _levelLoad already holds the next level:
   // reload the one that was played and show it again.
   if (state == EGameState::GAME_WIN && wasWon) {

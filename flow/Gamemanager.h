@@ -49,6 +49,12 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
  public:
   using TemplatePtr = std::shared_ptr<const engine::Template>;
 
+  // How far above the hero the win effect plays and the result view centres; Santa's view shifts
+  // sideways toward the way he faces.
+  static constexpr float kWinEffectHeight = 2.5f;
+  static constexpr float kRoomHeightHero = 1.5f;
+  static constexpr float kRoomSideSanta = 0.5f;
+
   engine::Ref<HudController> gamePlayController;
   engine::Ref<CamFollow> cameraFollow;
   engine::Ref<InputManager> input;
@@ -130,7 +136,8 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void GameLose();
   void GameFollow(Container* container);
   // Frames the result scene for a win or lose popup (its scene object): the camera moves to a point
-  // above the character the level ends on. Classic levels only so far.
+  // above the character the level ends on (on a lost hero level the thief that took the coins or
+  // struck the hero down).
   void CameraRoom(engine::SceneObject* popup);
   // Each player of the live classic level re-dresses in the current outfits.
   void UpdateSkinPlayers();
@@ -170,6 +177,7 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   // due (or its object is absent) and the level is to be shown at once.
   bool PlayStoryCutScene();
   void HideLiveLevelMaps();
+  void CameraRoomHero(engine::SceneObject* popup, LevelMap2& map);
   // A cut scene over the level: the level hides, sounds, effects and music pause, the HUD slides
   // out, and the scene's object shows and plays state.
   void PlayOverLevel(engine::Animator* scene, const std::string& state);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "flow/LevelEnums.h"
@@ -34,6 +35,17 @@ class LevelMap2 : public engine::Behaviour {
   using ELevelTargetType = Common::ELevelTargetType;
   using EWinType = Common::EWinType;
   using ELevelProgress = Common::ELevelProgress;
+
+  // The hero celebrates this long before the win is reported.
+  static constexpr float kReportDelay = 1.0f;
+  // The background dims this long after a win, or after a loss.
+  static constexpr float kFadeWin = 3.0f;
+  static constexpr float kFadeLose = 1.0f;
+  // The sorting order of the background's fade layer.
+  static constexpr int32_t kFadeOrder = 5;
+  // The moves to the second part of a two-part map: the camera rig's, then the hero's run.
+  static constexpr float kCameraShift = 0.5f;
+  static constexpr float kHeroRun = 1.0f;
 
   int32_t targetValue = 0;
   // Target components (each implements ITarget), in the order they were found.
@@ -65,7 +77,6 @@ class LevelMap2 : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void CheckTarget();
   void WinChest();
@@ -86,6 +97,17 @@ class LevelMap2 : public engine::Behaviour {
   int32_t CoinBonus() const { return coinBonus; }
   const std::vector<engine::Ref<engine::Component>>& Targets() const { return targets; }
   ::BoxGift* BoxGift() const;
+
+ private:
+  void SetUp();
+  void OnPinMoveCompleted(PinNormal* pin);
+  void FlyEventToken();
+  // Runs action after seconds of game time on this map; dropped when the map is inactive or gone.
+  void After(float seconds, std::function<void()> action);
+  bool IsHeroDead() const;
+  bool setUp_ = false;
+  // Set by the first GameLose: a hero that dies while the loss runs calls it again.
+  bool isLost_ = false;
 };
 
 }  // namespace Pellar_Tavlin::Control

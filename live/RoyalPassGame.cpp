@@ -48,6 +48,8 @@ void RoyalPassGame::UpdateWinLevelWithDaughter(int32_t count) {
 
 void RoyalPassGame::UpdateWinLevelWithPet(int32_t count) { UpdateTaskCount(ETaskType::WIN_LEVEL_WITH_PET, count); }
 
+void RoyalPassGame::UpdateSaveDaughter(int32_t count) { UpdateTaskCount(ETaskType::SAVE_DAUGHTER, count); }
+
 void RoyalPassGame::UpdateCollectCoin(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_COIN, count); }
 
 void RoyalPassGame::UpdateCollectCandy(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_CANDIES, count); }

@@ -25,6 +25,8 @@ class RoyalPassGame {
   static void UpdateWinLevelWithMother(int32_t count);
   static void UpdateWinLevelWithDaughter(int32_t count);
   static void UpdateWinLevelWithPet(int32_t count);
+  // A hero level won with the daughter in it.
+  static void UpdateSaveDaughter(int32_t count);
   static void UpdateCollectCoin(int32_t count);
   static void UpdateCollectCandy(int32_t count);
 

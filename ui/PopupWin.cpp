@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/util/Waits.h"
 #include "flow/Gamemanager.h"
+#include "flow/LevelMap2.h"
 #include "live/RoyalPassGame.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/math/Random.h"
@@ -87,7 +88,10 @@ bool PopupWin::IsNotInternet() {
 }
 
 int32_t PopupWin::LevelCoinBonus() {
-  // Level maps carry no bag target or coin bonus yet, so every level pays the base reward.
+  // A hero level pays its bonus stars. Classic level maps carry no bag target or coin bonus yet, so
+  // they pay the base reward.
+  if (auto* manager = engine::FindObjectOfType<Control::Gamemanager>())
+    if (Control::LevelMap2* map2 = manager->LevelMapCurrent2()) return map2->CoinBonus();
   return 0;
 }
 
