@@ -34,8 +34,16 @@
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/ui/Canvas.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "flow/GamePlayController.h"
+#include "live/RaceResource.h"
+#include "live/WinStreakResource.h"
+#include "pieces/Santa2.h"
+#include "pieces/Thief2.h"
+#include "platform/engine/system/Network.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupEggFound.h"
+#include "ui/PopupLose.h"
+#include "ui/PopupWin.h"
 
 using engine::SceneObject;
 using Pellar_Tavlin::Common::ELevelProgress;
@@ -47,7 +55,9 @@ using Pellar_Tavlin::Control::EGameState;
 using Pellar_Tavlin::Control::Gamemanager;
 using Pellar_Tavlin::Control::LevelDebug;
 using Pellar_Tavlin::Control::LevelMap2;
+using Pellar_Tavlin::Control::GamePlayController;
 using Pellar_Tavlin::Data::Catalogue;
+using Pellar_Tavlin::Data::Catalogues;
 using Pellar_Tavlin::Data::Config;
 using Pellar_Tavlin::Data::GameData;
 using Pellar_Tavlin::Interface::ITarget;
@@ -400,6 +410,173 @@ TEST_F(LevelMap2Test, TheBossFirstDeathOpensThePartTwoAndItsSecondWins) {
   EXPECT_TRUE(map->isCheckWin);
   ASSERT_TRUE(Reported());
   EXPECT_EQ(wins, std::vector<EWinType>{EWinType::WIN_NORMAL});
+}
+
+// ---- The game manager on hero levels --------------------------------------------------------------------
+
+class HeroLevelFlowTest : public flowtest::SceneTest {
+ protected:
+  std::unique_ptr<engine::AssetDatabase> levels;
+  Gamemanager* gm = nullptr;
+  GamePlayController* controller = nullptr;
+  engine::Ref<Pellar_Tavlin::UI::GamePopup> popups;
+  SceneObject* sceneRoot = nullptr;
+
+  void SetUp() override {
+    flowtest::SceneTest::SetUp();
+    engine::PlayerPrefs::UseInMemory();
+    engine::Network::reachability(engine::NetworkReachability::NotReachable);
+    Catalogue<Config>::Set(std::make_unique<Config>());
+    Catalogue<Pellar_Tavlin::Data::WinStreakResource>::Set(std::make_unique<Pellar_Tavlin::Data::WinStreakResource>());
+    Catalogue<Pellar_Tavlin::Data::RaceResource>::Set(std::make_unique<Pellar_Tavlin::Data::RaceResource>());
+    SceneObject* root = SceneObject::CreateUI("GamePopup");
+    root->AddComponent<engine::Canvas>();
+    popups = root->AddComponent<Pellar_Tavlin::UI::GamePopup>();
+    popups->popupWinPrefab = GameTemplate("popup_win");
+    popups->popupLosePrefab = GameTemplate("popup_lose");
+    levels = std::make_unique<engine::AssetDatabase>(flowtest::kFixtures, registry);
+    Catalogues::UseDatabase(levels.get());
+    GameData::IsPlayNormalGame = true;
+    GameData::IsDebugLevel(false);
+    GameData::idEggPetEarn(-1);
+    GameData::IsShowLevelTutorial(true);
+    GameData::DayWeeklyStart(engine::DateTime::Now());
+  }
+  void TearDown() override {
+    Catalogues::UseDatabase(nullptr);
+    flowtest::SceneTest::TearDown();
+  }
+
+  // The gameplay scene playing level `entry` of the normal list, as the first level of the list.
+  void StartScene(int entry, const char* sceneName = "gameplay") {
+    ASSERT_TRUE(levels->LoadLevel("Level_" + std::to_string(entry)));
+    DataController::LoadLevelList(false);
+    // The level is played, then the level after it loads during the win: the same one.
+    GameData::LevelList({entry, entry});
+    GameData::LevelCurrent(1);
+    GameData::LevelIndexCurrent(0);
+    DataController::SaveLevelCurrent();
+    auto scene = levels->LoadTemplate(sceneName);
+    ASSERT_TRUE(scene) << scene.error;
+    sceneRoot = engine::Instantiate(scene.value);
+    gm = sceneRoot->Find("Gamemanager")->GetComponent<Gamemanager>();
+    controller = sceneRoot->Find("Controller")->GetComponent<GamePlayController>();
+    ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
+  }
+  static int StoredLevel() {
+    DataController::LoadLevelCurrent();
+    return GameData::LevelCurrent();
+  }
+  static engine::Vector3 Above(engine::Component* c, float dx, float dy) {
+    return c->transform()->position() + engine::Vector3(dx, dy, 0.0f);
+  }
+};
+
+TEST_F(HeroLevelFlowTest, AHeroLevelIsShownWonWithItsBonusFramedAboveTheHeroAndReplayed) {
+  StartScene(12);
+  LevelMap2* map = gm->LevelMapCurrent2();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(gm->LevelMapCurrent(), nullptr);
+  EXPECT_EQ(map->gameObject()->name(), "Level_12");
+  auto* hero = map->gameObject()->Find("Hero")->GetComponent<PlayerController2>();
+  EXPECT_EQ(gm->Player2(), hero);
+
+  auto* star = map->gameObject()->Find("Star")->GetComponent<BonusStar>();
+  star->ActionCollision(star);
+  map->gameObject()->Find("Daughter")->GetComponent<DaughterController>()->Completed();
+  EXPECT_EQ(StoredLevel(), 2);
+  // The map's report reaches the manager: the win effect rises above the hero.
+  ASSERT_TRUE(StepUntil([this] { return gm->effect->activeSelf(); }, kBound));
+  EXPECT_EQ(gm->effect->transform()->position(), Above(hero, 0.0f, 2.5f));
+  auto winShown = [this] {
+    auto* p = popups->popupWinHandler.get();
+    return p && p->gameObject()->activeSelf();
+  };
+  ASSERT_TRUE(StepUntil(winShown, kBound));
+  EXPECT_EQ(gm->State(), EGameState::GAME_WIN);
+  EXPECT_EQ(popups->popupWinHandler->coinBonus, 40) << "the win pays the level's bonus stars";
+  ASSERT_TRUE(gm->objCache);
+  EXPECT_EQ(gm->objCache->transform()->position(), Above(hero, 0.0f, 1.5f));
+  EXPECT_EQ(gm->CameraFollow()->ObjectToFollow(), gm->objCache.get());
+
+  // The replay takes the win back and shows the level again; the old map reports nothing more.
+  engine::Ref<LevelMap2> old(map);
+  controller->ReplayLevel();
+  EXPECT_EQ(StoredLevel(), 1);
+  ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
+  ASSERT_NE(gm->LevelMapCurrent2(), nullptr);
+  EXPECT_NE(gm->LevelMapCurrent2(), old.get());
+  EXPECT_EQ(gm->Player2(), gm->LevelMapCurrent2()->Player2());
+  EXPECT_FALSE(old);
+}
+
+TEST_F(HeroLevelFlowTest, TheResultViewCentresAboveTheHeroOrTheThiefWhoBeatHim) {
+  StartScene(13);
+  LevelMap2* map = gm->LevelMapCurrent2();
+  ASSERT_NE(map, nullptr);
+  auto* santa = dynamic_cast<Santa2*>(gm->Player2());
+  ASSERT_NE(santa, nullptr);
+  Thief2* thief = map->Thief();
+  ASSERT_NE(thief, nullptr);
+  CamFollow* rig = gm->CameraFollow();
+  rig->camSizeGamePlay2 = 4.0f;
+  rig->camSize = 7.0f;
+  // The popups' own objects: a lose popup is one that holds a PopupLose.
+  SceneObject* winPopup = SceneObject::Create("WinPopup");
+  SceneObject* losePopup = SceneObject::Create("LosePopup");
+  losePopup->SetActive(false);
+  losePopup->AddComponent<Pellar_Tavlin::UI::PopupLose>();
+  const struct {
+    const char* name;
+    bool lose;
+    int coins;
+    bool diedByEnemy;
+    float facing;
+    bool atThief;
+    float dx;
+  } cases[] = {
+      {"win, Santa facing right", false, 0, false, 1.0f, false, 0.5f},
+      {"win, Santa facing left", false, 0, false, -1.0f, false, -0.5f},
+      {"win, thief with coins", false, 3, false, 1.0f, false, 0.5f},
+      {"lose, thief with coins", true, 3, false, 1.0f, true, 0.0f},
+      {"lose, struck by an enemy", true, 0, true, 1.0f, true, 0.0f},
+      {"lose otherwise", true, 0, false, -1.0f, false, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    thief->coin = c.coins;
+    santa->isDieEnemy = c.diedByEnemy;
+    santa->transform()->localScale(engine::Vector3(c.facing, 1.0f, 1.0f));
+    rig->camSizeCache = 0.0f;
+    gm->CameraRoom(c.lose ? losePopup : winPopup);
+    const engine::Vector3 expected = c.atThief ? Above(thief, 0.0f, 1.5f) : Above(santa, c.dx, 1.5f);
+    ASSERT_TRUE(gm->objCache);
+    EXPECT_EQ(gm->objCache->transform()->position(), expected);
+    EXPECT_EQ(rig->camSizeCache, 4.0f) << "the hero levels' room size";
+    EXPECT_EQ(rig->ObjectToFollow(), gm->objCache.get());
+  }
+}
+
+TEST_F(HeroLevelFlowTest, SantasStoryCutScenePlaysOnceBeforeHisFirstLevel) {
+  GameData::IsShowCutScene(true);
+  GameData::IsShowCutScene2(true);
+  GameData::IsShowCutScene3(true);  // the thief's scene was seen
+  GameData::IsShowCutScene4(false);
+  StartScene(13, "gameplay_santa");
+  EXPECT_TRUE(GameData::IsShowCutScene4());
+  EXPECT_FALSE(sceneRoot->Find("CutScene4")->activeSelf());
+  ASSERT_NE(gm->LevelMapCurrent2(), nullptr);
+  EXPECT_TRUE(gm->LevelMapCurrent2()->gameObject()->activeSelf());
+
+  // Seen once, it does not play again on a replay.
+  controller->ReplayLevel();
+  bool playedAgain = false;
+  for (int frame = 0; frame < kSecond; ++frame) {
+    Frames(1);
+    playedAgain = playedAgain || sceneRoot->Find("CutScene4")->activeSelf();
+  }
+  EXPECT_FALSE(playedAgain);
+  EXPECT_EQ(gm->State(), EGameState::GAME_PLAYING);
 }
 
 }  // namespace
