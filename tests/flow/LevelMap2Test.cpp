@@ -444,6 +444,10 @@ class HeroLevelFlowTest : public flowtest::SceneTest {
   }
   void TearDown() override {
     Catalogues::UseDatabase(nullptr);
+    GameData::IsShowCutScene(false);
+    GameData::IsShowCutScene2(false);
+    GameData::IsShowCutScene3(false);
+    GameData::IsShowCutScene4(false);
     flowtest::SceneTest::TearDown();
   }
 
