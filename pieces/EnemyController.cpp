@@ -235,7 +235,8 @@ void EnemyController::MoveToTarget(engine::Component* victim) {
   Move();
   const float x = checker->Position().x;
   const float dx = std::abs(x - Position().x);
-  tweens::DOMoveX(transform(), x, speed > 0.0f ? dx / speed : 0.0f);
+  // An even walk: the tween is made again every frame the enemy still sees its target.
+  tweens::DOMoveX(transform(), x, speed > 0.0f ? dx / speed : 0.0f).SetEase(tweens::Ease::Linear);
 }
 
 void EnemyController::StartAttack() {
@@ -308,7 +309,7 @@ void EnemyController::Fire() {
   engine::Transform* t = b->transform();
   tweens::DOKill(t);
   t->position(from->position());
-  tweens::DOMoveX(t, Position().x + t->localScale().x * kShotDistance, kShotDuration);
+  tweens::DOMoveX(t, Position().x + t->localScale().x * kShotDistance, kShotDuration).SetEase(tweens::Ease::Linear);
 }
 
 void EnemyController::OnStartTakeDame() {
