@@ -266,6 +266,36 @@ TEST_F(EnemyTest, AStrikeKillsABareHandedHeroAfterFourTenthsOfASecond) {
   }
 }
 
+// A GUN enemy shoots the one bullet it makes the way it faces; its own bullet leaving through its box
+// does not hurt it, another's kills it and is put away.
+TEST_F(EnemyTest, AGunEnemyShootsTheWayItFacesAndOnlyAnothersBulletKillsIt) {
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side > 0.0f ? "the hero on the right" : "the hero on the left");
+    EnemyController* e = Stand(EEnemyType::GUN, 0.0f);
+    ASSERT_NE(e, nullptr);
+    SceneObject* enemyObj = e->gameObject();
+    PlayerController2* hero = Hero(side);
+    ASSERT_TRUE(StepUntil([&] { return e->bullet; }, kSecond)) << "the shot";
+    SceneObject* bullet = e->bullet.get();
+    EXPECT_TRUE(bullet->activeSelf());
+    EXPECT_EQ(bullet->transform()->localScale().x > 0.0f, side > 0.0f) << "mirrored when facing left";
+    const float from = bullet->transform()->position().x;
+    Frames(10);
+    EXPECT_GT((bullet->transform()->position().x - from) * side, 1.0f) << "it flies the way the enemy faces";
+    e->OnTriggerEnter2D(bullet->GetComponent<engine::Collider2D>());
+    EXPECT_NE(e->state, EEnemyState::ENEMY_DIE) << "its own shot";
+    SceneObject* other = PlaceAt("enemy_bullet", Vector3(30.0f, 30.0f, 0.0f));
+    e->OnTriggerEnter2D(other->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(e->state, EEnemyState::ENEMY_DIE);
+    EXPECT_EQ(e->dieName, "lose");
+    EXPECT_FALSE(other->activeSelf());
+    engine::DestroyImmediate(other);
+    engine::DestroyImmediate(bullet);
+    engine::DestroyImmediate(enemyObj);
+    engine::DestroyImmediate(hero->gameObject());
+  }
+}
+
 // Struck, the daughter dies and the enemy triumphs; the end of its strike does not stand it back up.
 TEST_F(EnemyTest, AStrikeKillsTheDaughterAndTheWinStays) {
   EnemyController* e = Stand(EEnemyType::HIT, 0.0f);
