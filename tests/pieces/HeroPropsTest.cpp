@@ -95,7 +95,7 @@ class HeroPropsTest : public piecestest::LevelSceneTest {
       cam->tag("MainCamera");
       cam->transform()->position(Vector3(0.0f, 2.0f, -10.0f));
       camera_ = cam->AddComponent<engine::Camera>();
-      camera_->orthographicSize = 3.5f;
+      camera_->orthographicSize = 8.0f;
     }
     auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
     ASSERT_NE(renderer, nullptr);
@@ -110,13 +110,20 @@ class HeroPropsTest : public piecestest::LevelSceneTest {
 // Each prop is on the layer the hero reacts to, with its collider where the hero's sight or a bomb
 // looks for it.
 TEST_F(HeroPropsTest, ThePropsStandOnTheLayersTheHeroAndTheBombsLookAt) {
+  l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
+  ASSERT_TRUE(l10n::LocalizationManager::SetLanguage("English"));
+  SceneObject* wallpaper = SceneObject::Create("Wallpaper", level);
+  wallpaper->transform()->localScale(Vector3(1.2f, 1.2f, 1.0f));
+  auto* paper = wallpaper->AddComponent<engine::SpriteRenderer>();
+  paper->sprite = engine::Sprites::Find("bg_level_wall");
+  paper->sortingOrder = -10;
   SceneObject* floor = OnLayer("Floor", "Ground", level);
   floor->transform()->position(Vector3(0.0f, -0.05f, 0.0f));
   floor->transform()->localScale(Vector3(8.0f, 0.1f, 1.0f));
   floor->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprites::Find("white_square");
   GameData::IsShowTextBroom(false);
   Config::IsHaveBonus(true);
-  Broom* broom = Prop<Broom>("broom", Vector3(-2.6f, 0.0f, 0.0f));
+  Broom* broom = Prop<Broom>("broom", Vector3(-2.4f, 0.0f, 0.0f));
   Item* hat = Prop<Item>("item", Vector3(-1.0f, 0.0f, 0.0f));
   WallBreak* wall = Prop<WallBreak>("wall_break", Vector3(0.4f, 0.0f, 0.0f));
   BonusStar* star = Prop<BonusStar>("bonus_star", Vector3(1.5f, 1.3f, 0.0f));
@@ -170,7 +177,7 @@ TEST_F(HeroPropsTest, TheBroomHintShowsOncePerInstallAndStaysWhereTheBroomLay) {
     EXPECT_EQ(label->parent(), c.hint ? level : broom->gameObject());
     EXPECT_EQ(GameData::IsShowTextBroom(), c.shownBefore || c.label);
     if (c.hint) {
-      EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text(), "Grab the broom: one swing beats an enemy!");
+      EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text(), "Grab the broom to fight!");
       // The hero carries the broom off; the hint stays where it was.
       const Vector3 at = label->transform()->position();
       broom->gameObject()->SetActive(false);
@@ -415,6 +422,19 @@ TEST_F(HeroPropsTest, TheKeySwellsAndFliesToThePointAndHidesThere) {
     Frames(90);
     EXPECT_EQ(arrived, 0);
     EXPECT_TRUE(Near(key->transform()->position(), stopped));
+    engine::DestroyImmediate(key->gameObject());
+  }
+  {
+    SCOPED_TRACE("moved before its first frame");
+    Key* key = place();
+    ASSERT_NE(key, nullptr);
+    key->Move(to);
+    Frames(1);
+    EXPECT_TRUE(Near(key->scaleDefaut, rest));
+    EXPECT_FALSE(key->effectIdle->activeSelf()) << "its first frame does not bring the glow back";
+    EXPECT_TRUE(key->effect->activeSelf());
+    EXPECT_TRUE(StepUntil([&] { return !key->gameObject()->activeSelf(); }, 120));
+    EXPECT_TRUE(Near(key->transform()->localScale(), rest, 0.02f));
     engine::DestroyImmediate(key->gameObject());
   }
   {
