@@ -11,6 +11,7 @@
 #include "ContainerTestSupport.h"
 #include "data/Config.h"
 #include "data/GameData.h"
+#include "pieces/Bomb.h"
 #include "pieces/BonusStar.h"
 #include "pieces/Broom.h"
 #include "pieces/IBomber.h"
@@ -125,7 +126,7 @@ TEST_F(HeroPropsTest, ThePropsStandOnTheLayersTheHeroAndTheBombsLookAt) {
   Config::IsHaveBonus(true);
   Broom* broom = Prop<Broom>("broom", Vector3(-2.4f, 0.0f, 0.0f));
   Item* hat = Prop<Item>("item", Vector3(-1.0f, 0.0f, 0.0f));
-  WallBreak* wall = Prop<WallBreak>("wall_break", Vector3(0.4f, 0.0f, 0.0f));
+  WallBreak* wall = Prop<WallBreak>("wall_break", Vector3(0.4f, 1.3f, 0.0f));
   BonusStar* star = Prop<BonusStar>("bonus_star", Vector3(1.5f, 1.3f, 0.0f));
   Key* key = Prop<Key>("key", Vector3(2.8f, 0.6f, 0.0f));
   ASSERT_TRUE(broom && hat && wall && star && key);
@@ -190,8 +191,8 @@ TEST_F(HeroPropsTest, TheBroomHintShowsOncePerInstallAndStaysWhereTheBroomLay) {
   }
 }
 
-// The first explosion bursts an effect on every point of the outline, in its place beside the wall,
-// and hides the wall; a second one does nothing.
+// A bomb's blast beside the wall bursts an effect on every point of the outline, in its place beside
+// the wall, and hides the wall; a second explosion does nothing.
 TEST_F(HeroPropsTest, TheWallBreaksOnceIntoAnEffectOnEveryPointOfItsOutline) {
   const Vector3 at(2.0f, -1.0f, 0.0f);
   WallBreak* wall = Prop<WallBreak>("wall_break", at);
@@ -199,10 +200,15 @@ TEST_F(HeroPropsTest, TheWallBreaksOnceIntoAnEffectOnEveryPointOfItsOutline) {
   ASSERT_TRUE(wall->ssc);
   const auto& points = wall->ssc->spline.points;
   ASSERT_GE(points.size(), 4u);
+  SceneObject* bombObj = InLevel("bomb", at + Vector3(1.5f, 0.0f, 0.0f));
+  ASSERT_NE(bombObj, nullptr);
+  Bomb* bomb = bombObj->GetComponent<Bomb>();
+  bomb->collider2d->attachedRigidbody()->gravityScale = 0.0f;  // it waits beside the wall
   Frames(1);
   ASSERT_TRUE(WallBreakEffects().empty());
 
-  wall->Explosion();
+  bomb->DoExplode();
+  ASSERT_TRUE(StepUntil([&] { return wall->isExplosion; }, 130)) << "the blast reaches the wall";
   const std::vector<Vector3> effects = WallBreakEffects();
   ASSERT_EQ(effects.size(), points.size());
   for (const auto& p : points) {
