@@ -322,6 +322,22 @@ TEST_F(HeroPropsTest, AnItemFliesToItsTargetInDistanceOverSpeedSeconds) {
 // The rail's edge lies along its line where the line is drawn, half the rail's width thick; without
 // an edge collider nothing changes.
 TEST_F(HeroPropsTest, TheRailsEdgeFollowsItsLine) {
+  {
+    SCOPED_TRACE("as authored, the edge already lies on the line");
+    LineBox* rail = Prop<LineBox>("line_box", Vector3(1.0f, 1.0f, 0.0f));
+    ASSERT_NE(rail, nullptr);
+    ASSERT_TRUE(rail->edgeCollider);
+    const std::vector<Vector2> authored = rail->edgeCollider->points;
+    const float radius = rail->edgeCollider->edgeRadius;
+    rail->UpdateCollisider();
+    ASSERT_EQ(rail->edgeCollider->points.size(), authored.size());
+    for (size_t i = 0; i < authored.size(); ++i) {
+      EXPECT_NEAR(rail->edgeCollider->points[i].x, authored[i].x, kNear) << i;
+      EXPECT_NEAR(rail->edgeCollider->points[i].y, authored[i].y, kNear) << i;
+    }
+    EXPECT_FLOAT_EQ(rail->edgeCollider->edgeRadius, radius);
+    engine::DestroyImmediate(rail->gameObject());
+  }
   const std::vector<Vector3> drawn = {{-1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {2.0f, 0.5f, 0.0f}};
   struct Case {
     const char* name;
