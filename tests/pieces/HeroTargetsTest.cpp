@@ -118,6 +118,11 @@ class HeroTargetsTest : public piecestest::LevelSceneTest {
     skeleton::TrackEntry* e = c->ske->AnimationState()->GetCurrent(0);
     return e && e->Animation() ? e->Animation()->Name() : "";
   }
+  // Whether the fire-evaporation steam is showing at a point.
+  static bool SteamAt(Vector3 at) {
+    SceneObject* steam = SceneObject::FindByName("FxFireEvaporation");
+    return steam && steam->activeInHierarchy() && (steam->transform()->position() - at).magnitude() < 1e-3f;
+  }
   static void Count(engine::Action<>& action, int& n) {
     action += engine::Action<>::Keyed(&n, [&n] { ++n; });
   }
@@ -315,6 +320,7 @@ TEST_F(HeroTargetsTest, FireOrIceRuinsTheGiftBoxAndATakerCarriesItOff) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Frames(kSecond + 5);  // the last case's steam has gone
     auto* box = Put<BoxGift>("box_gift", Vector3(0.0f, 20.0f, 0.0f));
     ASSERT_NE(box, nullptr);
     box->GetComponent<engine::Rigidbody2D>()->simulated = false;
@@ -329,6 +335,7 @@ TEST_F(HeroTargetsTest, FireOrIceRuinsTheGiftBoxAndATakerCarriesItOff) {
       gifter = hands->AddComponent<StubGifter>();
     }
     box->collision->actionTriggerEnter(go);
+    EXPECT_EQ(SteamAt(Vector3(0.0f, 20.0f, 0.0f)), c.ruined);
     EXPECT_EQ(breaks, c.ruined ? 1 : 0);
     EXPECT_EQ(box->gameObject()->activeSelf(), !c.ruined);
     if (gifter) {
@@ -416,9 +423,11 @@ TEST_F(HeroTargetsTest, FireOrIceSpoilsFoodHalfASecondLater) {
     Frames(kSecond / 2 - 3);
     EXPECT_EQ(breaks, 0);
     EXPECT_TRUE(food->gameObject()->activeSelf());
+    EXPECT_FALSE(SteamAt(food->Position()));
     Frames(6);
     EXPECT_EQ(breaks, c.spoilt ? 1 : 0);
     EXPECT_EQ(food->gameObject()->activeSelf(), !c.spoilt);
+    EXPECT_EQ(SteamAt(food->Position()), c.spoilt);
     Frames(kSecond);
     EXPECT_EQ(breaks, c.spoilt ? 1 : 0);
     for (SceneObject* o : made) engine::DestroyImmediate(o);
