@@ -172,7 +172,7 @@ TEST_F(HeroTargetsTest, WhatEachPieceRestsOnAndThatItStopsWhenThatGoes) {
 }
 
 // The chest on its shelf among the elements and the meat, as a hero level shows them; a fire-tagged
-// touch chars the right-hand chest.
+// touch chars the right-hand chest, and the door, reached, stands open.
 TEST_F(HeroTargetsTest, TheTargetsStandOnAShelfAsAHeroSeesThem) {
   engine::Screen::SetSize(1080, 1920);
   SceneObject* camObj = SceneObject::Create("Main Camera");
@@ -208,6 +208,11 @@ TEST_F(HeroTargetsTest, TheTargetsStandOnAShelfAsAHeroSeesThem) {
   ASSERT_TRUE(StepUntil([&] { return burnt->isBreak; }, 10));
   Frames(kSecond);
   EXPECT_EQ(ChestAnim(burnt), "break");
+  auto* door = dynamic_cast<Door*>(pieces.front());
+  ASSERT_NE(door, nullptr);
+  door->Completed();
+  EXPECT_TRUE(door->open->activeInHierarchy());
+  Frames(1);
   Shot("hero_targets");
 }
 
