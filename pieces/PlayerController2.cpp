@@ -595,9 +595,13 @@ void PlayerController2::OnTriggerEnter2D(engine::Collider2D* other) {
   } else if (OnLayer(go, Constant::LAYER_POISON)) {
     Die(losePoison, false);
   } else if (OnLayer(go, Constant::LAYER_BALL)) {
+    // A coin or candy: the tag sits on the ball's own object or, for a ball whose collider is a child,
+    // on its parent.
+    auto coinLike = [](const SceneObject* o) {
+      return o && (o->CompareTag(Constant::TAG_COIN) || o->CompareTag(Constant::TAG_CANDY));
+    };
     engine::Transform* parent = go->transform()->parent();
-    SceneObject* pile = parent ? parent->gameObject() : nullptr;
-    if (pile && (pile->CompareTag(Constant::TAG_COIN) || pile->CompareTag(Constant::TAG_CANDY))) CollectCoin(go);
+    if (coinLike(go) || coinLike(parent ? parent->gameObject() : nullptr)) CollectCoin(go);
   } else if (OnLayer(go, Constant::LAYER_TRAP)) {
     OnTrap(go);
   } else if (OnLayer(go, Constant::LAYER_ITEM)) {
