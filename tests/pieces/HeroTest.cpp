@@ -17,7 +17,10 @@
 #include "live/ETaskType.h"
 #include "pieces/Ball.h"
 #include "pieces/Broom.h"
+#include "pieces/Chest.h"
+#include "pieces/DaughterController.h"
 #include "pieces/Element.h"
+#include "pieces/FoodElement.h"
 #include "pieces/IEnemy.h"
 #include "pieces/Key.h"
 #include "pieces/PetController.h"
@@ -32,6 +35,7 @@ using engine::Vector2;
 using engine::Vector3;
 using Pellar_Tavlin::Common::EEnemyState;
 using Pellar_Tavlin::Common::EEnemyType;
+using Pellar_Tavlin::Common::EPeopleType;
 using Pellar_Tavlin::Common::EPlayerState;
 using Pellar_Tavlin::Control::AudioManager;
 using Pellar_Tavlin::Control::EGameState;
@@ -228,6 +232,69 @@ TEST_F(HeroTest, WalksToTheNearerSightingInDistanceOverSpeedAndStopsAttackRangeS
     }
     // Done with the last thing in sight, the hero idles.
     if (!other) EXPECT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_IDLE; }, 5));
+  }
+}
+
+// What the hero does on arriving, by the kind of thing reached.
+TEST_F(HeroTest, OnArrivalTheHeroOpensRescuesEatsOrCompletes) {
+  enum Kind { kChest, kDaughter, kFoodChild, kFoodMother, kElement };
+  struct Case {
+    const char* name;
+    Kind kind;
+    float x;
+    const char* win1;
+    const char* win2;
+    Pellar_Tavlin::Data::Sound PlayerController2::*sound;
+  };
+  using P = PlayerController2;
+  const Case cases[] = {
+      {"a chest is opened after the open animation", kChest, 2.0f, "winNormal1", "winNormal2", &P::soundWinNormal},
+      {"the daughter on the left is rescued facing her", kDaughter, -2.0f, "winNormal1", "winNormal2", &P::soundWinNormal},
+      {"food for a child", kFoodChild, 2.0f, "winFoodChild1", "winFoodChild2", &P::soundWinFoodChild},
+      {"food for the mother", kFoodMother, 2.0f, "winFood1", "winFood2", &P::soundWinFood},
+      {"any other element completes", kElement, 2.0f, "winNormal1", "winNormal2", &P::soundWinNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    PlayerController2* hero = Hero("hero_mother");
+    ASSERT_NE(hero, nullptr);
+    Pellar_Tavlin::Interface::IObjectChecker* reached = nullptr;
+    FoodElement* food = nullptr;
+    switch (c.kind) {
+      case kChest: {
+        auto* chest = Thing<Chest>("Target", c.x);
+        chest->canMove = true;
+        reached = chest;
+        ASSERT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_PIKING; }, 3 * kSecond));
+        EXPECT_EQ(Current(hero), "open");
+        EXPECT_FALSE(chest->isCompleted);
+        break;
+      }
+      case kDaughter: {
+        auto* girl = Thing<DaughterController>("Target", c.x);
+        girl->isGround = true;
+        reached = girl;
+        ASSERT_TRUE(Until([&] { return hero->daughter.get() == girl; }, 3 * kSecond));
+        EXPECT_FALSE(hero->isRight);
+        break;
+      }
+      case kFoodChild:
+      case kFoodMother:
+        food = Thing<FoodElement>("Element", c.x);
+        food->canMove = true;
+        food->peopleType = c.kind == kFoodChild ? EPeopleType::PEOPLE_CHILD : EPeopleType::PEOPLE_MOTHER;
+        ASSERT_TRUE(Until([&] { return hero->win1 == c.win1; }, 3 * kSecond));
+        break;
+      case kElement:
+        reached = Target(c.x);
+        break;
+    }
+    if (reached) EXPECT_TRUE(Until([&] { return reached->IsCompleted(); }, 3 * kSecond));
+    EXPECT_EQ(hero->win1, c.win1);
+    EXPECT_EQ(hero->win2, c.win2);
+    EXPECT_EQ(hero->soundWin.audioClip, (hero->*c.sound).audioClip);
+    ASSERT_TRUE(hero->soundWin.audioClip);
   }
 }
 
