@@ -26,6 +26,8 @@
 #include "pieces/PetController.h"
 #include "pieces/PlayerController2.h"
 #include "pieces/PlayerHusband.h"
+#include "pieces/Spider.h"
+#include "pieces/Trap.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -469,6 +471,89 @@ TEST_F(HeroTest, AKeyPickEndsTheWaitThenCompletesTheKeyAndTheHeroIdles) {
   EXPECT_EQ(hero->state, EPlayerState::PLAYER_IDLE);
   Step(kSecond);
   EXPECT_EQ(seen.size(), 1u);
+}
+
+// ---- Walking in a set direction ----------------------------------------------------------------------
+
+TEST_F(HeroTest, WalkingInASetDirectionTurnsBackAtAWall) {
+  PlayerController2* hero = Hero("hero_mother");
+  ASSERT_NE(hero, nullptr);
+  SceneObject* wall = Keep(SceneObject::Create("Wall"));
+  wall->layer(engine::LayerMask::NameToLayer("Ground"));
+  wall->transform()->position(Vector3(2.0f, 1.5f, 0.0f));
+  wall->AddComponent<engine::BoxCollider2D>()->size = Vector2(0.3f, 3.0f);
+  hero->MoveFindTarget(Pellar_Tavlin::Common::EStickMoveType::SICK_NONE);
+  EXPECT_FALSE(hero->isMoveFindTarget);
+  hero->MoveFindTarget(Pellar_Tavlin::Common::EStickMoveType::STICK_RIGHT);
+  const float x0 = hero->transform()->position().x;
+  Step(kSecond / 2);
+  EXPECT_EQ(hero->state, EPlayerState::PLAYER_RUN);
+  EXPECT_TRUE(hero->isRight);
+  EXPECT_NEAR(hero->transform()->position().x - x0, hero->playerModel.speed / 2.0f, 0.1f);
+  // The wall ahead sends it back the other way, short of the wall.
+  ASSERT_TRUE(Until([&] { return !hero->isMoveRight; }, 3 * kSecond));
+  EXPECT_LT(hero->transform()->position().x, 2.0f);
+  EXPECT_TRUE(Until([&] { return !hero->isRight; }, 2));
+  const float turned = hero->transform()->position().x;
+  Step(kSecond / 2);
+  EXPECT_LT(hero->transform()->position().x, turned - 0.5f);
+  hero->StopMove();
+  EXPECT_EQ(hero->state, EPlayerState::PLAYER_IDLE);
+}
+
+// ---- Hazards --------------------------------------------------------------------------------------------
+
+TEST_F(HeroTest, HazardsKillByTheirLayerAndABroomSweepsASpiderAway) {
+  enum Kind { kBullet, kFire, kIce, kPoison, kTrap, kSpider, kSpiderWithBroom };
+  struct Case {
+    const char* name;
+    Kind kind;
+    const char* anim;  // empty: the hero lives
+    bool loop;
+  };
+  const Case cases[] = {
+      {"a bullet", kBullet, "lose", true},          {"fire", kFire, "loseBomb", true},
+      {"ice", kIce, "loseIce", false},              {"poison", kPoison, "losePoison", false},
+      {"a trap", kTrap, "death", false},            {"a spider, bare-handed", kSpider, "", false},
+      {"a spider, with a broom", kSpiderWithBroom, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    SceneObject* o = Keep(Place("hero_mother", Vector3(-20.0f, 5.0f, 0.0f)));
+    auto* hero = o->GetComponent<PlayerController2>();
+    hero->model->gravityScale = 0.0f;
+    Step(2);
+    const char* layers[] = {"Bullet", "Fire", "Ice", "Poison", "Trap", "Trap", "Trap"};
+    SceneObject* nest = Keep(SceneObject::Create("Nest"));
+    SceneObject* it = SceneObject::Create(layers[c.kind]);
+    it->transform()->SetParent(nest->transform(), false);
+    it->layer(engine::LayerMask::NameToLayer(layers[c.kind]));
+    auto* box = it->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    Spider* spider = nullptr;
+    if (c.kind == kTrap) it->AddComponent<Trap>();
+    if (c.kind == kSpider || c.kind == kSpiderWithBroom) spider = it->AddComponent<Spider>();
+    if (c.kind == kSpiderWithBroom) hero->broom = Keep(SceneObject::Create("Broom"))->AddComponent<Broom>();
+    hero->OnTriggerEnter2D(box);
+    bool loop = !c.loop;
+    if (*c.anim) {
+      EXPECT_EQ(hero->state, EPlayerState::PLAYER_DIE);
+      EXPECT_EQ(Current(hero, &loop), c.anim);
+      EXPECT_EQ(loop, c.loop);
+    } else {
+      EXPECT_NE(hero->state, EPlayerState::PLAYER_DIE);
+    }
+    if (c.kind == kBullet) EXPECT_FALSE(it->activeSelf());
+    if (c.kind == kSpiderWithBroom) {
+      EXPECT_EQ(Current(hero), "sweeping");
+      ASSERT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_IDLE; }, 3 * kSecond));
+      EXPECT_FALSE(nest->activeSelf());
+      EXPECT_EQ(hero->Broom(), nullptr);
+    }
+    if (c.kind == kSpider) EXPECT_TRUE(nest->activeSelf());
+    (void)spider;
+  }
 }
 
 // ---- Deaths ---------------------------------------------------------------------------------------------
