@@ -434,6 +434,14 @@ void PlayerController2::Attack(IEnemy* foe, std::function<void()> actionComplete
   });
 }
 
+void PlayerController2::OnAttackCompleted() {
+  if (Dead()) return;
+  if (state != EPlayerState::PLAYER_VICTORY) Idle();
+  auto* foe = dynamic_cast<IEnemy*>(enemy.get());
+  if (foe && foe->State() != EEnemyState::ENEMY_DIE) Attack(foe, {});
+  else enemy = nullptr;
+}
+
 void PlayerController2::Pick(IPicker* picker) {
   if (Dead()) return;
   state = EPlayerState::PLAYER_PIKING;
@@ -793,4 +801,10 @@ void PlayerController2::OnRelayTriggerExit(SceneObject* go) {
     isMoveRight = kind == EStickMoveType::STICK_RIGHT;
     isMoveFindTarget = true;
   }
+}
+
+engine::Coroutine PlayerController2::IEWaitStateCompleted(std::function<void()> action, bool /*flag*/) {
+  engine::Ref<PlayerController2> self(this);
+  co_await engine::WaitForNextFrame();
+  if (self.get() && action) action();
 }

@@ -128,6 +128,9 @@ class PlayerController2 : public engine::Behaviour,
   void MoveFlip();
   // Also called by an enemy that attacks the hero; actionCompleted may be empty.
   void Attack(IEnemy* enemy, std::function<void()> actionCompleted);
+  // After a blow: back to idle (unless celebrating) and at the same enemy again while it lives.
+  // Nothing when dead; nothing calls it in the game.
+  void OnAttackCompleted();
   void Pick(IPicker* picker);
   void OpenChest(std::function<void()> actionOpend);
   void GetCoin(std::function<void()> action);
@@ -152,6 +155,8 @@ class PlayerController2 : public engine::Behaviour,
   void SetObjectFollow(engine::SceneObject* obj);
   bool CheckRight(engine::SceneObject* go);
   void ResetCheck();
+  // Waits one frame, then runs action (when the hero still exists). The flag has no effect.
+  engine::Coroutine IEWaitStateCompleted(std::function<void()> action, bool flag);
 
   EPlayerState State() const { return state; }
   EPeopleType PeopleType() const { return peopleType; }
