@@ -271,10 +271,11 @@ TEST_F(EnemyTest, AStrikeKillsABareHandedHeroAfterFourTenthsOfASecond) {
 TEST_F(EnemyTest, AGunEnemyShootsTheWayItFacesAndOnlyAnothersBulletKillsIt) {
   for (const float side : {1.0f, -1.0f}) {
     SCOPED_TRACE(side > 0.0f ? "the hero on the right" : "the hero on the left");
-    EnemyController* e = Stand(EEnemyType::GUN, 0.0f);
+    EnemyController* e = Stand(EEnemyType::GUN, 0.0f, 8.0f);
     ASSERT_NE(e, nullptr);
     SceneObject* enemyObj = e->gameObject();
-    PlayerController2* hero = Hero(side);
+    // Far enough that the shot is still in flight when it is looked at: a hero it reaches puts it away.
+    PlayerController2* hero = Hero(side * 6.0f);
     ASSERT_TRUE(StepUntil([&] { return e->bullet; }, kSecond)) << "the shot";
     SceneObject* bullet = e->bullet.get();
     EXPECT_TRUE(bullet->activeSelf());
