@@ -4,6 +4,7 @@
 // picked when she is made, shown at her win, given back when she is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "pieces/AnimatorComponent.h"
@@ -81,4 +82,13 @@ class DaughterController : public engine::Behaviour,
 
   bool IsRight();
   EPlayerState State() const { return state; }
+  // The egg picked at creation (-1 for none).
+  int32_t EggId() const { return eggId_; }
+
+ private:
+  // The one-shot deaths: PLAYER_DIE, the animation, ActionBreak and the layer "Die".
+  void DieWith(const std::string& anim, bool loop);
+  void Play(const std::string& anim, bool loop);
+
+  int32_t eggId_ = -1;
 };

@@ -54,4 +54,10 @@ class Element : public engine::Behaviour,
   void IsMoveTeleport(bool value) { isMoveTeleport = value; }
   bool IsMoved() const { return isMoved; }
   void IsMoved(bool value) { isMoved = value; }
+
+ private:
+  // Adds (or removes) the three trigger handlers to the relay's events.
+  void Subscribe(bool on);
+  // The layers an element rests on: ground, stone, ice block and pins.
+  static bool IsSurface(const engine::SceneObject* go);
 };

@@ -27,4 +27,12 @@ class EnemyBoss : public EnemyController {
 
   void SetPositionMap2(engine::Vector3 point) { m_positionMap2 = point; }
   void SetPositionTele(engine::Vector3 point) { m_positionTele = point; }
+
+ private:
+  // At each death: one life fewer.
+  void SetDieState();
+  // The walk off to the second part of the map, after the first death.
+  engine::Coroutine ChangeMap();
+
+  float hpLife_ = 1.0f;
 };

@@ -126,4 +126,17 @@ class EnemyController : public engine::Behaviour,
   void IsMoveTeleport(bool value) { isMoveTeleport = value; }
   bool IsMoved() const { return isMoved; }
   void IsMoved(bool value) { isMoved = value; }
+
+ protected:
+  void Play(const std::string& anim, bool loop);
+  // Whether the game is in play (a scene without a game manager counts as in play).
+  static bool GamePlaying();
+  // The IObjectChecker of a sighting or victim; null for none.
+  static IObjectChecker* Checker(engine::Component* c) { return dynamic_cast<IObjectChecker*>(c); }
+  bool IsDead() const { return state == EEnemyState::ENEMY_DIE; }
+
+ private:
+  // A death of the family: records dieAnim, and unless already dead plays the sound and dies.
+  void DieWith(const std::string& dieAnim, const Sound& sound);
+  void Fire();
 };

@@ -24,4 +24,8 @@ class FoodElement : public Element {
 
   Pellar_Tavlin::Common::EPeopleType PeopleType() const { return peopleType; }
   const std::string& Skinname() const { return skinName; }
+
+ private:
+  static constexpr float kSpoilDelay = 0.5f;  // seconds from the touch of fire or ice to the spoil
+  bool spoiling_ = false;                     // a spoil is on its way; later touches add none
 };

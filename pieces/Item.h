@@ -15,7 +15,10 @@ class Item : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<Item>& t);
 
-  // Flies to target's position in distance / speed seconds, then runs actionCompleted (may be empty).
+  // Flies to where target is now, in distance / speed seconds, then runs actionCompleted (may be
+  // empty). An earlier flight of the item is dropped; a speed that is not positive arrives at once;
+  // no target runs actionCompleted where the item is. The flight goes on while the item is hidden
+  // and ends with the item's object.
   void MoveToTarget(engine::Transform* target, std::function<void()> actionCompleted);
 
   const std::string& SkinName() const { return skinName; }

@@ -1,13 +1,55 @@
 #include "pieces/MeatDog.h"
 
+#include "data/Constant.h"
+#include "data/GameData.h"
+#include "pieces/ObjectHelpers.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/l10n/Localize.h"
+
+using engine::SceneObject;
+using pieces::OnLayer;
+using Pellar_Tavlin::Common::Constant;
+using Pellar_Tavlin::Data::GameData;
+
+namespace {
+
+bool IsSurface(const SceneObject* go) {
+  return OnLayer(go, Constant::LAYER_GROUND) || OnLayer(go, Constant::LAYER_STONE) ||
+         OnLayer(go, Constant::LAYER_ICE_BLOCK);
+}
+
+}  // namespace
+
 void MeatDog::Fields(engine::FieldTable<MeatDog>& t) {
   t.Field("text", &MeatDog::text)
       .Field("canMove", &MeatDog::canMove);
 }
 
-void MeatDog::Start() {}
-void MeatDog::OnTriggerEnter2D(engine::Collider2D*) {}
-void MeatDog::OnTriggerStay2D(engine::Collider2D*) {}
-void MeatDog::OnTriggerExit2D(engine::Collider2D*) {}
+void MeatDog::Start() {
+  SceneObject* label = text.get();
+  if (!label || GameData::IsShowTextMeat() || !GameData::IsPlayNormalGame) return;
+  GameData::IsShowTextMeat(true);
+  label->SetActive(true);
+  if (auto* localize = label->GetComponent<l10n::Localize>()) localize->OnLocalize(true);
+  // The hint stays where it was shown when the meat is eaten or burnt.
+  label->transform()->SetParent(transform()->parent(), true);
+}
+
+void MeatDog::OnTriggerEnter2D(engine::Collider2D* other) {
+  SceneObject* go = other ? other->gameObject() : nullptr;
+  if (!go) return;
+  if (IsSurface(go)) canMove = true;
+  if (OnLayer(go, Constant::LAYER_FIRE)) DieBomb();
+}
+
+void MeatDog::OnTriggerStay2D(engine::Collider2D* other) {
+  if (!canMove && other && IsSurface(other->gameObject())) canMove = true;
+}
+
+void MeatDog::OnTriggerExit2D(engine::Collider2D* other) {
+  if (other && IsSurface(other->gameObject())) canMove = false;
+}
+
 engine::Vector3 MeatDog::Position() { return transform()->position(); }
-void MeatDog::DieBomb() {}
+
+void MeatDog::DieBomb() { gameObject()->SetActive(false); }

@@ -22,7 +22,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Collision2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/rx/Task.h"
+#include "platform/skeleton/AnimationState.h"
 #include "ui/EPeopleType.h"
 #include "ui/PlayerSkin.h"
 
@@ -125,6 +128,9 @@ class PlayerController2 : public engine::Behaviour,
   void MoveFlip();
   // Also called by an enemy that attacks the hero; actionCompleted may be empty.
   void Attack(IEnemy* enemy, std::function<void()> actionCompleted);
+  // After a blow: back to idle (unless celebrating) and at the same enemy again while it lives.
+  // Nothing when dead; nothing calls it in the game.
+  void OnAttackCompleted();
   void Pick(IPicker* picker);
   void OpenChest(std::function<void()> actionOpend);
   void GetCoin(std::function<void()> action);
@@ -149,6 +155,8 @@ class PlayerController2 : public engine::Behaviour,
   void SetObjectFollow(engine::SceneObject* obj);
   bool CheckRight(engine::SceneObject* go);
   void ResetCheck();
+  // Waits one frame, then runs action (when the hero still exists). The flag has no effect.
+  engine::Coroutine IEWaitStateCompleted(std::function<void()> action, bool flag);
 
   EPlayerState State() const { return state; }
   EPeopleType PeopleType() const { return peopleType; }
@@ -164,4 +172,57 @@ class PlayerController2 : public engine::Behaviour,
   void IsMoveTeleport(bool value) { isMoveTeleport = value; }
   bool IsMoved() const { return isMoved; }
   void IsMoved(bool value) { isMoved = value; }
+
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnTriggerStay2D(engine::Collider2D* other) override;
+  void OnTriggerExit2D(engine::Collider2D* other) override;
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  void OnCollisionStay2D(const engine::Collision2D& collision) override;
+  void OnCollisionExit2D(const engine::Collision2D& collision) override;
+  // The relay's contacts: a wall or a still pin on the walking side turns a walk in a set direction.
+  // The exit handler is kept for levels that wire it; the hero itself listens only to enters.
+  void OnRelayTriggerEnter(engine::SceneObject* go);
+  void OnRelayTriggerExit(engine::SceneObject* go);
+
+  // A blow lands this long after the swing starts.
+  static constexpr float kBlowDelay = 0.25f;
+  // Something of the layers "Stone" or "IceBlock" more than this far above, falling faster than
+  // kCrushSpeed, crushes the hero; one not above it is ground.
+  static constexpr float kCrushHeight = 1.0f;
+  static constexpr float kCrushSpeed = 1.5f;
+  // How far ahead a jump marker is seen, and how long a jump takes.
+  static constexpr float kJumpLook = 0.75f;
+  static constexpr float kJumpTime = 0.75f;
+  // Coin pile: the collecting animation starts after kCoinPickDelay, the pile flies after
+  // kCoinFlyDelay to a point kCoinFlyHeight above the hero at kCoinFlySpeed.
+  static constexpr float kCoinPickDelay = 0.5f;
+  static constexpr float kCoinFlyDelay = 1.0f;
+  static constexpr float kCoinFlyHeight = 1.0f;
+  static constexpr float kCoinFlySpeed = 3.0f;
+  // A hero glued to an object hangs this far behind the follow point.
+  static constexpr float kFollowShift = 0.25f;
+
+ private:
+  rx::Task<skeleton::TrackEntry*> Play(const std::string& name, bool loop);
+  // Plays name once and runs then when it ends (not when the hero is gone).
+  void PlayOnce(const std::string& name, std::function<void()> then);
+  // Busy with something (PLAYER_PIKING) until the animation ends, then the action.
+  void PlayBusy(const std::string& name, std::function<void()> action);
+  // After a finished action: idle again, unless the hero died or celebrates meanwhile.
+  void IdleAfter();
+  void Flip();
+  void Face(bool right);
+  void MoveTargetLeft(engine::Component* t);
+  void MoveTargetRight(engine::Component* t);
+  void MoveToDirection();
+  void MoveToTarget(engine::Component* t);
+  void OnMoveTargetCompleted();
+  void OnPicked();
+  void CollectCoin(engine::SceneObject* ballObject);
+  engine::Coroutine FlyPile(engine::Ref<engine::Component> touched);
+  void OnTrap(engine::SceneObject* go);
+  void OnItem(engine::SceneObject* go);
+  void Crushed();
+  bool Dead() const { return state == EPlayerState::PLAYER_DIE; }
+  bool relayWired_ = false;
 };

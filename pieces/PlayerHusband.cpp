@@ -4,5 +4,10 @@ void PlayerHusband::Fields(engine::FieldTable<PlayerHusband>& t) {
   t.Inherit<PlayerController2>();
 }
 
-void PlayerHusband::DieFire() {}
-void PlayerHusband::DieBomb() {}
+// Burnt or blown up, he falls once and stays down.
+void PlayerHusband::DieFire() { Die(loseFire, false); }
+
+void PlayerHusband::DieBomb() {
+  soundLose = soundLoseFire;
+  Die(loseBomb, false);
+}
