@@ -326,8 +326,9 @@ TEST_F(LevelMap2Test, WithAnEggToEarnTheWinIsReportedOnlyWhenTheEggPopupCloses) 
   root->AddComponent<engine::Canvas>();
   auto* popups = root->AddComponent<Pellar_Tavlin::UI::GamePopup>();
   popups->popupEggFoundPrefab = GameTemplate("popup_egg_found");
-  GameData::idEggPetEarn(1);
   Play("hero_two_daughters");
+  // The daughters pick the level's egg when they are made: this level earns egg 1.
+  GameData::idEggPetEarn(1);
   Complete("Daughter1");
   Complete("Daughter2");
   auto shown = [&] {
