@@ -94,6 +94,8 @@ void GamePlayController::ShowPopupEvent() {
     if (!me) return;
     if (UI::GamePlayUI* hud = me->gamePlayUI.get()) hud->UpdateEventNoti();
     me->ShowAdsBanner();
+    // The event popup may have handed out an outfit.
+    if (Gamemanager* gm = Manager()) gm->UpdateSkinPlayers();
   });
 }
 

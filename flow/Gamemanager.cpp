@@ -533,6 +533,31 @@ void Gamemanager::GameKill() {
 
 bool Gamemanager::IsShowInter() { return Ads()->IsShowInter(GameData::LevelCurrent(), _isPreLevelWin); }
 
+void Gamemanager::RollBackLevelCurrent() {
+  // A win in test mode or on a debug level advanced no counter: there is nothing to take back.
+  if (LevelDebug::IsTest || GameData::IsDebugLevel()) return;
+  if (GameData::IsPlayNormalGame) {
+    GameData::LevelCurrent(GameData::LevelCurrent() - 1);
+    DataController::SaveLevelCurrent();
+    // The family follows the lowered counter, the level that was played.
+    if (Config::IsLevelCollection()) {
+      GameData::LevelCollectionIndexCurrent(GameData::LevelCollectionIndexCurrent() - 1);
+      DataController::SaveLevelCollectionIndexCurrent();
+    } else if (Config::IsLevelOther()) {
+      GameData::LevelOtherIndexCurrent(GameData::LevelOtherIndexCurrent() - 1);
+      DataController::SaveLevelOtherIndexCurrent();
+    } else {
+      GameData::LevelIndexCurrent(GameData::LevelIndexCurrent() - 1);
+      DataController::SaveLevelIndexCurrent();
+    }
+    return;
+  }
+  GameData::LevelMisstionIndexCurrent(GameData::LevelMisstionIndexCurrent() - 1);
+  GameData::LevelMissionCurrent(GameData::LevelMissionCurrent() - 1);
+  DataController::SaveLevelMissionIndexCurrent();
+  DataController::SaveLevelMissionCurrent();
+}
+
 void Gamemanager::UpdateLevelCurrent() {
   state = EGameState::GAME_ENDING;
   MyAnalytic::LogEvent(MyAnalytic::LEVEL_COMPLETE, MyAnalytic::LEVEL_COMPLETE, LevelValue(false));

@@ -130,6 +130,9 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   void GameKill();
   // Records a completed level: the counters of its family move on and are stored.
   void UpdateLevelCurrent();
+  // Takes back what a recorded win advanced (the level maps' roll-back): the level counter and its
+  // family's index, or a daily mission's two counters. Nothing in test mode or on a debug level.
+  static void RollBackLevelCurrent();
 
   // The level map's outcome events.
   void GameWin(Common::EWinType type);

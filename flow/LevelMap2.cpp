@@ -315,27 +315,7 @@ void LevelMap2::OutBall(Ball*) { GameLose(); }
 void LevelMap2::UpdateLevel() {
   if (!isCheckWin) return;
   isCheckWin = false;
-  // Test runs and chosen debug levels advanced nothing.
-  if (LevelDebug::IsTest || GameData::IsDebugLevel()) return;
-  if (GameData::IsPlayNormalGame) {
-    GameData::LevelCurrent(GameData::LevelCurrent() - 1);
-    DataController::SaveLevelCurrent();
-    if (Config::IsLevelCollection()) {
-      GameData::LevelCollectionIndexCurrent(GameData::LevelCollectionIndexCurrent() - 1);
-      DataController::SaveLevelCollectionIndexCurrent();
-    } else if (Config::IsLevelOther()) {
-      GameData::LevelOtherIndexCurrent(GameData::LevelOtherIndexCurrent() - 1);
-      DataController::SaveLevelOtherIndexCurrent();
-    } else {
-      GameData::LevelIndexCurrent(GameData::LevelIndexCurrent() - 1);
-      DataController::SaveLevelIndexCurrent();
-    }
-    return;
-  }
-  GameData::LevelMisstionIndexCurrent(GameData::LevelMisstionIndexCurrent() - 1);
-  DataController::SaveLevelMissionIndexCurrent();
-  GameData::LevelMissionCurrent(GameData::LevelMissionCurrent() - 1);
-  DataController::SaveLevelMissionCurrent();
+  Gamemanager::RollBackLevelCurrent();
 }
 
 // ---- Waits --------------------------------------------------------------------------------------------

@@ -388,27 +388,7 @@ void LevelMap::StageResult(bool isWin) {
 void LevelMap::UpdateLevel() {
   if (!isCheckWin) return;
   isCheckWin = false;
-  if (LevelDebug::IsTest) return;
-  if (GameData::IsPlayNormalGame) {
-    GameData::LevelCurrent(GameData::LevelCurrent() - 1);
-    DataController::SaveLevelCurrent();
-    // The family follows the lowered counter, the level that was played.
-    if (Config::IsLevelCollection()) {
-      GameData::LevelCollectionIndexCurrent(GameData::LevelCollectionIndexCurrent() - 1);
-      DataController::SaveLevelCollectionIndexCurrent();
-    } else if (Config::IsLevelOther()) {
-      GameData::LevelOtherIndexCurrent(GameData::LevelOtherIndexCurrent() - 1);
-      DataController::SaveLevelOtherIndexCurrent();
-    } else {
-      GameData::LevelIndexCurrent(GameData::LevelIndexCurrent() - 1);
-      DataController::SaveLevelIndexCurrent();
-    }
-    return;
-  }
-  GameData::LevelMisstionIndexCurrent(GameData::LevelMisstionIndexCurrent() - 1);
-  GameData::LevelMissionCurrent(GameData::LevelMissionCurrent() - 1);
-  DataController::SaveLevelMissionIndexCurrent();
-  DataController::SaveLevelMissionCurrent();
+  Gamemanager::RollBackLevelCurrent();
 }
 
 }  // namespace Pellar_Tavlin::Control

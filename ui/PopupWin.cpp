@@ -9,6 +9,7 @@
 #include "data/util/Waits.h"
 #include "flow/Gamemanager.h"
 #include "flow/LevelMap2.h"
+#include "pieces/Target.h"
 #include "live/RoyalPassGame.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/math/Random.h"
@@ -88,10 +89,12 @@ bool PopupWin::IsNotInternet() {
 }
 
 int32_t PopupWin::LevelCoinBonus() {
-  // A hero level pays its bonus stars. Classic level maps carry no bag target or coin bonus yet, so
-  // they pay the base reward.
-  if (auto* manager = engine::FindObjectOfType<Control::Gamemanager>())
-    if (Control::LevelMap2* map2 = manager->LevelMapCurrent2()) return map2->CoinBonus();
+  // A classic level pays 100 for a filled bag and its own bonus; a hero level its bonus stars.
+  auto* manager = engine::FindObjectOfType<Control::Gamemanager>();
+  if (!manager) return 0;
+  if (Control::LevelMap* map = manager->LevelMapCurrent())
+    return (dynamic_cast<Bag*>(map->target.get()) ? kBagBonus : 0) + map->CoinBonus();
+  if (Control::LevelMap2* map2 = manager->LevelMapCurrent2()) return map2->CoinBonus();
   return 0;
 }
 

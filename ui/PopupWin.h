@@ -72,6 +72,8 @@ class PopupWin : public PopupBase {
   float TimeLoadProcess() const;
   static bool IsNotInternet();
   // The extra coins of the current level map (none while no map carries a bonus).
+  // What a filled bag adds to a classic level's win.
+  static constexpr int32_t kBagBonus = 100;
   static int32_t LevelCoinBonus();
   // Whether this win asks for a rating, by the stored rating flags and the level reached.
   static bool IsRateDue();

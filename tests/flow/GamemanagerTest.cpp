@@ -40,6 +40,7 @@
 #include "tests/support/TemplateScene.h"
 #include "ui/GamePopup.h"
 #include "pieces/PinNormal.h"
+#include "pieces/Target.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupSkin.h"
@@ -223,6 +224,18 @@ TEST_F(GamemanagerTest, AWinStoresTheNextLevelCountsTheWeekAndShowsTheWinPopup) 
   EXPECT_EQ(LiveLevel(), "Level_2");
   EXPECT_EQ(LastValue("level_start"), "level_2-level_2");
   EXPECT_EQ(Errors(), 0);
+}
+
+// A classic win pays the level's own bonus, and 100 more when its target is a bag.
+TEST_F(GamemanagerTest, AClassicWinPaysTheLevelsBonusAndABagsHundred) {
+  StartScene();
+  LevelMap* map = gm->LevelMapCurrent();
+  ASSERT_NE(map, nullptr);
+  map->coinBonus = 7;
+  map->target = engine::SceneObject::Create("Bag")->AddComponent<Bag>();
+  WinLevel();
+  ASSERT_TRUE(StepUntil([this] { return WinShown(); }, kBound));
+  EXPECT_EQ(popups->popupWinHandler->coinBonus, 107);
 }
 
 TEST_F(GamemanagerTest, ALaterWinRaisesTheStreakAndTheRaceUpToItsGoal) {

@@ -83,6 +83,7 @@ TEST_F(LevelRollBackTest, AWonMapLowersTheFamilyOfTheLevelThatWasPlayedOnce) {
     bool normalRun;
     bool won;
     Stored before, after;
+    bool debugLevel = false;
   };
   // Level 8 came from level 7 (normal), 11 from 10 (puzzle: a multiple of 5), 14 from 13 (other).
   const Case cases[] = {
@@ -91,10 +92,13 @@ TEST_F(LevelRollBackTest, AWonMapLowersTheFamilyOfTheLevelThatWasPlayedOnce) {
       {"other", true, true, {14, 4, 2, 3, 5, 6}, {13, 4, 2, 2, 5, 6}},
       {"mission", false, true, {8, 4, 2, 3, 5, 6}, {8, 4, 2, 3, 4, 5}},
       {"not won", true, false, {8, 4, 2, 3, 5, 6}, {8, 4, 2, 3, 5, 6}},
+      // A debug level's win advanced nothing, so there is nothing to take back.
+      {"debug level", true, true, {8, 4, 2, 3, 5, 6}, {8, 4, 2, 3, 5, 6}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameData::IsPlayNormalGame = c.normalRun;
+    GameData::IsDebugLevel(c.debugLevel);
     Write(c.before);
     map->isCheckWin = c.won;
     map->UpdateLevel();
@@ -105,6 +109,7 @@ TEST_F(LevelRollBackTest, AWonMapLowersTheFamilyOfTheLevelThatWasPlayedOnce) {
     EXPECT_EQ(Read(), c.after);
   }
   GameData::IsPlayNormalGame = true;
+  GameData::IsDebugLevel(false);
 }
 
 TEST_F(LevelRollBackTest, TheDebugTableAnswersTheFirstRecordOfALevel) {

@@ -212,7 +212,9 @@ TEST_F(DaughterTest, WhatTouchesHerKillsOrGroundsHerByLayerHeightAndSpeed) {
     d->OnTriggerEnter2D(other);
     Frames(1);
     EXPECT_EQ(d->State() == EPlayerState::PLAYER_DIE, c.dies != nullptr);
-    if (c.dies) EXPECT_EQ(Anim(d), c.dies);
+    if (c.dies) {
+      EXPECT_EQ(Anim(d), c.dies);
+    }
     EXPECT_EQ(breaks, c.dies ? 1 : 0);
     EXPECT_EQ(d->isGround, c.grounded);
     engine::DestroyImmediate(other->gameObject());

@@ -257,7 +257,9 @@ TEST_F(EnemyTest, AStrikeKillsABareHandedHeroAfterFourTenthsOfASecond) {
       // Unless the hero's blow got it first, it stands back up when its strike ends.
       if (e->state != EEnemyState::ENEMY_DIE) {
         EXPECT_TRUE(StepUntil([&] { return Anim(e) == "Idle" || e->state == EEnemyState::ENEMY_DIE; }, kSecond));
-        if (e->state != EEnemyState::ENEMY_DIE) EXPECT_EQ(e->state, EEnemyState::ENEMY_IDLE);
+        if (e->state != EEnemyState::ENEMY_DIE) {
+          EXPECT_EQ(e->state, EEnemyState::ENEMY_IDLE);
+        }
       }
       EXPECT_NE(hero->State(), EPlayerState::PLAYER_DIE);
     }

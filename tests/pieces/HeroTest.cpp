@@ -221,7 +221,9 @@ TEST_F(HeroTest, WalksToTheNearerSightingInDistanceOverSpeedAndStopsAttackRangeS
         },
         10 * kSecond));
     const int took = frame - start;
-    if (other) EXPECT_FALSE(other->isCompleted);
+    if (other) {
+      EXPECT_FALSE(other->isCompleted);
+    }
     EXPECT_EQ(hero->isRight, c.goesRight);
     if (d <= range) {
       EXPECT_FALSE(walked);
@@ -233,7 +235,9 @@ TEST_F(HeroTest, WalksToTheNearerSightingInDistanceOverSpeedAndStopsAttackRangeS
       EXPECT_NEAR(hero->transform()->position().x, stop, 0.05f);
     }
     // Done with the last thing in sight, the hero idles.
-    if (!other) EXPECT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_IDLE; }, 5));
+    if (!other) {
+      EXPECT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_IDLE; }, 5));
+    }
   }
 }
 
@@ -292,7 +296,9 @@ TEST_F(HeroTest, OnArrivalTheHeroOpensRescuesEatsOrCompletes) {
         reached = Target(c.x);
         break;
     }
-    if (reached) EXPECT_TRUE(Until([&] { return reached->IsCompleted(); }, 3 * kSecond));
+    if (reached) {
+      EXPECT_TRUE(Until([&] { return reached->IsCompleted(); }, 3 * kSecond));
+    }
     EXPECT_EQ(hero->win1, c.win1);
     EXPECT_EQ(hero->win2, c.win2);
     EXPECT_EQ(hero->soundWin.audioClip, (hero->*c.sound).audioClip);
@@ -544,14 +550,18 @@ TEST_F(HeroTest, HazardsKillByTheirLayerAndABroomSweepsASpiderAway) {
     } else {
       EXPECT_NE(hero->state, EPlayerState::PLAYER_DIE);
     }
-    if (c.kind == kBullet) EXPECT_FALSE(it->activeSelf());
+    if (c.kind == kBullet) {
+      EXPECT_FALSE(it->activeSelf());
+    }
     if (c.kind == kSpiderWithBroom) {
       EXPECT_EQ(Current(hero), "sweeping");
       ASSERT_TRUE(Until([&] { return hero->state == EPlayerState::PLAYER_IDLE; }, 3 * kSecond));
       EXPECT_FALSE(nest->activeSelf());
       EXPECT_EQ(hero->Broom(), nullptr);
     }
-    if (c.kind == kSpider) EXPECT_TRUE(nest->activeSelf());
+    if (c.kind == kSpider) {
+      EXPECT_TRUE(nest->activeSelf());
+    }
     (void)spider;
   }
 }

@@ -111,7 +111,9 @@ TEST_F(ThiefTest, WhatReachesHimInOneFrameIsSettledByRank) {
     Frames(1);
     EXPECT_EQ(thief->isLose, c.lost);
     EXPECT_EQ(Anim(thief), c.anim);
-    if (c.sound) EXPECT_TRUE(Heard(c.sound));
+    if (c.sound) {
+      EXPECT_TRUE(Heard(c.sound));
+    }
     EXPECT_EQ(bomb->_exploded, c.bombSetOff);
     engine::DestroyImmediate(bomb->gameObject());
     for (SceneObject* o : made) engine::DestroyImmediate(o);
@@ -218,7 +220,9 @@ TEST_F(ThiefTest, WhatTheSackTakesBeforeAndAfterALoss) {
       EXPECT_TRUE(ball->gameObject()->activeInHierarchy());
       EXPECT_LT((ball->transform()->position() - thief->bagCenter->transform()->position()).magnitude(), 0.3f);
     }
-    if (c.couple && c.taken) EXPECT_FALSE(ball->gameObject()->activeSelf()) << "the couple's sack swallows it";
+    if (c.couple && c.taken) {
+      EXPECT_FALSE(ball->gameObject()->activeSelf()) << "the couple's sack swallows it";
+    }
     EXPECT_EQ(Anim(thief), c.anim);
     if (c.couple && c.kind == DIRTY) {
       auto* couple = static_cast<Couple*>(thief);
