@@ -5,18 +5,9 @@
 #include "pieces/ObjectHelpers.h"
 
 using engine::SceneObject;
+using pieces::IsSurface;
 using pieces::OnLayer;
 using Pellar_Tavlin::Common::Constant;
-
-namespace {
-
-// The layers a chest (and the meat) rests on.
-bool IsSurface(const SceneObject* go) {
-  return OnLayer(go, Constant::LAYER_GROUND) || OnLayer(go, Constant::LAYER_STONE) ||
-         OnLayer(go, Constant::LAYER_ICE_BLOCK);
-}
-
-}  // namespace
 
 void Chest::Fields(engine::FieldTable<Chest>& t) {
   t.Field("ske", &Chest::ske)
@@ -27,7 +18,7 @@ void Chest::Fields(engine::FieldTable<Chest>& t) {
 void Chest::OnTriggerEnter2D(engine::Collider2D* other) {
   SceneObject* go = other ? other->gameObject() : nullptr;
   if (!go) return;
-  if (IsSurface(go)) canMove = true;
+  if (IsSurface(go, false)) canMove = true;
   if (go->CompareTag(Constant::TAG_FIRE)) OnBreak();
   // A falling chest crushes the enemy it lands on; one already down is left alone.
   auto* enemy = go->GetComponentInParent<Pellar_Tavlin::Interface::IEnemy>(true);
@@ -35,11 +26,11 @@ void Chest::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void Chest::OnTriggerStay2D(engine::Collider2D* other) {
-  if (!canMove && other && IsSurface(other->gameObject())) canMove = true;
+  if (!canMove && other && IsSurface(other->gameObject(), false)) canMove = true;
 }
 
 void Chest::OnTriggerExit2D(engine::Collider2D* other) {
-  if (other && IsSurface(other->gameObject())) canMove = false;
+  if (other && IsSurface(other->gameObject(), false)) canMove = false;
 }
 
 engine::Vector3 Chest::Position() { return transform()->position(); }

@@ -12,6 +12,7 @@
 using engine::SceneObject;
 using Pellar_Tavlin::Common::Constant;
 using Pellar_Tavlin::Data::GameData;
+using pieces::IsSurface;
 using pieces::OnLayer;
 
 namespace {
@@ -21,16 +22,6 @@ constexpr float kCrushHeight = 1.0f;
 constexpr float kCrushSpeed = 1.5f;
 
 // The speed of the first body in go (go's own, else the one its collider hangs on).
-float BodySpeed(SceneObject* go, engine::Collider2D* collider) {
-  engine::Rigidbody2D* body = go->GetComponentInChildren<engine::Rigidbody2D>(true);
-  if (!body && collider) body = collider->attachedRigidbody();
-  return body ? body->velocity().magnitude() : 0.0f;
-}
-
-bool IsSurface(const SceneObject* go) {
-  return OnLayer(go, Constant::LAYER_GROUND) || OnLayer(go, Constant::LAYER_PIN) ||
-         OnLayer(go, Constant::LAYER_STONE) || OnLayer(go, Constant::LAYER_ICE_BLOCK);
-}
 
 }  // namespace
 
@@ -93,7 +84,7 @@ void DaughterController::OnTriggerEnter2D(engine::Collider2D* other) {
   if (OnLayer(go, Constant::LAYER_STONE) || OnLayer(go, Constant::LAYER_ICE_BLOCK)) {
     const float above = go->transform()->position().y - transform()->position().y;
     if (above > kCrushHeight) {
-      if (BodySpeed(go, other) > kCrushSpeed) Die();
+      if (pieces::BodySpeed(go, other) > kCrushSpeed) Die();
     } else {
       isGround = true;
     }
@@ -115,13 +106,13 @@ void DaughterController::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void DaughterController::OnTriggerStay2D(engine::Collider2D* other) {
   if (isGround || !other) return;
-  if (IsSurface(other->gameObject())) isGround = true;
+  if (IsSurface(other->gameObject(), true)) isGround = true;
 }
 
 void DaughterController::OnTriggerExit2D(engine::Collider2D* other) {
   SceneObject* go = other ? other->gameObject() : nullptr;
   if (!go) return;
-  if (IsSurface(go)) isGround = false;
+  if (IsSurface(go, true)) isGround = false;
   if (OnLayer(go, Constant::LAYER_PIN) && stick && go->GetComponentInParent<Pin>(true) == stick.get()) stick = nullptr;
 }
 

@@ -50,10 +50,7 @@ void Element::Subscribe(bool on) {
 
 void Element::Die() { actionBreak(); }
 
-bool Element::IsSurface(const SceneObject* go) {
-  return pieces::OnLayer(go, Constant::LAYER_GROUND) || pieces::OnLayer(go, Constant::LAYER_STONE) ||
-         pieces::OnLayer(go, Constant::LAYER_ICE_BLOCK) || pieces::OnLayer(go, Constant::LAYER_PIN);
-}
+bool Element::IsSurface(const SceneObject* go) { return pieces::IsSurface(go, true); }
 
 void Element::OnTriggerEnterEvent(SceneObject* go) {
   if (IsSurface(go)) canMove = true;

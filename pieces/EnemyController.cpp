@@ -16,6 +16,7 @@
 using engine::SceneObject;
 using Pellar_Tavlin::Common::Constant;
 using Pellar_Tavlin::Control::AudioManager;
+using pieces::IsSurface;
 using pieces::OnLayer;
 
 namespace {
@@ -33,19 +34,7 @@ constexpr float kDieCompletedDelay = 0.5f;
 constexpr float kShotDistance = 20.0f;
 constexpr float kShotDuration = 1.0f;
 
-float BodySpeed(SceneObject* go, engine::Collider2D* collider) {
-  engine::Rigidbody2D* body = go->GetComponentInChildren<engine::Rigidbody2D>(true);
-  if (!body && collider) body = collider->attachedRigidbody();
-  return body ? body->velocity().magnitude() : 0.0f;
-}
-
-bool IsSurface(const SceneObject* go) {
-  return OnLayer(go, Constant::LAYER_GROUND) || OnLayer(go, Constant::LAYER_PIN) ||
-         OnLayer(go, Constant::LAYER_STONE) || OnLayer(go, Constant::LAYER_ICE_BLOCK);
-}
-
 }  // namespace
-
 
 void EnemyController::Fields(engine::FieldTable<EnemyController>& t) {
   t.Field("state", &EnemyController::state)
@@ -150,7 +139,7 @@ void EnemyController::OnTriggerEnter2D(engine::Collider2D* other) {
   if (OnLayer(go, Constant::LAYER_STONE) || OnLayer(go, Constant::LAYER_ICE_BLOCK)) {
     const float above = go->transform()->position().y - transform()->position().y;
     if (above > kCrushHeight) {
-      if (BodySpeed(go, other) > kCrushSpeed) DieNormal();
+      if (pieces::BodySpeed(go, other) > kCrushSpeed) DieNormal();
     } else {
       isGround = true;
     }
@@ -174,18 +163,18 @@ void EnemyController::OnTriggerEnter2D(engine::Collider2D* other) {
 
 void EnemyController::OnTriggerStay2D(engine::Collider2D* other) {
   if (IsDead() || isGround || !other) return;
-  if (IsSurface(other->gameObject())) isGround = true;
+  if (IsSurface(other->gameObject(), true)) isGround = true;
 }
 
 void EnemyController::OnTriggerExit2D(engine::Collider2D* other) {
   if (IsDead() || !other) return;
-  if (IsSurface(other->gameObject())) isGround = false;
+  if (IsSurface(other->gameObject(), true)) isGround = false;
 }
 
 void EnemyController::OnCollisionExit2D(const engine::Collision2D& collision) {
   if (IsDead()) return;
   engine::Collider2D* other = collision.collider();
-  if (other && IsSurface(other->gameObject())) isGround = false;
+  if (other && IsSurface(other->gameObject(), true)) isGround = false;
 }
 
 bool EnemyController::CanMove() { return (!stick || !stick->IsMove()) && isGround && !isMoveTeleport; }

@@ -7,18 +7,10 @@
 #include "platform/l10n/Localize.h"
 
 using engine::SceneObject;
+using pieces::IsSurface;
 using pieces::OnLayer;
 using Pellar_Tavlin::Common::Constant;
 using Pellar_Tavlin::Data::GameData;
-
-namespace {
-
-bool IsSurface(const SceneObject* go) {
-  return OnLayer(go, Constant::LAYER_GROUND) || OnLayer(go, Constant::LAYER_STONE) ||
-         OnLayer(go, Constant::LAYER_ICE_BLOCK);
-}
-
-}  // namespace
 
 void MeatDog::Fields(engine::FieldTable<MeatDog>& t) {
   t.Field("text", &MeatDog::text)
@@ -38,16 +30,16 @@ void MeatDog::Start() {
 void MeatDog::OnTriggerEnter2D(engine::Collider2D* other) {
   SceneObject* go = other ? other->gameObject() : nullptr;
   if (!go) return;
-  if (IsSurface(go)) canMove = true;
+  if (IsSurface(go, false)) canMove = true;
   if (OnLayer(go, Constant::LAYER_FIRE)) DieBomb();
 }
 
 void MeatDog::OnTriggerStay2D(engine::Collider2D* other) {
-  if (!canMove && other && IsSurface(other->gameObject())) canMove = true;
+  if (!canMove && other && IsSurface(other->gameObject(), false)) canMove = true;
 }
 
 void MeatDog::OnTriggerExit2D(engine::Collider2D* other) {
-  if (other && IsSurface(other->gameObject())) canMove = false;
+  if (other && IsSurface(other->gameObject(), false)) canMove = false;
 }
 
 engine::Vector3 MeatDog::Position() { return transform()->position(); }
