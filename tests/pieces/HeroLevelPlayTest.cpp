@@ -87,14 +87,6 @@ class HeroLevelPlayTest : public piecestest::LevelSceneTest {
     map->ActionLevelLose += engine::Action<>::Keyed(&losses, [this] { ++losses; });
     return map;
   }
-  void Shot(const char* name) {
-    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_NE(renderer, nullptr);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
   void Camera() {
     engine::Screen::SetSize(1080, 1920);
     SceneObject* camObj = SceneObject::Create("Main Camera");

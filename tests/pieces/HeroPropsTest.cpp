@@ -88,9 +88,9 @@ class HeroPropsTest : public piecestest::LevelSceneTest {
     }
     return at;
   }
+  // The props' screenshot, through a camera of its own when none is there yet.
   void Shot(const char* name) {
-    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
-    if (!dir) return;
+    if (!std::getenv("NESTWICK_SCREENSHOT_DIR")) return;
     if (!camera_) {
       SceneObject* cam = SceneObject::Create("Main Camera");
       cam->tag("MainCamera");
@@ -98,10 +98,7 @@ class HeroPropsTest : public piecestest::LevelSceneTest {
       camera_ = cam->AddComponent<engine::Camera>();
       camera_->orthographicSize = 8.0f;
     }
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_NE(renderer, nullptr);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    piecestest::SceneTest::Shot(name);
   }
 
  private:

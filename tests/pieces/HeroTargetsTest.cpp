@@ -126,14 +126,6 @@ class HeroTargetsTest : public piecestest::LevelSceneTest {
   static void Count(engine::Action<>& action, int& n) {
     action += engine::Action<>::Keyed(&n, [&n] { ++n; });
   }
-  void Shot(const char* name) {
-    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_NE(renderer, nullptr);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 // Each piece dropped on a block of a layer: whether it may be approached once it lands, and that it

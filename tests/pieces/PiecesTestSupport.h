@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "pieces/PiecesComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SpriteAssets.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
@@ -32,6 +35,16 @@ using gametest::kFrame;
 
 class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
+  // Writes what the cameras see to NESTWICK_SCREENSHOT_DIR/name.png when that folder is given.
+  void Shot(const char* name) {
+    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
+    if (!dir) return;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_NE(renderer, nullptr);
+    renderer->Render();
+    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+  }
+
   // Season-pass reports: (task type, count).
   std::vector<std::pair<Pellar_Tavlin::Data::ETaskType, int32_t>> passReports;
 

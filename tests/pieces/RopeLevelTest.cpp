@@ -52,14 +52,6 @@ class RopeLevelTest : public piecestest::SceneTest {
         if (Rope* r = child->GetComponent<Rope>()) out.push_back(r);
     return out;
   }
-  void Shot(const char* name) {
-    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_NE(renderer, nullptr);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 TEST_F(RopeLevelTest, TheBuiltLevelHoldsTheChainItsMakerLaysOut) {
