@@ -20,7 +20,8 @@ void EnemyBoss::Fields(engine::FieldTable<EnemyBoss>& t) {
       .Field("progressState", &EnemyBoss::progressState)
       .Field("m_positionMap2", &EnemyBoss::m_positionMap2)
       .Field("m_positionTele", &EnemyBoss::m_positionTele)
-      .Field("m_hpBoss", &EnemyBoss::m_hpBoss);
+      .Field("m_hpBoss", &EnemyBoss::m_hpBoss)
+      .Field("m_healthBar", &EnemyBoss::m_healthBar);
 }
 
 void EnemyBoss::SetUp() {
@@ -30,9 +31,14 @@ void EnemyBoss::SetUp() {
   m_hpBossCurrent = m_hpBoss;
   hpLife_ = hp;
   actionDie += engine::Action<>::Bind(this, &EnemyBoss::SetDieState);
+  if (!m_healthBar) m_healthBar = GetComponentInChildren<HealthBar>(true);
+  if (HealthBar* bar = m_healthBar.get()) bar->Init(static_cast<float>(m_hpBossCurrent), static_cast<float>(m_hpBoss));
 }
 
-void EnemyBoss::SetDieState() { --m_hpBossCurrent; }
+void EnemyBoss::SetDieState() {
+  --m_hpBossCurrent;
+  if (HealthBar* bar = m_healthBar.get()) bar->SetHp(static_cast<float>(m_hpBossCurrent));
+}
 
 void EnemyBoss::OnDieCompleted() {
   isCompleted = true;

@@ -6,6 +6,7 @@
 
 #include "flow/LevelEnums.h"
 #include "pieces/EnemyController.h"
+#include "pieces/HealthBar.h"
 
 class EnemyBoss : public EnemyController {
  public:
@@ -18,6 +19,7 @@ class EnemyBoss : public EnemyController {
   int32_t m_layerDefault = 0;
   int32_t m_hpBoss = 2;
   int32_t m_hpBossCurrent = 2;
+  engine::Ref<HealthBar> m_healthBar;  // found among the children; none is fine
 
   static void Fields(engine::FieldTable<EnemyBoss>& t);
 
@@ -29,7 +31,7 @@ class EnemyBoss : public EnemyController {
   void SetPositionTele(engine::Vector3 point) { m_positionTele = point; }
 
  private:
-  // At each death: one life fewer.
+  // At each death: one life fewer, shown on the bar.
   void SetDieState();
   // The walk off to the second part of the map, after the first death.
   engine::Coroutine ChangeMap();

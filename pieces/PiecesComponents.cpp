@@ -60,7 +60,10 @@
 #include "pieces/FoodElement.h"
 #include "pieces/Item.h"
 #include "pieces/Key.h"
+#include "pieces/HealthBar.h"
 #include "pieces/LineBox.h"
+#include "pieces/MoveBar.h"
+#include "pieces/SpawnSpider.h"
 #include "pieces/MeatDog.h"
 #include "pieces/PlayerController2.h"
 #include "pieces/PlayerHusband.h"
@@ -203,4 +206,10 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<WallBreak>("WallBreak");
   registry.Register<BonusStar>("BonusStar");
   registry.Register<LineBox>("LineBox");
+  registry.Register<HealthBar>("HealthBar");
+  registry.Enum<tweens::LoopType>({{"Restart", tweens::LoopType::Restart},
+                                   {"Yoyo", tweens::LoopType::Yoyo},
+                                   {"Incremental", tweens::LoopType::Incremental}});
+  registry.Register<MoveBar>("MoveBar");
+  registry.Register<SpawnSpider>("SpawnSpider");
 }
