@@ -1,5 +1,6 @@
 #include "flow/LevelMap.h"
 
+#include "flow/LevelEventToken.h"
 #include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
 
@@ -180,18 +181,12 @@ void LevelMap::WireBall(Ball* ball) {
 }
 
 void LevelMap::CountSpawners(Container& c, int32_t& maxCount) {
+  // No manager in the scene: no event runs.
+  auto* events = engine::FindObjectOfType<Data::EventManager>();
   for (const auto& s : spawnManagers) {
     SpawnManager* spawner = s.get();
     if (!spawner) continue;
-    // No manager in the scene: no event runs.
-    auto* events = engine::FindObjectOfType<Data::EventManager>();
-    if (events && !isCreateEventModel && events->IsHaveEvent() &&
-        (spawner->type == EBallType::BALL_COIN || spawner->type == EBallType::BALL_CANDY) && events->model) {
-      SceneObject* token = events->model->Instantiate(spawner->transform()->position(), engine::Quaternion::identity(),
-                                                      spawner->gameObject());
-      if (token) token->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
-      isCreateEventModel = true;
-    }
+    if (!isCreateEventModel && PlaceEventToken(events, spawner)) isCreateEventModel = true;
     if (spawner->type != c.ballType) continue;
     maxCount += spawner->count;
     for (Ball* ball : spawner->GetComponentsInChildren<Ball>()) WireBall(ball);

@@ -1,15 +1,13 @@
 #include "flow/LevelMap2.h"
 
 #include "data/GameData.h"
-#include "data/util/UtilSpatial.h"
 #include "data/util/Waits.h"
-#include "flow/GamePlayController.h"
 #include "flow/Gamemanager.h"
+#include "flow/LevelEventToken.h"
 #include "flow/LevelDebug.h"
 #include "flow/LevelProgressUI.h"
 #include "flow/SpawnManager.h"
 #include "home/PetCollection.h"
-#include "live/EventButton.h"
 #include "live/EventManager.h"
 #include "live/EventModel.h"
 #include "live/RoyalPassGame.h"
@@ -32,7 +30,6 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/tweens/Shortcuts.h"
 #include "platform/tweens/Tweens.h"
-#include "ui/GamePlayUI.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupEggFound.h"
 
@@ -98,16 +95,10 @@ void LevelMap2::SetUp() {
       ball->ActionBallOut += engine::Action<Ball*>::Bind(this, &LevelMap2::OutBall);
 
   // The live event's token: at most one per map, at the first coin or candy spawner.
-  if (auto* events = engine::FindObjectOfType<Data::EventManager>()) {
-    for (const auto& s : spawnManagers) {
-      SpawnManager* spawner = s.get();
-      if (isCreateEventModel || !events->IsHaveEvent()) break;
-      if (!spawner || !IsCoinOrCandy(spawner->type) || !events->model) continue;
-      engine::SceneObject* token = events->model->Instantiate(
-          spawner->transform()->position(), engine::Quaternion::identity(), spawner->gameObject());
-      if (token) token->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
-      isCreateEventModel = true;
-    }
+  auto* events = engine::FindObjectOfType<Data::EventManager>();
+  for (const auto& s : spawnManagers) {
+    if (isCreateEventModel) break;
+    if (PlaceEventToken(events, s.get())) isCreateEventModel = true;
   }
 
   if (PlayerController2* hero = player2.get())
@@ -167,7 +158,7 @@ void LevelMap2::WinNormal() {
   if (gm->State() != EGameState::GAME_PLAYING) return;
   Ref<LevelMap2> self(this);
   HidePopups();
-  FlyEventToken();
+  CollectEventToken(eventModel.get(), transform()->position());
   if (!self) return;
   FadeTime(nullptr, kFadeWin);
   gm->UpdateLevelCurrent();
@@ -182,41 +173,6 @@ void LevelMap2::WinChest() {
   gm->UpdateLevelCurrent();
   isCheckWin = true;
   TargetCompleted(EWinType::WIN_CHEST);
-}
-
-void LevelMap2::FlyEventToken() {
-  ::EventModel* token = eventModel.get();
-  if (!token) return;
-  Gamemanager* gm = Gamemanager::Instance();
-  engine::Camera* cam = gm->CameraMain();
-  UI::GamePlayUI* hud = gm->GamePlayController() ? gm->GamePlayController()->GamePlayUI() : nullptr;
-  UI::EventButton* button = hud ? hud->eventButton.get() : nullptr;
-  // The level's point under the HUD's event button; without a button to aim at, the middle of the view.
-  Vector3 aim = cam ? cam->transform()->position() : transform()->position();
-  if (cam && button && button->gameObject()->activeInHierarchy()) {
-    const Vector3 at = button->transform()->position();
-    if (engine::Camera* ui = gm->CameraUI()) {
-      aim = Util::ConvertUIToPosition(at, cam, ui);
-    } else {
-      // A screen-overlay HUD: the button's position is its screen point.
-      const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(nullptr, at);
-      const float depth = token->transform()->position().z - cam->transform()->position().z;
-      aim = cam->ScreenToWorldPoint(Vector3(screen.x, screen.y, depth));
-    }
-  }
-  aim.z = token->transform()->position().z;
-  Ref<::EventModel> tokenRef(token);
-  Ref<UI::EventButton> buttonRef(button);
-  token->Action(aim, [tokenRef, buttonRef] {
-    if (::EventModel* t = tokenRef.get()) t->gameObject()->SetActive(false);
-    auto count = [] {
-      if (Gamemanager::Instance()->State() == EGameState::GAME_LOSE) return;
-      if (auto* events = engine::FindObjectOfType<Data::EventManager>())
-        if (const Data::EventItem* e = events->EventCurrent()) e->AddCount(1);
-    };
-    if (UI::EventButton* b = buttonRef.get()) b->Receive(count);
-    else count();
-  });
 }
 
 bool LevelMap2::IsHeroDead() const {

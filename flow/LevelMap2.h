@@ -101,7 +101,6 @@ class LevelMap2 : public engine::Behaviour {
  private:
   void SetUp();
   void OnPinMoveCompleted(PinNormal* pin);
-  void FlyEventToken();
   // Runs action after seconds of game time on this map; dropped when the map is inactive or gone.
   void After(float seconds, std::function<void()> action);
   bool IsHeroDead() const;

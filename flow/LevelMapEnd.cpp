@@ -9,14 +9,12 @@
 #include "flow/FxManager.h"
 #include "flow/Gamemanager.h"
 #include "flow/LevelDebug.h"
+#include "flow/LevelEventToken.h"
 #include "flow/LevelMap.h"
 
 #include "data/DataController.h"
 #include "flow/PoolManager.h"
 #include "flow/SpawnManager.h"
-#include "data/util/UtilSpatial.h"
-#include "flow/GamePlayController.h"
-#include "live/EventButton.h"
 #include "live/EventManager.h"
 #include "live/EventModel.h"
 #include "live/RoyalPassGame.h"
@@ -35,7 +33,6 @@
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/object/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
-#include "ui/GamePlayUI.h"
 #include "platform/tweens/Shortcuts.h"
 #include "platform/tweens/Tweens.h"
 #include "services/AdsManager.h"
@@ -145,39 +142,7 @@ void LevelMap::Win() {
   isCheckWin = true;
   isCheckball = false;
   Ref<LevelMap> self(this);
-  if (EventModel* token = eventModel.get()) {
-    Gamemanager* gm = Gamemanager::Instance();
-    engine::Camera* cam = gm->cameraMain.get();
-    UI::GamePlayUI* hud = gm->GamePlayController() ? gm->GamePlayController()->GamePlayUI() : nullptr;
-    UI::EventButton* button = hud ? hud->eventButton.get() : nullptr;
-    // The token flies to the level's point under the HUD's event button; without a button to aim
-    // at, to the middle of the view.
-    Vector3 aim = cam ? cam->transform()->position() : transform()->position();
-    if (cam && button && button->gameObject()->activeInHierarchy()) {
-      const Vector3 at = button->transform()->position();
-      if (engine::Camera* ui = gm->cameraUI.get()) {
-        aim = Util::ConvertUIToPosition(at, cam, ui);
-      } else {
-        // A screen-overlay HUD: the button's position is its screen point.
-        const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(nullptr, at);
-        const float depth = token->transform()->position().z - cam->transform()->position().z;
-        aim = cam->ScreenToWorldPoint(Vector3(screen.x, screen.y, depth));
-      }
-    }
-    aim.z = token->transform()->position().z;
-    Ref<EventModel> tokenRef(token);
-    Ref<UI::EventButton> buttonRef(button);
-    token->Action(aim, [tokenRef, buttonRef] {
-      if (EventModel* t = tokenRef.get()) t->gameObject()->SetActive(false);
-      auto count = [] {
-        if (Gamemanager::Instance()->state == EGameState::GAME_LOSE) return;
-        if (auto* events = engine::FindObjectOfType<Data::EventManager>())
-          if (const Data::EventItem* e = events->EventCurrent()) e->AddCount(1);
-      };
-      if (UI::EventButton* b = buttonRef.get()) b->Receive(count);
-      else count();
-    });
-  }
+  CollectEventToken(eventModel.get(), transform()->position());
   if (!self) return;
   if (!GameData::IsShowLevelTutorial()) {
     PlayTutorialEnd();
