@@ -2,6 +2,9 @@
 // top of the pin scenes, and a level root built in code with the game's own templates below it.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,12 @@ class LevelSceneTest : public SceneTest {
       outfits = true;
       Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     }
-    // Templates name their sounds; they resolve under the game's assets.
-    engine::Application::SetPaths("", NESTWICK_ASSETS_DIR);
+    // Templates name their sounds; they resolve under the game's assets. A won level reports to
+    // analytics, which write into the data directory: a fresh one per test, so the tree stays as it is.
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-level-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
     engine::Audio::UseNullOutput();
     engine::Audio::ClearRecorded();
     engine::Vibration::ClearRequests();
@@ -41,7 +48,10 @@ class LevelSceneTest : public SceneTest {
   void TearDown() override {
     SceneTest::TearDown();
     engine::Application::SetPaths("", "");
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
   }
+  std::filesystem::path dataDir;
 
   // A game template placed under the level root.
   engine::SceneObject* InLevel(const std::string& name, engine::Vector3 at) {

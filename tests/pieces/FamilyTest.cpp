@@ -2,10 +2,7 @@
 // one-shot outcomes, the dog that eats and trots off or is knocked out (which wins the level), and the
 // daughter in the water who is saved by a life buoy. Each level here is assembled like a template:
 // every object in place before anything wakes.
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,11 +40,6 @@ class FamilyTest : public piecestest::LevelSceneTest {
 
   void SetUp() override {
     LevelSceneTest::SetUp();
-    // A won level reports to analytics, which write into the data directory: a fresh one per test.
-    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-family-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
-    engine::Application::SetPaths(dataDir.string(), NESTWICK_ASSETS_DIR);
     Pellar_Tavlin::Data::GameData::IsShowLevelTutorial(true);
     // The map reports through the manager; it loads no level itself here.
     SceneObject::Create("Gamemanager")->AddComponent<Pellar_Tavlin::Control::Gamemanager>()->enabled(false);
@@ -65,10 +57,7 @@ class FamilyTest : public piecestest::LevelSceneTest {
   void TearDown() override {
     batch.reset();
     LevelSceneTest::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
   }
-  std::filesystem::path dataDir;
 
   SceneObject* Add(const std::string& name, Vector3 at) {
     auto t = GameTemplate(name);
