@@ -55,6 +55,7 @@
 #include "pieces/DaughterController.h"
 #include "pieces/Door.h"
 #include "pieces/Element.h"
+#include "pieces/Dog2.h"
 #include "pieces/EnemyBoss.h"
 #include "pieces/EnemyController.h"
 #include "pieces/FoodElement.h"
@@ -69,6 +70,8 @@
 #include "pieces/PlayerHusband.h"
 #include "pieces/PositionMap2.h"
 #include "pieces/Santa2.h"
+#include "pieces/Krampus.h"
+#include "pieces/Rat.h"
 #include "pieces/Spider.h"
 #include "pieces/Thief2.h"
 #include "pieces/Tolet.h"
@@ -189,6 +192,9 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
   registry.Register<EnemyController>("EnemyController");
   registry.Register<EnemyBoss>("EnemyBoss");
   registry.Register<Thief2>("Thief2");
+  registry.Register<Krampus>("Krampus");
+  registry.Register<Rat>("Rat");
+  registry.Register<Dog2>("Dog2");
   registry.Register<Trap>("Trap");
   registry.Register<Spider>("Spider");
   registry.Register<SpiderAttack>("SpiderAttack");
