@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "app/ShownLevel.h"
 #include "data/GameData.h"
 #include "flow/GameMenuController.h"
 #include "flow/Gamemanager.h"
-#include "flow/LevelMap.h"
 #include "flow/LevelSolution.h"
 #include "flow/LoadingController.h"
 #include "platform/clients/AdMediationClient.h"
@@ -28,7 +28,6 @@ namespace app {
 
 using Pellar_Tavlin::Control::EGameState;
 using Pellar_Tavlin::Control::Gamemanager;
-using Pellar_Tavlin::Control::LevelMap;
 using Pellar_Tavlin::Control::LevelSolution;
 using Pellar_Tavlin::Data::GameData;
 using Sight = Autoplay::Sight;
@@ -182,9 +181,9 @@ Autoplay::Autoplay(int32_t lastLevel, std::function<void(const std::string&)> pr
 Autoplay::~Autoplay() { LeaveLevel(); }
 
 void Autoplay::LeaveLevel() {
-  if (LevelMap* map = level_.map.get()) {
-    map->ActionLevelWin -= engine::Action<Pellar_Tavlin::Common::EWinType>::Keyed(this, [](Pellar_Tavlin::Common::EWinType) {});
-    map->ActionLevelLose -= engine::Action<>::Keyed(this, [] {});
+  if (ShownLevel shown = LevelOf(level_.map.get())) {
+    *shown.win -= engine::Action<Pellar_Tavlin::Common::EWinType>::Keyed(this, [](Pellar_Tavlin::Common::EWinType) {});
+    *shown.lose -= engine::Action<>::Keyed(this, [] {});
   }
   level_.map = nullptr;
 }
@@ -207,18 +206,19 @@ void Autoplay::Act(const std::string& action) {
   idle_ = 0.0f;
 }
 
-LevelMap* Autoplay::NewPlayableLevel() const {
+engine::Behaviour* Autoplay::NewPlayableLevel() const {
   auto* gm = engine::FindObjectOfType<Gamemanager>();
   if (!gm || gm->state != EGameState::GAME_PLAYING) return nullptr;
-  auto* map = engine::FindObjectOfType<LevelMap>();
-  if (!map || !map->gameObject()->activeInHierarchy()) return nullptr;
+  engine::Behaviour* map = FindShownLevel().map;
+  if (!map) return nullptr;
   if (playing_ && level_.map.get() == map) return nullptr;
   return map;
 }
 
 void Autoplay::StartLevel() {
-  LevelMap* map = NewPlayableLevel();
-  if (!map) return;
+  ShownLevel shown = LevelOf(NewPlayableLevel());
+  if (!shown) return;
+  engine::Behaviour* map = shown.map;
   // The map before lives to the end of its frame; what it reports now is not this level's.
   LeaveLevel();
   level_ = LevelPlay{};
@@ -244,12 +244,12 @@ void Autoplay::StartLevel() {
   level_.outcomeSeconds = solution->outcomeSeconds;
   level_.player = SolutionPlayer(solution, solution->steps);
   using Pellar_Tavlin::Common::EWinType;
-  map->ActionLevelWin += engine::Action<EWinType>::Keyed(this, [this](EWinType) {
+  *shown.win += engine::Action<EWinType>::Keyed(this, [this](EWinType) {
     if (level_.outcome != Outcome::None) return;
     level_.outcome = Outcome::Won;
     level_.wonTime = engine::Runtime::Current().time().time;
   });
-  map->ActionLevelLose += engine::Action<>::Keyed(this, [this] {
+  *shown.lose += engine::Action<>::Keyed(this, [this] {
     if (level_.outcome == Outcome::None) level_.outcome = Outcome::Lost;
   });
 }

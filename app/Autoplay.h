@@ -1,6 +1,6 @@
 // Autoplay: plays the game the way a player would, from whatever the data directory holds: it accepts
 // consent, plays the tutorial level, skips the intro, presses the menu's Play button and plays classic
-// levels by their recorded solutions (LevelSolution, through SolutionPlayer) until level N is won,
+// levels, classic and hero, by their recorded solutions (LevelSolution, through SolutionPlayer) until level N is won,
 // going on through whatever the real flow shows in between (win popup, ads, cut scenes, the decor and
 // streak popups, any other popup). What it does is decided by one table of "what is on screen -> what
 // a player presses"; every press is a real button press or a touch through the input source.
@@ -20,9 +20,6 @@
 
 namespace engine {
 class Runtime;
-}
-namespace Pellar_Tavlin::Control {
-class LevelMap;
 }
 
 namespace app {
@@ -73,7 +70,7 @@ class Autoplay {
  private:
   enum class Outcome { None, Won, Lost };
   struct LevelPlay {
-    engine::Ref<Pellar_Tavlin::Control::LevelMap> map;
+    engine::Ref<engine::Behaviour> map;  // the classic or hero level map
     bool tutorial = false;
     int32_t level = 0;
     double startTime = 0.0;  // scaled game time when it became playable
@@ -87,7 +84,7 @@ class Autoplay {
 
   friend struct AutoplayRows;
   // The level map shown and playable that is not the one under way, or null.
-  Pellar_Tavlin::Control::LevelMap* NewPlayableLevel() const;
+  engine::Behaviour* NewPlayableLevel() const;
   void StartLevel();
   // Stops hearing the outcome of the map under way.
   void LeaveLevel();

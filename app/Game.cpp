@@ -12,6 +12,7 @@
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/Constant.h"
+#include "data/DataController.h"
 #include "flow/Launcher.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
@@ -143,6 +144,31 @@ void StartAtLevel(int32_t n) {
   engine::PlayerPrefs::SetInt(std::string(DataKey::KEY_LEVEL_CURRENT.text), n);
   engine::PlayerPrefs::SetInt(std::string(DataKey::KEY_LEVEL_INDEX_CURRENT.text), n - 1);
   Pellar_Tavlin::Control::Launcher::LoadStoredData();
+}
+
+std::string StartAtOtherLevel(int32_t n) {
+  using Pellar_Tavlin::Data::Config;
+  using Pellar_Tavlin::Control::DataController;
+  using Pellar_Tavlin::Data::GameData;
+  if (n < 1 || n > Config::LevelOtherMax())
+    return "hero level " + std::to_string(n) + " is past levelOtherMax (" + std::to_string(Config::LevelOtherMax()) + ")";
+  // The road's own rule decides which counters give a hero level.
+  int32_t counter = 0;
+  for (int32_t c = 2; c <= 1000 && !counter; ++c) {
+    GameData::LevelCurrent(c);
+    if (!Config::IsLevelCollection() && Config::IsLevelOther()) counter = c;
+  }
+  if (!counter) return "the settings show no hero levels (isShowLevelOther)";
+  StartAtLevel(counter);
+  std::vector<int32_t> list{n};
+  for (int32_t i = 1; i <= Config::LevelOtherMax(); ++i)
+    if (i != n) list.push_back(i);
+  GameData::LevelOtherMax(Config::LevelOtherMax());
+  GameData::LevelOtherList(std::move(list));
+  GameData::LevelOtherIndexCurrent(0);
+  DataController::SaveLevelOtherList();
+  DataController::SaveLevelOtherIndexCurrent();
+  return "";
 }
 
 }  // namespace app

@@ -21,6 +21,10 @@ engine::AssetDatabase& Assets();
 // road at its n-th entry) and loads the stored data as the loading scene would, so that the gameplay
 // scene opens on that level. Story scenes keep their stored state.
 void StartAtLevel(int32_t n);
+// The same for hero level n ("LevelOther_n"): the stored progress is put on the first level counter
+// whose level the road takes from the hero family, with n next in that family's list. Returns "" or
+// why it cannot (the settings show no hero levels, or n is past levelOtherMax).
+std::string StartAtOtherLevel(int32_t n);
 // Points the asset libraries that read their own folders (skeletons, ...) at assetsDir.
 void SetAssetRoots(const std::string& assetsDir);
 // What the asset checker needs from the game: the resources table and the loaders of the sprite,

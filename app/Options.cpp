@@ -36,6 +36,7 @@ std::string UsageText() {
          "  --input FILE        drive the run with an input script (taps, drags, keys, text, screenshots)\n"
          "  --template NAME     instantiate assets/templates/NAME.json into the start scene\n"
          "  --level N           open the gameplay scene on classic level N, as a returning player\n"
+         "  --level-other N     open the gameplay scene on hero level N (LevelOther_N)\n"
          "  --autoplay N        play the game by itself up to classic level N, one line per level\n"
          "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
@@ -127,6 +128,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!needValue("a level number")) return r;
       if (!ParseNumber(value, n) || n < 1) return r.error = "--level: '" + value + "' is not a level number (1 or more)", r;
       o.level = n;
+    } else if (a == "--level-other") {
+      int32_t n = 0;
+      if (!needValue("a level number")) return r;
+      if (!ParseNumber(value, n) || n < 1)
+        return r.error = "--level-other: '" + value + "' is not a level number (1 or more)", r;
+      o.levelOther = n;
     } else if (a == "--autoplay") {
       int32_t n = 0;
       if (!needValue("a level number")) return r;
@@ -145,8 +152,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   // Both drive the pointer; one run takes one driver.
   if (o.autoplay && !o.input.empty()) return r.error = "--autoplay and --input cannot be used together", r;
-  if (o.autoplay && (o.level || o.scene != 0 || !o.templateName.empty()))
-    return r.error = "--autoplay starts at the loading scene: it takes no --level, --scene or --template", r;
+  if (o.level && o.levelOther) return r.error = "--level and --level-other cannot be used together", r;
+  if (o.autoplay && (o.level || o.levelOther || o.scene != 0 || !o.templateName.empty()))
+    return r.error = "--autoplay starts at the loading scene: it takes no --level, --level-other, --scene or --template", r;
   return r;
 }
 

@@ -26,6 +26,7 @@ struct Options {
   std::string input;       // headless input script
   std::string templateName;  // instantiate assets/templates/<name>.json into the start scene
   std::optional<int32_t> level;  // open the gameplay scene on this classic level, as a returning player
+  std::optional<int32_t> levelOther;  // the same for this hero level (LevelOther_N)
   // Play the game by itself until classic level N is won (recorded solutions, popups closed as a
   // player would); the run lasts as long as that takes.
   std::optional<int32_t> autoplay;

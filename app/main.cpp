@@ -87,6 +87,13 @@ int Run(const app::Options& o, const std::string& binary) {
     app::StartAtLevel(*o.level);
     scene = 2;
   }
+  if (o.levelOther) {
+    if (const std::string why = app::StartAtOtherLevel(*o.levelOther); !why.empty()) {
+      std::fprintf(stderr, "nestwick: --level-other: %s\n", why.c_str());
+      return 2;
+    }
+    scene = 2;
+  }
   if (runtime.SceneName(scene).empty()) {
     std::fprintf(stderr, "nestwick: --scene: no scene with index %d (0 to %d)\n", o.scene, runtime.SceneCount() - 1);
     return 2;

@@ -49,7 +49,9 @@ TEST(OptionsTest, BadUsageNamesTheOption) {
       {{"--autoplay", "x"}, "--autoplay: 'x' is not a level number (1 or more)"},
       {{"--autoplay", "3", "--input", "a.input"}, "--autoplay and --input cannot be used together"},
       {{"--autoplay=3", "--level", "2"},
-       "--autoplay starts at the loading scene: it takes no --level, --scene or --template"},
+       "--autoplay starts at the loading scene: it takes no --level, --level-other, --scene or --template"},
+      {{"--level-other", "0"}, "--level-other: '0' is not a level number (1 or more)"},
+      {{"--level", "2", "--level-other", "1"}, "--level and --level-other cannot be used together"},
   };
   for (const auto& c : cases) {
     auto r = ParseOptions(c.args);

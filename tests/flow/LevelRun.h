@@ -1,4 +1,4 @@
-// A shipped level played the way the runner plays it: the real gameplay scene for a returning player
+// A shipped level, classic or hero, played the way the runner plays it: the real gameplay scene for a returning player
 // at that level (story scenes already seen), the level's LevelSolution moves performed through the
 // input source by a SolutionPlayer, and frames stepped until the level map reports its outcome.
 #pragma once
@@ -12,7 +12,9 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "flow/Gamemanager.h"
+#include "data/Config.h"
 #include "flow/LevelMap.h"
+#include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
 
 namespace level_run {
@@ -25,47 +27,34 @@ class LevelRun : public startup_test::StartUpRun {
  protected:
   using GameData = Pellar_Tavlin::Data::GameData;
   using LevelMap = Pellar_Tavlin::Control::LevelMap;
+  using LevelMap2 = Pellar_Tavlin::Control::LevelMap2;
   using LevelSolution = Pellar_Tavlin::Control::LevelSolution;
 
   Outcome outcome = Outcome::None;
   float playedSeconds = 0.0f;
 
   // Opens the gameplay scene on shipped level n of the classic road. Story scenes and their popups are
-  // marked seen: this run is about the level alone.
+  // marked seen: this run is about the level alone. Hero levels are left out of the road here, so
+  // that counter n gives the classic level n.
   LevelMap* OpenLevel(int n) {
-    prefs->values.clear();
-    Launch();
-    app::StartAtLevel(n);
-    GameData::IsShowCutScene(true);
-    GameData::IsShowCutScene2(true);
-    GameData::IsShowCutScene3(true);
-    GameData::IsShowCutScene4(true);
-    GameData::IsShowCutScene7(true);
-    GameData::IsShowCutScene8(true);
-    runtime->LoadScene(2);
-    LevelMap* map = nullptr;
-    Pellar_Tavlin::Control::Gamemanager* gm = nullptr;
-    const bool shown = StepUntil(
-        [&] {
-          map = engine::FindObjectOfType<LevelMap>();
-          gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
-          return map && gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING;
-        },
-        60 * 30);
-    if (!shown) return nullptr;
-    outcome = Outcome::None;
-    map->ActionLevelWin += [this](Pellar_Tavlin::Common::EWinType) {
-      if (outcome == Outcome::None) outcome = Outcome::Won;
-    };
-    map->ActionLevelLose += [this] {
-      if (outcome == Outcome::None) outcome = Outcome::Lost;
-    };
-    return map;
+    return Open<LevelMap>([n] {
+      Pellar_Tavlin::Data::Config::Instance().isShowLevelOther = false;
+      app::StartAtLevel(n);
+      return std::string();
+    });
   }
+
+  // Opens the gameplay scene on shipped hero level n ("LevelOther_n"), as the road gives it.
+  LevelMap2* OpenOtherLevel(int n) {
+    return Open<LevelMap2>([n] { return app::StartAtOtherLevel(n); });
+  }
+
+  // Why the last Open gave no map ("" when it did).
+  std::string openError;
 
   // Performs the moves, then steps until the outcome is reported or the level's outcome time has
   // passed after the last move. Returns the outcome; `error` holds a move that could not be made.
-  Outcome Play(LevelMap* map, const std::vector<Pellar_Tavlin::Control::SolutionStep>& steps, std::string& error) {
+  Outcome Play(engine::Behaviour* map, const std::vector<Pellar_Tavlin::Control::SolutionStep>& steps, std::string& error) {
     auto* solution = map->GetComponent<LevelSolution>();
     if (!solution) {
       error = map->gameObject()->name() + " has no LevelSolution";
@@ -84,6 +73,43 @@ class LevelRun : public startup_test::StartUpRun {
     }
     error = player.error();
     return outcome;
+  }
+
+ private:
+  template <class Map, class Start>
+  Map* Open(Start start) {
+    prefs->values.clear();
+    Launch();
+    openError = start();
+    if (!openError.empty()) return nullptr;
+    GameData::IsShowCutScene(true);
+    GameData::IsShowCutScene2(true);
+    GameData::IsShowCutScene3(true);
+    GameData::IsShowCutScene4(true);
+    GameData::IsShowCutScene7(true);
+    GameData::IsShowCutScene8(true);
+    runtime->LoadScene(2);
+    Map* map = nullptr;
+    Pellar_Tavlin::Control::Gamemanager* gm = nullptr;
+    const bool shown = StepUntil(
+        [&] {
+          map = engine::FindObjectOfType<Map>();
+          gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
+          return map && gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING;
+        },
+        60 * 30);
+    if (!shown) {
+      openError = "no level map of the asked kind reached play";
+      return nullptr;
+    }
+    outcome = Outcome::None;
+    map->ActionLevelWin += [this](Pellar_Tavlin::Common::EWinType) {
+      if (outcome == Outcome::None) outcome = Outcome::Won;
+    };
+    map->ActionLevelLose += [this] {
+      if (outcome == Outcome::None) outcome = Outcome::Lost;
+    };
+    return map;
   }
 };
 
