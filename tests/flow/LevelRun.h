@@ -16,6 +16,8 @@
 #include "flow/LevelMap.h"
 #include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
+#include "ui/GamePopup.h"
+#include "ui/PopupEggFound.h"
 
 namespace level_run {
 
@@ -68,6 +70,7 @@ class LevelRun : public startup_test::StartUpRun {
       player.BeforeFrame(startup_test::kFrame);
       runtime->Frame(startup_test::kFrame);
       playedSeconds += startup_test::kFrame;
+      CloseEggPopup();
       if (player.Finished()) ++after;
       if (!player.error().empty()) break;
     }
@@ -76,6 +79,16 @@ class LevelRun : public startup_test::StartUpRun {
   }
 
  private:
+  // A won hero level with a daughter may earn a pet egg: its popup holds the win report until the
+  // player closes it, as a player does once it is up.
+  static void CloseEggPopup() {
+    auto* popups = engine::FindObjectOfType<Pellar_Tavlin::UI::GamePopup>();
+    Pellar_Tavlin::UI::PopupEggFound* egg = popups ? popups->popupEggFoundHandler.get() : nullptr;
+    if (!egg || !egg->gameObject()->activeInHierarchy()) return;
+    if (Pellar_Tavlin::UI::ButtonBase* close = egg->btnClose.get(); close && close->gameObject()->activeInHierarchy())
+      close->Press();
+  }
+
   template <class Map, class Start>
   Map* Open(Start start) {
     prefs->values.clear();
