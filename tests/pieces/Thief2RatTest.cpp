@@ -544,7 +544,11 @@ TEST_F(Thief2RatTest, ARatInAHeroLevelKillsWhomItReachesUnlessTheBroomGetsItFirs
     ASSERT_TRUE(hero && daughter && rat);
     engine::Ref<Rat> alive(rat);
     Open();
-    if (c.meets == Meets::HeroWithBroom) hero->broom = Add("broom", Vector3(-30.0f, 0.0f, 0.0f))->GetComponent<Broom>();
+    if (c.meets == Meets::HeroWithBroom) {
+      hero->broom = Add("broom", Vector3(-30.0f, 0.0f, 0.0f))->GetComponent<Broom>();
+      Frames(20);
+      Shot("rat_meets_hero");
+    }
     if (c.lost) {
       ASSERT_TRUE(StepUntil([&] { return losses > 0; }, kBound));
       if (c.meets == Meets::Daughter) {
