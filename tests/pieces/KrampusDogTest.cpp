@@ -109,7 +109,7 @@ class KrampusDogTest : public piecestest::LevelSceneTest {
     map->ActionLevelLose += engine::Action<>::Keyed(&losses, [this] { ++losses; });
     return map;
   }
-  void Camera(Vector3 at = Vector3(0.0f, 1.5f, -10.0f), float size = 5.0f) {
+  void Camera(Vector3 at = Vector3(0.0f, 3.0f, -10.0f), float size = 8.0f) {
     engine::Screen::SetSize(1080, 1920);
     SceneObject* camObj = SceneObject::Create("Main Camera");
     camObj->transform()->position(at);
@@ -148,11 +148,11 @@ class KrampusDogTest : public piecestest::LevelSceneTest {
 // Every template stands on the floor at its origin, faces right, finds its parts, and plays each
 // animation its class asks for.
 TEST_F(KrampusDogTest, TheTemplatesStandOnTheFloorFacingRightWithEveryAnimation) {
-  Camera(Vector3(0.0f, 1.8f, -10.0f), 4.0f);
-  Add("hero_mother", -3.6f);
-  auto* k = Add<Krampus>("krampus", -1.4f);
-  auto* d = Add<Dog2>("dog2", 0.8f);
-  auto* b = Add<EnemyBoss>("enemy_boss", 3.0f);
+  Camera(Vector3(0.0f, 3.0f, -10.0f), 7.0f);
+  Add("hero_mother", -3.0f);
+  auto* k = Add<Krampus>("krampus", -1.3f);
+  auto* d = Add<Dog2>("dog2", 0.6f);
+  auto* b = Add<EnemyBoss>("enemy_boss", 2.7f);
   ASSERT_TRUE(k && d && b);
   for (EnemyController* e : {static_cast<EnemyController*>(k), static_cast<EnemyController*>(d),
                              static_cast<EnemyController*>(b)})
@@ -384,7 +384,7 @@ TEST_F(KrampusDogTest, CollectBoxTakesTheGiftOnceThenTriumphs) {
 // A hero level: Krampus walks to the daughter, lifts her and carries her off, hanging from his hand
 // and held there while he carries her; the hero level map reports the loss once.
 TEST_F(KrampusDogTest, KrampusCarriesTheDaughterOffAndTheLevelIsLost) {
-  Camera();
+  Camera(Vector3(2.5f, 2.0f, -10.0f), 4.0f);
   auto* hero = Add<PlayerController2>("hero_mother", -5.5f);
   auto* k = Add<Krampus>("krampus", 0.5f);
   auto* girl = Add<DaughterController>("daughter_target", 3.5f);
@@ -589,7 +589,7 @@ TEST_F(KrampusDogTest, TheDogBitesAHeroWithoutABroomAndTheLevelIsLost) {
 // The boss template: two lives on its bar; the first death halves the bar and sends it to the second
 // part of the map; the second empties it, and the bar hides half a second later.
 TEST_F(KrampusDogTest, TheBossTemplateCountsTwoLivesOnItsBarWhichHidesAfterTheLast) {
-  Camera(Vector3(3.0f, 2.0f, -10.0f), 5.0f);
+  Camera(Vector3(3.0f, 3.0f, -10.0f), 9.0f);
   auto* boss = Add<EnemyBoss>("enemy_boss", 0.0f);
   ASSERT_NE(boss, nullptr);
   boss->type = EEnemyType::NORMAL;
