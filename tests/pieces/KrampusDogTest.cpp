@@ -62,6 +62,8 @@ class KrampusDogTest : public piecestest::LevelSceneTest {
   void SetUp() override {
     LevelSceneTest::SetUp();
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
+    l10n::LocalizationManager::SetLanguage("en");
     GameData::CurrentPet(-1);
     GameData::PetLevel(-1);
     GameData::idEggPetEarn(-1);
@@ -83,6 +85,7 @@ class KrampusDogTest : public piecestest::LevelSceneTest {
     o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprites::Find("bg_level_floor");
   }
   void TearDown() override {
+    l10n::LocalizationManager::ResetShared();
     Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::PetCollection>::Set(nullptr);
     LevelSceneTest::TearDown();
   }
@@ -555,10 +558,10 @@ TEST_F(KrampusDogTest, TheDogGivenTheMeatEatsItAndBitesNobody) {
   EXPECT_EQ(dog->state, EEnemyState::ENEMY_ATTACK);
   Frames(27);
   EXPECT_TRUE(meat->gameObject()->activeSelf()) << "not before 0.5 s";
+  Shot("dog_eats_meat");
   ASSERT_TRUE(StepUntil([&] { return !meat->gameObject()->activeSelf(); }, 10));
   EXPECT_EQ(dog->state, EEnemyState::ENEMY_WIN);
   EXPECT_EQ(Anim(dog), "win");
-  Shot("dog_eats_meat");
   ASSERT_TRUE(StepUntil([&] { return Anim(dog) == "win2"; }, 3 * kSecond));
   Frames(3 * kSecond);
   EXPECT_EQ(dog->state, EEnemyState::ENEMY_WIN);
@@ -621,8 +624,6 @@ TEST_F(KrampusDogTest, TheBossTemplateCountsTwoLivesOnItsBarWhichHidesAfterTheLa
 
 // The spider hint template: shown once in a normal run, in the player's language.
 TEST_F(KrampusDogTest, TheSpiderHintShowsOnceWithItsText) {
-  l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
-  l10n::LocalizationManager::SetLanguage("en");
   const bool shown = GameData::IsShowTextSpider();
   GameData::IsShowTextSpider(false);
   SceneObject* first = Add("spawn_spider", 0.0f);
@@ -636,7 +637,6 @@ TEST_F(KrampusDogTest, TheSpiderHintShowsOnceWithItsText) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "Watch out for the spiders!");
   GameData::IsShowTextSpider(shown);
-  l10n::LocalizationManager::ResetShared();
 }
 
 }  // namespace
