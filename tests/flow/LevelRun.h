@@ -16,6 +16,7 @@
 #include "flow/LevelMap.h"
 #include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
+#include "ui/PopupEggFound.h"
 
 namespace level_run {
 
@@ -68,6 +69,7 @@ class LevelRun : public startup_test::StartUpRun {
       player.BeforeFrame(startup_test::kFrame);
       runtime->Frame(startup_test::kFrame);
       playedSeconds += startup_test::kFrame;
+      CloseEggFound();
       if (player.Finished()) ++after;
       if (!player.error().empty()) break;
     }
@@ -76,6 +78,15 @@ class LevelRun : public startup_test::StartUpRun {
   }
 
  private:
+  // A rescue that earns a pet egg reports its win once the egg popup is closed: closed here with its
+  // close button, as the player would.
+  static void CloseEggFound() {
+    auto* egg = engine::FindObjectOfType<Pellar_Tavlin::UI::PopupEggFound>();
+    if (!egg || !egg->gameObject()->activeInHierarchy()) return;
+    auto* close = static_cast<engine::Button*>(egg->btnClose.get());
+    if (close && close->isActiveAndEnabled() && close->IsInteractable()) close->Press();
+  }
+
   template <class Map, class Start>
   Map* Open(Start start) {
     prefs->values.clear();
