@@ -29,4 +29,8 @@ class Krampus : public EnemyController, public IBoxGifter {
 
   void Lift(std::function<void()> actionCompleted);
   void GetGift(std::function<void()> actionCompleted);
+
+ private:
+  // The victim is re-parented under the hand, held up to it, its body no longer falling.
+  void HangFromHand(engine::Component* victim);
 };

@@ -47,6 +47,8 @@ class Thief2 : public EnemyController, public IBoxGifter {
   void OntriggerEnter(engine::SceneObject* go);
   // Gathers the coins and candies of the touched ball's spawner.
   void TakeCoins(engine::Ref<engine::SceneObject> touched);
+  // The level's hero, whose own coin taking he stops; null when there is none.
+  static PlayerController2* Hero();
 
   engine::Ref<Ball> lastBall_;
 };
