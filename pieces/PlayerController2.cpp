@@ -634,6 +634,7 @@ void PlayerController2::OnTrap(SceneObject* go) {
   engine::Ref<Spider> swept(spider);
   Sweeping([self, swept] {
     PlayerController2* me = self.get();
+    if (!me) return;
     me->broom = nullptr;
     me->IdleAfter();
     if (Spider* s = swept.get()) {

@@ -16,7 +16,6 @@
 #include "flow/LevelMap.h"
 #include "flow/LevelMap2.h"
 #include "flow/LevelSolution.h"
-#include "ui/GamePopup.h"
 #include "ui/PopupEggFound.h"
 
 namespace level_run {
@@ -70,7 +69,7 @@ class LevelRun : public startup_test::StartUpRun {
       player.BeforeFrame(startup_test::kFrame);
       runtime->Frame(startup_test::kFrame);
       playedSeconds += startup_test::kFrame;
-      CloseEggPopup();
+      CloseEggFound();
       if (player.Finished()) ++after;
       if (!player.error().empty()) break;
     }
@@ -79,14 +78,13 @@ class LevelRun : public startup_test::StartUpRun {
   }
 
  private:
-  // A won hero level with a daughter may earn a pet egg: its popup holds the win report until the
-  // player closes it, as a player does once it is up.
-  static void CloseEggPopup() {
-    auto* popups = engine::FindObjectOfType<Pellar_Tavlin::UI::GamePopup>();
-    Pellar_Tavlin::UI::PopupEggFound* egg = popups ? popups->popupEggFoundHandler.get() : nullptr;
+  // A rescue that earns a pet egg reports its win once the egg popup is closed: closed here with its
+  // close button, as the player would.
+  static void CloseEggFound() {
+    auto* egg = engine::FindObjectOfType<Pellar_Tavlin::UI::PopupEggFound>();
     if (!egg || !egg->gameObject()->activeInHierarchy()) return;
-    if (Pellar_Tavlin::UI::ButtonBase* close = egg->btnClose.get(); close && close->gameObject()->activeInHierarchy())
-      close->Press();
+    auto* close = static_cast<engine::Button*>(egg->btnClose.get());
+    if (close && close->isActiveAndEnabled() && close->IsInteractable()) close->Press();
   }
 
   template <class Map, class Start>
