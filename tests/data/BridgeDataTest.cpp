@@ -179,10 +179,12 @@ TEST_F(BridgeDataTest, EveryFamilyLoadsItsKeyFromTheGamesAssets) {
     ASSERT_TRUE(tasks[i].IsCompletedSuccessfully()) << names[i];
     const engine::TemplateNode& root = tasks[i].Result()->Root();
     EXPECT_EQ(root.name, names[i]);
+    // Hero levels are played by the hero level map, the others by the classic one.
+    const std::string map = std::string(names[i]).rfind("LevelOther_", 0) == 0 ? "LevelMap2" : "LevelMap";
     bool hasMap = false;
     for (const engine::TemplateComponent& c : root.components)
-      hasMap = hasMap || (c.type && c.type->Name() == "LevelMap");
-    EXPECT_TRUE(hasMap) << names[i];
+      hasMap = hasMap || (c.type && c.type->Name() == map);
+    EXPECT_TRUE(hasMap) << names[i] << " has no " << map;
   }
   Catalogues::UseDatabase(nullptr);
   engine::Application::SetPaths("", "");

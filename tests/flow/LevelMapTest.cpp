@@ -17,7 +17,7 @@ using Pellar_Tavlin::Common::Constant;
 
 namespace {
 
-TEST(LevelMapTest, EveryShippedLevelHasALevelMapAtItsRoot) {
+TEST(LevelMapTest, EveryShippedLevelHasItsKindOfLevelMapAtItsRoot) {
   engine::Runtime runtime;
   // Sounds and animator controllers are looked up under the application's asset path.
   engine::Application::SetPaths(std::filesystem::temp_directory_path().string(), NESTWICK_ASSETS_DIR);
@@ -27,10 +27,12 @@ TEST(LevelMapTest, EveryShippedLevelHasALevelMapAtItsRoot) {
     const std::string key = entry.path().stem().string();
     auto level = app::Assets().LoadLevel(key);
     ASSERT_TRUE(level) << key << ": " << level.error;
+    // Hero levels are played by the hero level map, the others by the classic one.
+    const std::string map = key.rfind("LevelOther_", 0) == 0 ? "LevelMap2" : "LevelMap";
     bool hasMap = false;
     for (const engine::TemplateComponent& c : level.value->Root().components)
-      hasMap = hasMap || (c.type && c.type->Name() == "LevelMap");
-    EXPECT_TRUE(hasMap) << key;
+      hasMap = hasMap || (c.type && c.type->Name() == map);
+    EXPECT_TRUE(hasMap) << key << " has no " << map;
     ++levels;
   }
   EXPECT_GT(levels, 0);

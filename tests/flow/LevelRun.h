@@ -3,6 +3,9 @@
 // input source by a SolutionPlayer, and frames stepped until the level map reports its outcome.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,27 @@
 namespace level_run {
 
 enum class Outcome { None, Won, Lost };
+
+// The numbers N of the shipped level files "<prefix>N.json" under assets/levels, in order.
+inline std::vector<int> ShippedLevels(const std::string& prefix) {
+  std::vector<int> levels;
+  const std::regex name(prefix + "([0-9]+)\\.json");
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(NESTWICK_ASSETS_DIR) / "levels")) {
+    std::smatch m;
+    const std::string file = e.path().filename().string();
+    if (std::regex_match(file, m, name)) levels.push_back(std::stoi(m[1]));
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+// The name of the level a map shows, without the clone mark: the level asked for, not a level the
+// road replays in its place.
+inline std::string ShownName(const engine::Behaviour* map) {
+  std::string name = map->gameObject()->name();
+  if (const auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
+  return name;
+}
 
 inline const char* Name(Outcome o) { return o == Outcome::Won ? "won" : o == Outcome::Lost ? "lost" : "undecided"; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ContainerTestSupport.h"
+#include "HeroSceneSupport.h"
 #include "data/GameData.h"
 #include "flow/Gamemanager.h"
 #include "flow/LevelMap2.h"
@@ -38,69 +38,12 @@ namespace {
 constexpr int kSecond = 60;  // frames
 constexpr int kBound = 20 * kSecond;
 
-class HeroLevelPlayTest : public piecestest::LevelSceneTest {
- protected:
-  Gamemanager* game = nullptr;
-  SceneObject* root = nullptr;
-  std::vector<EWinType> wins;
-  int losses = 0;
-
-  void SetUp() override {
-    LevelSceneTest::SetUp();
-    // The broom's hint label is a localised text.
-    if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    GameData::CurrentPet(-1);
-    GameData::PetLevel(-1);
-    GameData::idEggPetEarn(-1);
-    // The pieces read the game state from the manager; it loads no level here.
-    game = SceneObject::Create("Gamemanager")->AddComponent<Gamemanager>();
-    game->enabled(false);
-    game->State(EGameState::GAME_PLAYING);
-    // Built while hidden; the map is added once every piece is in place, so that it gathers them all.
-    root = SceneObject::Create("HeroLevel");
-    root->SetActive(false);
-    Floor(-6.0f, 6.0f);
-  }
-
-  // A static floor whose top is at y = 0, drawn as the level floor.
-  void Floor(float x1, float x2) {
-    SceneObject* o = SceneObject::Create("Floor");
-    o->transform()->parent(root->transform());
-    o->layer(engine::LayerMask::NameToLayer("Ground"));
-    o->transform()->position(Vector3((x1 + x2) / 2.0f, -0.25f, 0.0f));
-    // The floor picture is 10.8 x 4.2 units: squeezed to a half-unit slab, its box scaled back.
-    o->transform()->localScale(Vector3((x2 - x1) / 10.8f, 0.5f / 4.2f, 1.0f));
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->size = Vector2(10.8f, 4.2f);
-    auto* look = o->AddComponent<engine::SpriteRenderer>();
-    look->sprite = engine::Sprites::Find("bg_level_floor");
-  }
-  SceneObject* Add(const std::string& name, float x) {
-    auto t = GameTemplate(name);
-    EXPECT_TRUE(t) << name;
-    return t ? t->Instantiate(Vector3(x, 0.02f, 0.0f), engine::Quaternion::identity(), root) : nullptr;
-  }
-  LevelMap2* Open() {
-    root->SetActive(true);
-    auto* map = root->AddComponent<LevelMap2>();
-    map->ActionLevelWin += engine::Action<EWinType>::Keyed(&wins, [this](EWinType t) { wins.push_back(t); });
-    map->ActionLevelLose += engine::Action<>::Keyed(&losses, [this] { ++losses; });
-    return map;
-  }
-  void Camera() {
-    engine::Screen::SetSize(1080, 1920);
-    SceneObject* camObj = SceneObject::Create("Main Camera");
-    camObj->transform()->position(Vector3(0.0f, 1.0f, -10.0f));
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 11.0f;
-  }
-};
+class HeroLevelPlayTest : public piecestest::HeroSceneTest {};
 
 // The hero passes a broom, takes it, strikes the enemy that stands in its way with its one blow,
 // walks on to the daughter and rescues her; the level is won once, a second after the victory.
 TEST_F(HeroLevelPlayTest, TheHeroTakesTheBroomStrikesTheEnemyAndRescuesTheDaughter) {
-  Camera();
+  Camera(Vector3(0.0f, 1.0f, -10.0f), 11.0f);
   auto* hero = Add("hero_mother", -4.5f)->GetComponent<PlayerController2>();
   SceneObject* broomObj = Add("broom", -3.0f);
   auto* enemy = Add("enemy", 0.5f)->GetComponent<EnemyController>();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ContainerTestSupport.h"
+#include "HeroSceneSupport.h"
 #include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "flow/Gamemanager.h"
@@ -52,74 +52,16 @@ namespace {
 constexpr int kSecond = 60;  // frames
 constexpr int kBound = 20 * kSecond;
 
-class KrampusDogTest : public piecestest::LevelSceneTest {
+class KrampusDogTest : public piecestest::HeroSceneTest {
  protected:
-  Gamemanager* game = nullptr;
-  SceneObject* root = nullptr;
-  std::vector<EWinType> wins;
-  int losses = 0;
+  KrampusDogTest() { floorWidth = 16.0f; }
 
-  void SetUp() override {
-    LevelSceneTest::SetUp();
-    if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
-    l10n::LocalizationManager::SetLanguage("en");
-    GameData::CurrentPet(-1);
-    GameData::PetLevel(-1);
-    GameData::idEggPetEarn(-1);
-    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::PetCollection>::Set(
-        std::make_unique<Pellar_Tavlin::Data::PetCollection>());
-    // The pieces read the game state from the manager; it loads no level here.
-    game = SceneObject::Create("Gamemanager")->AddComponent<Gamemanager>();
-    game->enabled(false);
-    game->State(EGameState::GAME_PLAYING);
-    // Built while hidden; a hero level's map is added once every piece is in place.
-    root = SceneObject::Create("HeroLevel");
-    root->SetActive(false);
-    SceneObject* o = SceneObject::Create("Floor");
-    o->transform()->parent(root->transform());
-    o->layer(engine::LayerMask::NameToLayer("Ground"));
-    o->transform()->position(Vector3(0.0f, -0.25f, 0.0f));
-    o->transform()->localScale(Vector3(16.0f / 10.8f, 0.5f / 4.2f, 1.0f));
-    o->AddComponent<engine::BoxCollider2D>()->size = Vector2(10.8f, 4.2f);
-    o->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprites::Find("bg_level_floor");
-  }
-  void TearDown() override {
-    l10n::LocalizationManager::ResetShared();
-    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::PetCollection>::Set(nullptr);
-    LevelSceneTest::TearDown();
-  }
-
-  SceneObject* Add(const std::string& name, float x) {
-    auto t = GameTemplate(name);
-    EXPECT_TRUE(t) << name;
-    return t ? t->Instantiate(Vector3(x, 0.02f, 0.0f), engine::Quaternion::identity(), root) : nullptr;
-  }
-  template <class T>
-  T* Add(const std::string& name, float x) {
-    SceneObject* o = Add(name, x);
-    return o ? o->GetComponent<T>() : nullptr;
-  }
   // The pieces stand up on the floor.
   void Go() {
     root->SetActive(true);
     Frames(2);
   }
-  LevelMap2* Open() {
-    root->SetActive(true);
-    auto* map = root->AddComponent<LevelMap2>();
-    map->ActionLevelWin += engine::Action<EWinType>::Keyed(&wins, [this](EWinType t) { wins.push_back(t); });
-    map->ActionLevelLose += engine::Action<>::Keyed(&losses, [this] { ++losses; });
-    return map;
-  }
-  void Camera(Vector3 at = Vector3(0.0f, 3.0f, -10.0f), float size = 8.0f) {
-    engine::Screen::SetSize(1080, 1920);
-    SceneObject* camObj = SceneObject::Create("Main Camera");
-    camObj->transform()->position(at);
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = size;
-  }
+  void Camera(Vector3 at = Vector3(0.0f, 3.0f, -10.0f), float size = 8.0f) { HeroSceneTest::Camera(at, size); }
   // A bare hero an enemy sees: a body on the layer "Player", standing, of a people type.
   static PlayerController2* Hero(float x, EPeopleType people, bool broom) {
     SceneObject* obj = SceneObject::Create("Hero");
@@ -136,7 +78,6 @@ class KrampusDogTest : public piecestest::LevelSceneTest {
     if (broom) hero->broom = SceneObject::Create("Broom")->AddComponent<Broom>();
     return hero;
   }
-  static std::string Anim(EnemyController* e) { return e->animator->AnimName(); }
   static bool Grounded(EnemyController* e) { return e->isGround; }
   static int Count(const std::vector<std::string>& names, const std::string& clip) {
     int n = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ContainerTestSupport.h"
+#include "HeroSceneSupport.h"
 #include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "flow/Gamemanager.h"
@@ -46,60 +46,10 @@ namespace {
 constexpr int kSecond = 60;  // frames
 constexpr int kBound = 10 * kSecond;
 
-class Thief2RatTest : public piecestest::LevelSceneTest {
+class Thief2RatTest : public piecestest::HeroSceneTest {
  protected:
-  Gamemanager* game = nullptr;
-  SceneObject* root = nullptr;
-  std::vector<EWinType> wins;
-  int losses = 0;
+  Thief2RatTest() { floorWidth = 24.0f; }
 
-  void SetUp() override {
-    LevelSceneTest::SetUp();
-    if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    GameData::CurrentPet(-1);
-    GameData::PetLevel(-1);
-    GameData::idEggPetEarn(-1);
-    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::PetCollection>::Set(
-        std::make_unique<Pellar_Tavlin::Data::PetCollection>());
-    // The pieces read the game state from the manager; it loads no level here.
-    game = SceneObject::Create("Gamemanager")->AddComponent<Gamemanager>();
-    game->enabled(false);
-    game->State(EGameState::GAME_PLAYING);
-    NewLevel();
-  }
-  void TearDown() override {
-    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::PetCollection>::Set(nullptr);
-    LevelSceneTest::TearDown();
-  }
-
-  // A fresh level root, hidden until Open, with a floor whose top is at y = 0.
-  void NewLevel() {
-    if (root) engine::DestroyImmediate(root);
-    wins.clear();
-    losses = 0;
-    root = SceneObject::Create("HeroLevel");
-    root->SetActive(false);
-    SceneObject* floor = Block("Floor", Vector3(0.0f, -0.25f, 0.0f), Vector2(24.0f, 0.5f));
-    auto* look = floor->AddComponent<engine::SpriteRenderer>();
-    look->sprite = engine::Sprites::Find("bg_level_floor");
-    floor->transform()->localScale(Vector3(24.0f / 10.8f, 0.5f / 4.2f, 1.0f));
-    floor->GetComponent<engine::BoxCollider2D>()->size = Vector2(10.8f, 4.2f);
-  }
-  // A static block on the layer "Ground" under the level root.
-  SceneObject* Block(const char* name, Vector3 at, Vector2 size) {
-    SceneObject* o = SceneObject::Create(name);
-    o->transform()->parent(root->transform());
-    o->layer(engine::LayerMask::NameToLayer("Ground"));
-    o->transform()->position(at);
-    o->AddComponent<engine::BoxCollider2D>()->size = size;
-    return o;
-  }
-  SceneObject* Add(const std::string& name, Vector3 at, SceneObject* parent = nullptr) {
-    auto t = GameTemplate(name);
-    EXPECT_TRUE(t) << name;
-    return t ? t->Instantiate(at, engine::Quaternion::identity(), parent ? parent : root) : nullptr;
-  }
-  SceneObject* Add(const std::string& name, float x) { return Add(name, Vector3(x, 0.02f, 0.0f)); }
   // A ball group of one kind under the level root.
   SceneObject* Pile(const char* name, Vector3 at) {
     SceneObject* o = SceneObject::Create(name);
@@ -108,23 +58,7 @@ class Thief2RatTest : public piecestest::LevelSceneTest {
     o->AddComponent<SpawnManager>();
     return o;
   }
-  // Shows the level; with a map, the hero level map gathers its pieces and reports to the test.
-  LevelMap2* Open(bool withMap = true) {
-    root->SetActive(true);
-    if (!withMap) return nullptr;
-    auto* map = root->AddComponent<LevelMap2>();
-    map->ActionLevelWin += engine::Action<EWinType>::Keyed(&wins, [this](EWinType t) { wins.push_back(t); });
-    map->ActionLevelLose += engine::Action<>::Keyed(&losses, [this] { ++losses; });
-    return map;
-  }
-  void Camera(float x) {
-    engine::Screen::SetSize(1080, 1920);
-    SceneObject* camObj = SceneObject::Create("Main Camera");
-    camObj->transform()->position(Vector3(x, 2.0f, -10.0f));
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 5.0f;
-  }
+  void Camera(float x) { HeroSceneTest::Camera(Vector3(x, 2.0f, -10.0f), 5.0f); }
   // A bare hero the enemies see: a body on the layer "Player", standing.
   PlayerController2* BareHero(float x) {
     SceneObject* obj = SceneObject::Create("Hero");
@@ -151,7 +85,6 @@ class Thief2RatTest : public piecestest::LevelSceneTest {
   void Grounded(std::initializer_list<EnemyController*> enemies) {
     EXPECT_TRUE(StepUntil([&] { for (auto* e : enemies) if (!e->isGround) return false; return true; }, kSecond));
   }
-  static std::string Anim(EnemyController* e) { return e->animator->AnimName(); }
 };
 
 // A pile of coins drops onto the thief: the whole pile (not its rock, not another pile's coin) flies to
