@@ -1,47 +1,30 @@
 #include "pieces/Dog2.h"
 
-#include <cmath>
-
-#include "data/AudioManager.h"
 #include "data/util/Waits.h"
 #include "pieces/DaughterController.h"
 #include "pieces/MeatDog.h"
 #include "pieces/PlayerController2.h"
 #include "pieces/Thief2.h"
-#include "platform/tweens/Shortcuts.h"
 
 using Pellar_Tavlin::Common::EPlayerState;
-using Pellar_Tavlin::Control::AudioManager;
 
 namespace {
 
 // Eating: the meat is gone this long after the dog reaches it.
 constexpr float kEatDelay = 0.5f;
-// The bite lands, then the hit effect shows.
-constexpr float kBiteDelay = 0.4f;
-constexpr float kBlastDelay = 0.5f;
 
 }  // namespace
 
 void Dog2::Fields(engine::FieldTable<Dog2>& t) { t.Inherit<EnemyController>(); }
 
 void Dog2::Attack(engine::Component* victim) {
-  IObjectChecker* checker = Checker(victim);
-  if (!checker || IsDead() || state == EEnemyState::ENEMY_WIN || type == EEnemyType::NORMAL) return;
-  const float dx = checker->Position().x - Position().x;
-  if ((dx < 0.0f && isRight) || (dx > 0.0f && !isRight)) Flip();
-  if (std::abs(dx) > attackRange) {
-    MoveToTarget(victim);
-    return;
-  }
-  tweens::DOKill(transform());
-  if (victim == target.get()) return;
-  target = victim;
-  targetMove = nullptr;
-  engine::Ref<Dog2> self(this);
+  // Unlike the other enemies it does not ask whether the victim can be approached.
+  if (!Checker(victim) || IsDead() || state == EEnemyState::ENEMY_WIN || type == EEnemyType::NORMAL) return;
+  if (!Approach(victim, attackRange)) return;
   if (auto* meat = dynamic_cast<MeatDog*>(victim)) {
     // Given the meat the dog eats it and is content; nobody is bitten.
     state = EEnemyState::ENEMY_ATTACK;
+    engine::Ref<Dog2> self(this);
     engine::Ref<MeatDog> food(meat);
     StartCoroutine(Util::WaitTime(kEatDelay, [self, food] {
       Dog2* me = self.get();
@@ -51,22 +34,8 @@ void Dog2::Attack(engine::Component* victim) {
     }));
     return;
   }
-  AudioManager::Instance()->PlayAudioFx(&soundAttack);
-  EnemyController::Attack([self] {
-    if (Dog2* me = self.get()) me->OnAttackCompleted();
-  });
-  if (!self) return;
-  if (auto* hero = dynamic_cast<PlayerController2*>(victim)) {
-    player = hero;
-    hero->Attack(this, nullptr);
-    if (!self) return;
-  }
-  StartCoroutine(Util::WaitTime(kBiteDelay, [self] {
-    if (Dog2* me = self.get()) me->OnStartAttackAction();
-  }));
-  StartCoroutine(Util::WaitTime(kBlastDelay, [self] {
-    if (Dog2* me = self.get()) me->OnStartTakeDame();
-  }));
+  // Anybody else is bitten as any enemy strikes.
+  StartAttack();
 }
 
 void Dog2::OnStartAttackAction() {

@@ -6,8 +6,10 @@
 #include "data/Constant.h"
 #include "data/util/Waits.h"
 #include "flow/Gamemanager.h"
+#include "pieces/BoxGift.h"
 #include "pieces/Broom.h"
 #include "pieces/DaughterController.h"
+#include "pieces/Element.h"
 #include "pieces/ObjectHelpers.h"
 #include "pieces/PlayerController2.h"
 #include "pieces/Trap.h"
@@ -30,6 +32,8 @@ constexpr float kWalkSpeedLimit = 5.0f;
 constexpr float kBlowDelay = 0.4f;
 constexpr float kBlastDelay = 0.5f;
 constexpr float kDieCompletedDelay = 0.5f;
+// A gift box is taken from right beside it.
+constexpr float kGiftRange = 0.15f;
 // A shot flies this far along the bullet's facing in this long.
 constexpr float kShotDistance = 20.0f;
 constexpr float kShotDuration = 1.0f;
@@ -202,17 +206,33 @@ void EnemyController::Flip() {
 void EnemyController::Attack(engine::Component* victim) {
   IObjectChecker* checker = Checker(victim);
   if (IsDead() || !checker || !checker->CanMove() || type == EEnemyType::NORMAL) return;
+  if (Approach(victim, range)) StartAttack();
+}
+
+bool EnemyController::Approach(engine::Component* victim, float reach) {
+  IObjectChecker* checker = Checker(victim);
+  if (!checker) return false;
   const float dx = checker->Position().x - Position().x;
   if ((dx < 0.0f && isRight) || (dx > 0.0f && !isRight)) Flip();
-  if (std::abs(dx) > range) {
+  if (std::abs(dx) > reach) {
     MoveToTarget(victim);
-    return;
+    return false;
   }
   tweens::DOKill(transform());
-  if (victim == target.get()) return;
+  if (victim == target.get()) return false;
   target = victim;
   targetMove = nullptr;
-  StartAttack();
+  return true;
+}
+
+bool EnemyController::SetGifterRange(engine::Component* victim) {
+  if (dynamic_cast<Element*>(victim)) {
+    if (!dynamic_cast<BoxGift*>(victim)) return false;
+    range = kGiftRange;
+  } else {
+    range = attackRange;
+  }
+  return true;
 }
 
 void EnemyController::MoveToTarget(engine::Component* victim) {

@@ -134,6 +134,12 @@ class EnemyController : public engine::Behaviour,
   // The IObjectChecker of a sighting or victim; null for none.
   static IObjectChecker* Checker(engine::Component* c) { return dynamic_cast<IObjectChecker*>(c); }
   bool IsDead() const { return state == EEnemyState::ENEMY_DIE; }
+  // Turns to the victim and walks to it while it is farther than reach in x; within reach the enemy
+  // stops, and true when the victim is a new one: it becomes the target (the walk target cleared).
+  bool Approach(engine::Component* victim, float reach);
+  // For a taker of gift boxes: range is set for the victim (right beside a gift box, attackRange for
+  // anybody else); false for any other level element, which such an enemy ignores.
+  bool SetGifterRange(engine::Component* victim);
 
  private:
   // A death of the family: records dieAnim, and unless already dead plays the sound and dies.

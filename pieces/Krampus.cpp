@@ -16,8 +16,6 @@ using Pellar_Tavlin::Control::AudioManager;
 
 namespace {
 
-// A gift box is taken from right beside it.
-constexpr float kGiftRange = 0.15f;
 // The lift: the victim is caught, then the hit effect shows.
 constexpr float kCatchDelay = 0.3f;
 constexpr float kBlastDelay = 0.4f;
@@ -40,14 +38,8 @@ void Krampus::Fields(engine::FieldTable<Krampus>& t) {
 }
 
 void Krampus::Attack(engine::Component* victim) {
-  if (dynamic_cast<Element*>(victim)) {
-    // Of the level's elements only a gift box draws him, and only from right beside it.
-    if (!dynamic_cast<BoxGift*>(victim)) return;
-    range = kGiftRange;
-  } else {
-    range = attackRange;
-  }
-  EnemyController::Attack(victim);
+  // Of the level's elements only a gift box draws him.
+  if (SetGifterRange(victim)) EnemyController::Attack(victim);
 }
 
 void Krampus::StartAttack() {

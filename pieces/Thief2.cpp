@@ -10,7 +10,6 @@
 #include "flow/SpawnManager.h"
 #include "pieces/Ball.h"
 #include "pieces/BoxGift.h"
-#include "pieces/Element.h"
 #include "pieces/ObjectHelpers.h"
 #include "pieces/PlayerController2.h"
 #include "pieces/Rat.h"
@@ -25,8 +24,6 @@ using Pellar_Tavlin::Control::AudioManager;
 
 namespace {
 
-// He walks right up to a gift box: its trigger hands it over.
-constexpr float kBoxRange = 0.15f;
 // A coin touches him: he starts his taking, then the pile flies to a point above him.
 constexpr float kGetCoinDelay = 0.5f;
 constexpr float kTakeCoinsDelay = 1.0f;
@@ -67,14 +64,8 @@ void Thief2::OnDestroy() {
 }
 
 void Thief2::Attack(engine::Component* victim) {
-  if (dynamic_cast<Element*>(victim)) {
-    // Of the level's elements only a gift box is his business.
-    if (!dynamic_cast<BoxGift*>(victim)) return;
-    range = kBoxRange;
-  } else {
-    range = attackRange;
-  }
-  EnemyController::Attack(victim);
+  // Of the level's elements only a gift box is his business.
+  if (SetGifterRange(victim)) EnemyController::Attack(victim);
 }
 
 void Thief2::StartAttack() {
