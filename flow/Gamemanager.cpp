@@ -100,6 +100,7 @@ void Gamemanager::Fields(engine::FieldTable<Gamemanager>& t) {
       .Field("cutScene4", &Gamemanager::cutScene4)
       .Field("cutScene7", &Gamemanager::cutScene7)
       .Field("cutScene8", &Gamemanager::cutScene8)
+      .Field("cutSceneHelpSanta", &Gamemanager::cutSceneHelpSanta)
       .Field("travelCutScenes", &Gamemanager::travelCutScenes)
       .Field("levelTransform", &Gamemanager::levelTransform)
       .Field("state", &Gamemanager::state)
@@ -438,6 +439,7 @@ bool Gamemanager::PlayStoryCutScene() {
   else if (GameData::IsShowCutScene() && !GameData::IsShowCutScene8() && map && map->HusbandObj())
     rule = {cutScene8.get(), "Action8", [](bool v) { GameData::IsShowCutScene8(v); }};
   engine::Animator* scene = rule.scene;
+  if (!rule.store && !GameData::IsShowCutSceneHelpSanta() && map2 && map2->BoxGift()) return PlayHelpSanta();
   if (!scene) return false;
   PlayOverLevel(scene, rule.stateName);
   const float length = Common::Extension::GetAnimationLenght(scene, rule.stateName, 1.0f);
@@ -458,6 +460,37 @@ bool Gamemanager::PlayStoryCutScene() {
     if (HudController* c = me->gamePlayController.get()) c->Transition(show, nullptr);
     else show();
   }, false);
+  return true;
+}
+
+bool Gamemanager::PlayHelpSanta() {
+  CutSceneHelpSanta* scene = cutSceneHelpSanta.get();
+  if (!scene) return false;
+  HideLiveLevelMaps();
+  Audio()->PauseAuido();
+  Audio()->PauseAuidoFx();
+  Audio()->PauseAudioMusic();
+  Ads()->HideAdsBanner();
+  if (gamePlayController) gamePlayController->UIMove();
+  scene->gameObject()->SetActive(true);
+  engine::Ref<Gamemanager> self(this);
+  engine::Ref<CutSceneHelpSanta> played(scene);
+  scene->Run([self, played] {
+    GameData::IsShowCutSceneHelpSanta(true);
+    if (CutSceneHelpSanta* s = played.get()) s->gameObject()->SetActive(false);
+    Gamemanager* me = self.get();
+    if (!me) return;
+    auto show = [self] {
+      Gamemanager* again = self.get();
+      if (!again) return;
+      Audio()->PauseAuido();
+      Audio()->PlayAudioBackGroundGamePlay();
+      Ads()->ShowAdsBanner();
+      again->ShowLevel();
+    };
+    if (HudController* c = me->gamePlayController.get()) c->Transition(show, nullptr);
+    else show();
+  });
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "flow/LevelMap.h"
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/media/Animator.h"
+#include "pieces/CutSceneUI.h"
 #include "pieces/TravelCutScene.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/tweens/Sequence.h"
@@ -67,6 +68,7 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   engine::Ref<engine::Animator> cutScene4;
   engine::Ref<engine::Animator> cutScene7;
   engine::Ref<engine::Animator> cutScene8;
+  engine::Ref<CutSceneHelpSanta> cutSceneHelpSanta;  // driven by code, with a skip button
   std::vector<TravelCutScene> travelCutScenes;  // played on request by index
   engine::Ref<engine::Transform> levelTransform;
   EGameState state = EGameState::GAME_START;
@@ -179,6 +181,8 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   // Plays the story cut scene the level's cast calls for, then shows the level; false when none is
   // due (or its object is absent) and the level is to be shown at once.
   bool PlayStoryCutScene();
+  // Santa asking for help, before the first hero level with a gift box.
+  bool PlayHelpSanta();
   void HideLiveLevelMaps();
   void CameraRoomHero(engine::SceneObject* popup, LevelMap2& map);
   // A cut scene over the level: the level hides, sounds, effects and music pause, the HUD slides

@@ -35,7 +35,11 @@
 #include "pieces/CheckVisionComponent.h"
 #include "pieces/CollisionComponent.h"
 #include "pieces/EnemyEnums.h"
+#include "pieces/CutSceneUI.h"
+#include "pieces/CutScenes.h"
 #include "pieces/Pin.h"
+#include "pieces/SkinComponent.h"
+#include "pieces/SpriteShapeCustom.h"
 #include "pieces/PinBonus.h"
 #include "pieces/PinDirection.h"
 #include "pieces/PinDrag.h"
@@ -217,5 +221,20 @@ void RegisterPiecesComponents(engine::ComponentRegistry& registry) {
                                    {"Yoyo", tweens::LoopType::Yoyo},
                                    {"Incremental", tweens::LoopType::Incremental}});
   registry.Register<MoveBar>("MoveBar");
+  registry.Register<CutScene>("CutScene");
+  registry.Register<CutScene2>("CutScene2");
+  registry.Register<CutScene3>("CutScene3");
+  registry.Register<CutScene4>("CutScene4");
+  registry.Register<CutScene5>("CutScene5");
+  registry.Register<CutScene7>("CutScene7");
+  registry.Register<DaughterCutScene7>("DaughterCutScene7");
+  registry.Register<MotherCutScene7>("MotherCutScene7");
+  registry.Register<CutScene8>("CutScene8");
+  registry.Register<CutSceneHelpSantaAction>("CutSceneHelpSantaAction");
+  registry.Register<CutSceneUI>("CutSceneUI");
+  registry.Register<CutSceneHelpSanta>("CutSceneHelpSanta");
+  registry.Register<SkinSkeleton>("SkinSkeleton");
+  registry.Register<SkinSkeletonUI>("SkinSkeletonUI");
+  registry.Register<SpriteShapeCustom>("SpriteShapeCustom");
   registry.Register<SpawnSpider>("SpawnSpider");
 }

@@ -649,6 +649,72 @@ bool ValidName(std::string_view name) {
          name != "." && name != "..";
 }
 
+// A file may name a "base" skeleton: it starts from the base's bones, slots, skins, events and
+// animations and adds its own (lists are appended, named sections merged with its own entries
+// winning). Figures that share a body and its outfits keep one copy of them this way.
+constexpr int kMaxBaseDepth = 8;
+
+void MergeInto(json::Document& base, const json::Document& own) {
+  for (auto it = own.begin(); it != own.end(); ++it) {
+    if (it.key() == "base") continue;
+    json::Document& into = base[it.key()];
+    if (into.is_array() && it.value().is_array()) {
+      for (const auto& v : it.value()) into.push_back(v);
+    } else if (into.is_object() && it.value().is_object()) {
+      for (auto m = it.value().begin(); m != it.value().end(); ++m) into[m.key()] = m.value();
+    } else {
+      into = it.value();
+    }
+  }
+}
+
+bool ReadMerged(std::string_view name, json::Document& out, std::string& error, int depth) {
+  const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
+  std::string text;
+  if (!engine::ReadTextFile(file, text)) {
+    error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
+    return false;
+  }
+  json::Document own;
+  if (!json::ParseDocument(text, own)) {
+    error = file.string() + ": not valid JSON";
+    return false;
+  }
+  if (!own.is_object() || !own.contains("base")) {
+    out = std::move(own);
+    return true;
+  }
+  const json::Document& baseName = own["base"];
+  if (!baseName.is_string() || !ValidName(baseName.get<std::string>())) {
+    error = file.string() + ": base: expected the name of another skeleton";
+    return false;
+  }
+  if (depth >= kMaxBaseDepth) {
+    error = file.string() + ": base: skeletons name each other as base in a loop";
+    return false;
+  }
+  if (!ReadMerged(baseName.get<std::string>(), out, error, depth + 1)) {
+    error = file.string() + ": base: " + error;
+    return false;
+  }
+  MergeInto(out, own);
+  return true;
+}
+
+// The file's text, its base (if any) merged in.
+bool ReadWithBase(std::string_view name, std::string& text, std::string& error) {
+  const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
+  if (!engine::ReadTextFile(file, text)) {
+    error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
+    return false;
+  }
+  if (text.find("\"base\"") == std::string::npos) return true;
+  json::Document merged;
+  if (!ReadMerged(name, merged, error, 0)) return false;
+  text = merged.dump();
+  return true;
+}
+
 }  // namespace
 
 void SkeletonDataAssets::SetRoot(std::string assetsRoot) {
@@ -669,10 +735,7 @@ SkeletonDataAssetRef SkeletonDataAssets::Load(std::string_view name, std::string
   }
   const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
   std::string text;
-  if (!engine::ReadTextFile(file, text)) {
-    error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
-    return nullptr;
-  }
+  if (!ReadWithBase(name, text, error)) return nullptr;
   std::string why;
   auto data = SkeletonData::Parse(text, std::string(name), why);
   if (!data) {

@@ -9,6 +9,8 @@
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/object/SceneObject.h"
 #include "platform/engine/object/Time.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -100,6 +102,31 @@ void AnimationClip::AddEvent(AnimationEvent e) {
   events_.insert(at, std::move(e));
 }
 
+void AnimationClip::AddTrack(AnimationTrack track) {
+  std::stable_sort(track.keys.begin(), track.keys.end(),
+                   [](const AnimationTrackKey& a, const AnimationTrackKey& b) { return a.time < b.time; });
+  tracks_.push_back(std::move(track));
+}
+
+AnimationTrackKey AnimationTrack::Sample(float t) const {
+  AnimationTrackKey out;
+  out.time = t;
+  if (keys.empty()) return out;
+  if (t <= keys.front().time) return AnimationTrackKey{t, {keys.front().value[0], keys.front().value[1], keys.front().value[2]}};
+  if (t >= keys.back().time) return AnimationTrackKey{t, {keys.back().value[0], keys.back().value[1], keys.back().value[2]}};
+  auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                               [](float x, const AnimationTrackKey& k) { return x < k.time; });
+  const AnimationTrackKey& b = *next;
+  const AnimationTrackKey& a = *(next - 1);
+  if (property == AnimationTrackProperty::Active || b.time <= a.time) {
+    for (int i = 0; i < 3; ++i) out.value[i] = a.value[i];
+    return out;
+  }
+  const float u = (t - a.time) / (b.time - a.time);
+  for (int i = 0; i < 3; ++i) out.value[i] = a.value[i] + (b.value[i] - a.value[i]) * u;
+  return out;
+}
+
 int32_t AnimatorControllerParameter::nameHash() const { return Animator::StringToHash(name); }
 
 std::shared_ptr<AnimationClip> RuntimeAnimatorController::FindClip(std::string_view clipName) const {
@@ -185,6 +212,33 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(c
       e.intParameter = ed.Get<int32_t>("int", 0);
       e.stringParameter = ed.Get("string", "");
       clip->AddEvent(std::move(e));
+    }
+    const json::Value tracks = cd.Member("tracks");
+    for (std::size_t k = 0; k < tracks.Size(); ++k) {
+      const json::Value td = tracks.At(k);
+      AnimationTrack track;
+      track.path = td.Get("path", "");
+      const std::string property = td.Get("property", "");
+      std::size_t width = 2;
+      if (property == "position") track.property = AnimationTrackProperty::Position;
+      else if (property == "scale") track.property = AnimationTrackProperty::Scale;
+      else if (property == "rotation") track.property = AnimationTrackProperty::Rotation, width = 1;
+      else if (property == "active") track.property = AnimationTrackProperty::Active, width = 1;
+      else if (property == "alpha") track.property = AnimationTrackProperty::Alpha, width = 1;
+      else return fail("track " + std::to_string(k) + " of clip '" + name + "' keys an unknown property '" + property + "'");
+      const json::Value keys = td.Member("keys");
+      if (keys.Size() == 0) return fail("track " + std::to_string(k) + " of clip '" + name + "' has no keys");
+      for (std::size_t n = 0; n < keys.Size(); ++n) {
+        const json::Value kd = keys.At(n);
+        if (kd.Size() != width + 1)
+          return fail("a key of track '" + track.path + "' " + property + " in clip '" + name + "' is [time, " +
+                      std::to_string(width) + " value(s)]");
+        AnimationTrackKey key;
+        key.time = kd.GetAt<float>(0, 0.0f);
+        for (std::size_t v = 0; v < width; ++v) key.value[v] = kd.GetAt<float>(v + 1, 0.0f);
+        track.keys.push_back(key);
+      }
+      clip->AddTrack(std::move(track));
     }
   }
 
@@ -440,11 +494,14 @@ void Animator::PlayResolved(int32_t hash, std::string_view label, int layer, flo
   if (std::isinf(time) && time < 0.0f) {
     if (layers_[li].state == si) return;  // already playing: it goes on where it is
     Switch(li, si, 0.0);
-    return;
+  } else {
+    if (!std::isfinite(time)) time = 0.0f;
+    const double length = StateLength(controller_->layers[li].states[si]);
+    Switch(li, si, fixed ? time : time * length);
   }
-  if (!std::isfinite(time)) time = 0.0f;
-  const double length = StateLength(controller_->layers[li].states[si]);
-  Switch(li, si, fixed ? time : time * length);
+  // The keyed pose of the new state shows this frame.
+  const AnimatorState* s = StateAt(li);
+  if (s && s->motion && !s->motion->tracks().empty()) ApplyTracks(li);
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -481,8 +538,53 @@ void Animator::AdvanceLayer(int layer, double delta) {
   ls.elapsed = to;
   const uint64_t generation = ls.generation;
   const bool eventsOn = fireEvents_ && (layer == 0 || ls.weight > 0.0f);
+  if (s->motion && !s->motion->tracks().empty() && (layer == 0 || ls.weight > 0.0f)) ApplyTracks(layer);
   if (eventsOn && s->motion && !s->motion->events().empty()) FireEvents(layer, from, to);
   if (layer < static_cast<int>(layers_.size()) && layers_[layer].generation == generation) layers_[layer].fresh = false;
+}
+
+void Animator::ApplyTracks(int layer) {
+  const AnimatorState* s = StateAt(layer);
+  if (!s || !s->motion) return;
+  const AnimationClip& clip = *s->motion;
+  double t = layers_[layer].elapsed;
+  const double length = clip.length();
+  if (clip.isLooping() && length > 0.0) t = std::fmod(t, length), t = t < 0.0 ? t + length : t;
+  else t = std::clamp(t, 0.0, length);
+  Transform* root = transform();
+  for (const AnimationTrack& track : clip.tracks()) {
+    Transform* target = track.path.empty() ? root : root->Find(track.path);
+    if (!target) continue;  // content may leave a keyed object out
+    const AnimationTrackKey k = track.Sample(static_cast<float>(t));
+    switch (track.property) {
+      case AnimationTrackProperty::Position: {
+        const Vector3 p = target->localPosition();
+        target->localPosition(Vector3(k.value[0], k.value[1], p.z));
+        break;
+      }
+      case AnimationTrackProperty::Scale: {
+        const Vector3 sc = target->localScale();
+        target->localScale(Vector3(k.value[0], k.value[1], sc.z));
+        break;
+      }
+      case AnimationTrackProperty::Rotation:
+        target->localEulerAngles(Vector3(0.0f, 0.0f, k.value[0]));
+        break;
+      case AnimationTrackProperty::Active: {
+        const bool on = k.value[0] >= 0.5f;
+        if (target->gameObject()->activeSelf() != on) target->gameObject()->SetActive(on);
+        break;
+      }
+      case AnimationTrackProperty::Alpha:
+        if (auto* sprite = target->gameObject()->GetComponent<SpriteRenderer>()) {
+          Color c = sprite->color;
+          c.a = std::clamp(k.value[0], 0.0f, 1.0f);
+          sprite->color = c;
+        }
+        break;
+    }
+    if (IsDestroyed()) return;
+  }
 }
 
 void Animator::FireEvents(int layer, double from, double to) {

@@ -66,6 +66,24 @@ struct AnimationEvent {
   AnimatorStateInfo animatorStateInfo;
 };
 
+// A keyed property of an object under the animator's (by path; empty is the animator's own object),
+// sampled each frame while the clip plays: keys are linear between each other and hold their ends;
+// "active" holds each key's value until the next.
+enum class AnimationTrackProperty { Position, Scale, Rotation, Active, Alpha };
+
+struct AnimationTrackKey {
+  float time = 0.0f;
+  float value[3] = {0.0f, 0.0f, 0.0f};
+};
+
+struct AnimationTrack {
+  std::string path;
+  AnimationTrackProperty property = AnimationTrackProperty::Position;
+  std::vector<AnimationTrackKey> keys;  // sorted by time
+  // The value at t (seconds into the clip).
+  AnimationTrackKey Sample(float t) const;
+};
+
 class AnimationClip {
  public:
   AnimationClip(std::string name, float length, bool loop = false);
@@ -79,6 +97,9 @@ class AnimationClip {
   // Sorted by time (stable for equal times).
   const std::vector<AnimationEvent>& events() const { return events_; }
   void AddEvent(AnimationEvent e);
+  const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+  // Keys are sorted on the way in.
+  void AddTrack(AnimationTrack track);
 
  private:
   std::string name_;
@@ -86,6 +107,7 @@ class AnimationClip {
   bool loop_;
   float frameRate_ = 60.0f;
   std::vector<AnimationEvent> events_;
+  std::vector<AnimationTrack> tracks_;
 };
 
 struct AnimatorClipInfo {
@@ -165,7 +187,9 @@ class RuntimeAnimatorController {
   AnimatorStateTransition& AddTransition(std::string_view from, std::string to, int layer = 0);
 
   // Reads a controller from its JSON description:
-  //   {"clips": [{"name", "length", "loop", "events": [{"time", "function", "float", "int", "string"}]}],
+  //   {"clips": [{"name", "length", "loop", "events": [{"time", "function", "float", "int", "string"}],
+  //               "tracks": [{"path", "property": "position"|"scale"|"rotation"|"active"|"alpha",
+  //                           "keys": [[time, values...]]}]}],
   //    "parameters": [{"name", "type": "float"|"int"|"bool"|"trigger", "default"}],
   //    "layers": [{"name", "weight", "default", "states": [{"name", "clip", "speed", "tag"}],
   //                "transitions": [{"from", "to", "exitTime", "offset",
@@ -331,6 +355,8 @@ class Animator final : public Behaviour {
   static double StateLength(const AnimatorState& s);
   void AdvanceLayer(int layer, double delta);
   void FireEvents(int layer, double from, double to);
+  // Poses the objects the state's clip keys, at the layer's time.
+  void ApplyTracks(int layer);
   void Dispatch(const AnimationEvent& e, int layer);
   bool EvaluateTransitions(int layer);
   bool ConditionsHold(const AnimatorStateTransition& t) const;
