@@ -139,6 +139,7 @@ TEST_F(CutSceneHomeStoryTest, TheMotherReachesHerDaughterBeforeSheKneelsToHer) {
   Shot("csa_mother_wipes_tears");
   At(help + 2.0f);
   EXPECT_FLOAT_EQ(Where("Mother").x, arrived.x) << "she stays while she comforts her";
+  Shot("csa_mother_hugs");
   auto* dressed = scene->GetComponent<CutScene2>();
   ASSERT_NE(dressed, nullptr);
   EXPECT_TRUE(dressed->motherSkin) << "the mother wears the player's outfit";
