@@ -98,6 +98,7 @@ TEST_F(CutSceneHomeStoryTest, TheKeyClicksInTheLockAndThenTheDoorOpens) {
   At(0.5f);
   EXPECT_GT(Where("Key").y, 9.6f) << "the key comes in from above the view";
   EXPECT_FALSE(Shown("Doorway"));
+  EXPECT_FALSE(Shown("CaptionCanvas/Caption"));
 
   At(click);
   const engine::Vector3 key = Where("Key");
@@ -114,6 +115,7 @@ TEST_F(CutSceneHomeStoryTest, TheKeyClicksInTheLockAndThenTheDoorOpens) {
   EXPECT_TRUE(Shown("Doorway"));
   EXPECT_TRUE(Shown("LitL"));
   EXPECT_TRUE(Shown("LitR"));
+  EXPECT_TRUE(Shown("CaptionCanvas/Caption")) << "the caption tells what the open door means";
   Shot("csa_key_door_open");
 }
 
