@@ -142,9 +142,10 @@ TEST_F(CutSceneHomeStoryTest, TheMotherReachesHerDaughterBeforeSheKneelsToHer) {
   At(help + 2.0f);
   EXPECT_FLOAT_EQ(Where("Mother").x, arrived.x) << "she stays while she comforts her";
   Shot("csa_mother_hugs");
-  auto* dressed = scene->GetComponent<CutScene2>();
-  ASSERT_NE(dressed, nullptr);
-  EXPECT_TRUE(dressed->motherSkin) << "the mother wears the player's outfit";
+  auto* mother = Part("Mother")->GetComponent<skeleton::SkeletonAnimation>();
+  ASSERT_TRUE(mother && mother->IsValid());
+  const skeleton::Skin* worn = mother->Skeleton()->Skin();
+  EXPECT_TRUE(worn && worn->Name() == "skin-current") << "the mother wears the player's outfit";
 }
 
 // ---- The thieves -----------------------------------------------------------------------------------------
