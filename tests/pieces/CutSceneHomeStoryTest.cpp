@@ -40,17 +40,17 @@ class CutSceneHomeStoryTest : public CutSceneTest {
       if (e.functionName == function) return e.time;
     return -1.0f;
   }
-  engine::SceneObject* Part(const char* path) const {
+  engine::SceneObject* Child(const char* path) const {
     engine::SceneObject* o = scene->Find(path);
     EXPECT_NE(o, nullptr) << path;
     return o;
   }
   engine::Vector3 Where(const char* path) const {
-    engine::SceneObject* o = Part(path);
+    engine::SceneObject* o = Child(path);
     return o ? o->transform()->position() : engine::Vector3();
   }
   bool Shown(const char* path) const {
-    engine::SceneObject* o = Part(path);
+    engine::SceneObject* o = Child(path);
     return o && o->activeInHierarchy();
   }
 };
@@ -84,7 +84,7 @@ TEST_F(CutSceneHomeStoryTest, EachFigurePlaysItsPartAtItsMoment) {
       Play(b.scene);
     }
     At(b.at);
-    EXPECT_EQ(Track0(Part(b.figure)), b.animation);
+    EXPECT_EQ(Track0(Child(b.figure)), b.animation);
   }
   EXPECT_EQ(engine::Log::WarningCount(), 0);
 }
@@ -142,7 +142,7 @@ TEST_F(CutSceneHomeStoryTest, TheMotherReachesHerDaughterBeforeSheKneelsToHer) {
   At(help + 2.0f);
   EXPECT_FLOAT_EQ(Where("Mother").x, arrived.x) << "she stays while she comforts her";
   Shot("csa_mother_hugs");
-  auto* mother = Part("Mother")->GetComponent<skeleton::SkeletonAnimation>();
+  auto* mother = Child("Mother")->GetComponent<skeleton::SkeletonAnimation>();
   ASSERT_TRUE(mother && mother->IsValid());
   const skeleton::Skin* worn = mother->Skeleton()->Skin();
   EXPECT_TRUE(worn && worn->Name() == "skin-current") << "the mother wears the player's outfit";
