@@ -74,7 +74,7 @@ const Beat kBeats[] = {
     {"cut_scene_3", 6.0f, "Fat", "Sence2"},        {"cut_scene_3", 6.0f, "Thin", "Sence2"},
 };
 
-TEST_F(CutSceneHomeStoryTest, EachFigurePlaysItsPartAtItsMoment) {
+TEST_F(CutSceneHomeStoryTest, EachFigurePlaysItsAnimationOnCue) {
   std::string current;
   for (const Beat& b : kBeats) {
     SCOPED_TRACE(std::string(b.scene) + " at " + std::to_string(b.at) + " s: " + b.figure);
