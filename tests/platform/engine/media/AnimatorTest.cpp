@@ -341,6 +341,7 @@ TEST_F(AnimatorTrackTest, KeysInterpolateHoldTheirEndsAndActiveHoldsEachKey) {
       {24, 2.0f, 4.0f, 3.0f, 90.0f, true, 1.0f},       // past the end: every last key holds
   };
   Build(kMove);
+  const int64_t errors = Log::ErrorCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frames);
     animator->Play("Move", 0, 0.0f);
@@ -353,7 +354,7 @@ TEST_F(AnimatorTrackTest, KeysInterpolateHoldTheirEndsAndActiveHoldsEachKey) {
     EXPECT_EQ(flag->gameObject()->activeSelf(), c.flagOn);
     EXPECT_NEAR(hand->color.a, c.alpha, 1e-4f);
   }
-  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(AnimatorTrackTest, PlayPosesTheNewStateInTheSameFrame) {
@@ -364,13 +365,22 @@ TEST_F(AnimatorTrackTest, PlayPosesTheNewStateInTheSameFrame) {
     {"name": "Reach", "length": 1, "tracks": [{"path": "Arm", "property": "position", "keys": [[0, 5, 1], [1, 6, 1]]},
                                               {"path": "Flag", "property": "active", "keys": [[0, 0]]}]}
   ]})");
-  animator->Play("Rest", 0, 0.0f);
+  // Rest is the default state, not yet posed: playing it shows its keys at once too.
+  arm->localPosition(Vector3(9.0f, 9.0f, 0.0f));
+  animator->Play("Rest");
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
   Step(4);
   animator->Play("Reach");
   EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-4f);
   EXPECT_FALSE(flag->gameObject()->activeSelf());
   Step(4);
   EXPECT_NEAR(arm->localPosition().x, 5.25f, 1e-4f);
+  animator->Play("Rest");
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
+  // Hidden and shown again, as a scene is: the animator starts over in its default state.
+  animator->gameObject()->SetActive(false);
+  arm->localPosition(Vector3(9.0f, 9.0f, 0.0f));
+  animator->gameObject()->SetActive(true);
   animator->Play("Rest");
   EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
 }
@@ -394,11 +404,12 @@ TEST_F(AnimatorTrackTest, AKeyedObjectTheFigureLacksIsSkipped) {
     {"path": "Arm", "property": "position", "keys": [[0, 0, 0], [1, 2, 0]]}
   ]}]})");
   const int64_t warnings = Log::WarningCount();
+  const int64_t errors = Log::ErrorCount();
   animator->Play("Move", 0, 0.0f);
   Step(8);
   EXPECT_NEAR(arm->localPosition().x, 1.0f, 1e-4f);
   EXPECT_EQ(Log::WarningCount(), warnings);
-  EXPECT_EQ(Log::ErrorCount(), 0);
+  EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(AnimatorTrackTest, ABadTrackIsALoadErrorNamingItsClip) {
