@@ -50,9 +50,9 @@ class CutSceneUITest : public CutSceneRunTest {
  protected:
   std::vector<std::string> log;
 
-  Runner Make(const char* timeline = kRunTimeline) {
+  Runner Make(const char* timeline = kRunTimeline, const char* templateName = "cutscene_runner") {
     Runner r;
-    r.scene = PlaceFixtureScene("cutscene_runner", timeline ? TimelineFrom(timeline) : nullptr);
+    r.scene = PlaceFixtureScene(templateName, timeline ? TimelineFrom(timeline) : nullptr);
     EXPECT_NE(r.scene, nullptr);
     if (!r.scene) return r;
     r.scene->SetActive(true);
@@ -72,6 +72,7 @@ TEST_F(CutSceneUITest, TheButtonShowsAfterItsDelayAndTheCompletionRunsAtTheClips
     const char* timeline;  // nullptr: an animator without one
     const char* actionName;
     float length;
+    const char* templateName = "cutscene_runner";
   };
   const Case cases[] = {
       {"its clip", kRunTimeline, "Action", 2.5f},
@@ -82,17 +83,20 @@ TEST_F(CutSceneUITest, TheButtonShowsAfterItsDelayAndTheCompletionRunsAtTheClips
        "Action", 4.0f},
       {"no clips at all", R"({"clips": [], "layers": [{"states": [{"name": "Action"}]}]})", "Action", 4.0f},
       {"no timeline", nullptr, "Action", 4.0f},
+      {"help Santa's clip", kRunTimeline, "Action", 2.5f, "cutscene_help_runner"},
+      {"help Santa without the clip", R"({"clips": [{"name": "Talk", "length": 6}]})", "Action", 4.0f,
+       "cutscene_help_runner"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.clear();
-    Runner r = Make(c.timeline);
+    Runner r = Make(c.timeline, c.templateName);
     ASSERT_NE(r.ui, nullptr);
     r.button->SetActive(true);  // left shown by an earlier run
     r.ui->actionName = c.actionName;
     r.ui->Run(Done());
     EXPECT_FALSE(r.Shown());
-    if (c.timeline) {
+    if (r.ui->action.get()->HasState(0, engine::Animator::StringToHash(c.actionName))) {
       EXPECT_TRUE(r.ui->action.get()->GetCurrentAnimatorStateInfo(0).IsName(c.actionName));
     }
     const int toButton = FramesUntil([&] { return r.Shown(); }, 300);
