@@ -4,9 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "data/AudioManager.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
 #include "platform/engine/assets/Files.h"
@@ -112,16 +110,6 @@ class CutSceneTest : public SceneTest {
     scene->SetActive(false);
     if (auto* animator = scene->GetComponent<engine::Animator>()) animator->runtimeAnimatorController(std::move(timeline));
     return scene;
-  }
-  // The clips played since the last engine::Audio::ClearRecorded on the audio manager's sound
-  // channel, or on its effect channel.
-  static std::vector<std::string> Played(bool effects) {
-    auto* audio = Pellar_Tavlin::Control::AudioManager::Instance();
-    engine::AudioSource* source = effects ? audio->audioSoureFx.get() : audio->audioSoure.get();
-    std::vector<std::string> clips;
-    for (const auto& r : engine::Audio::Recorded())
-      if (source && r.source == source->GetInstanceID()) clips.push_back(r.clip);
-    return clips;
   }
   // A figure's animation speed.
   static float TimeScale(engine::SceneObject* figureObj) {

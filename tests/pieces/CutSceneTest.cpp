@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AudioManager.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/pieces/CutSceneSupport.h"
 
@@ -32,6 +33,16 @@ class CutSceneRunTest : public CutSceneTest {
       Frames(1);
     }
     return maxFrames + 1;
+  }
+  // The clips played since the last engine::Audio::ClearRecorded on the audio manager's sound
+  // channel, or on its effect channel.
+  static std::vector<std::string> Played(bool effects) {
+    auto* audio = Pellar_Tavlin::Control::AudioManager::Instance();
+    engine::AudioSource* source = effects ? audio->audioSoureFx.get() : audio->audioSoure.get();
+    std::vector<std::string> clips;
+    for (const auto& r : engine::Audio::Recorded())
+      if (source && r.source == source->GetInstanceID()) clips.push_back(r.clip);
+    return clips;
   }
 };
 
