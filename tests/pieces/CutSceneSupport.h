@@ -2,8 +2,11 @@
 // way the game manager does it, and the figures' track-0 animations.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/Catalogue.h"
+#include "platform/engine/assets/AssetDatabase.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
 #include "platform/engine/media/Animator.h"
@@ -23,6 +26,11 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
+    // The figures are dressed by their skin components.
+    if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
+    // Dressing reads the player's outfits from the game's skin catalogues.
+    catalogues = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(catalogues.get());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
     // The gameplay camera at rest, as the scene has it.
@@ -34,10 +42,13 @@ class CutSceneTest : public SceneTest {
     cam->orthographicSize = 9.6f;
   }
   void TearDown() override {
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(nullptr);
     l10n::LocalizationManager::ResetShared();
     engine::ClearLoadedAnimatorControllers();
     SceneTest::TearDown();
   }
+
+  std::unique_ptr<engine::AssetDatabase> catalogues;
 
   // The cut scene template, placed hidden as the scene holds it.
   engine::SceneObject* PlaceScene(const std::string& templateName) {
