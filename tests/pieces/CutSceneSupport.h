@@ -2,11 +2,8 @@
 // way the game manager does it, and the figures' track-0 animations.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "core/Catalogue.h"
-#include "platform/engine/assets/AssetDatabase.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
 #include "platform/engine/media/Animator.h"
@@ -16,6 +13,9 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "ui/PlayerSkin.h"
+#include "ui/SkinDaughterResources.h"
+#include "ui/SkinResources.h"
 #include "tests/pieces/PiecesTestSupport.h"
 
 namespace piecestest {
@@ -26,11 +26,13 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    // The figures are dressed by their skin components.
+    // Scenes dress their figures through the outfit components.
     if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
-    // Dressing reads the player's outfits from the game's skin catalogues.
-    catalogues = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
-    Pellar_Tavlin::Data::Catalogues::UseDatabase(catalogues.get());
+    // The player's current outfits: the catalogues' defaults.
+    using Pellar_Tavlin::Data::Catalogue;
+    Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(std::make_unique<Pellar_Tavlin::Data::SkinResources>());
+    Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinDaughterResources>());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
     // The gameplay camera at rest, as the scene has it.
@@ -42,13 +44,10 @@ class CutSceneTest : public SceneTest {
     cam->orthographicSize = 9.6f;
   }
   void TearDown() override {
-    Pellar_Tavlin::Data::Catalogues::UseDatabase(nullptr);
     l10n::LocalizationManager::ResetShared();
     engine::ClearLoadedAnimatorControllers();
     SceneTest::TearDown();
   }
-
-  std::unique_ptr<engine::AssetDatabase> catalogues;
 
   // The cut scene template, placed hidden as the scene holds it.
   engine::SceneObject* PlaceScene(const std::string& templateName) {
