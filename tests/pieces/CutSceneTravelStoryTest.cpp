@@ -104,9 +104,30 @@ TEST_F(CutSceneTravelStoryTest, ThePlaneTakesOffFliesAboveTheCloudsAndComesDownT
   EXPECT_FALSE(OnScreen(Where("NewHome/House")));
 
   At(7.6f, "csd_plane_descent");
+  At(8.2f, "csd_plane_greet");
+  EXPECT_GT(BoneTurn(mother, "armR"), 100.0f) << "the mother greets the new home";
   At(9.0f, "csd_plane_home");
   EXPECT_TRUE(OnScreen(Where("NewHome/House"))) << "the new home is in sight at the end";
-  EXPECT_GT(BoneTurn(mother, "armR"), 100.0f) << "the mother greets it";
+}
+
+// The plane scene serves more than one move: shown again, its figures act in step with it once more.
+TEST_F(CutSceneTravelStoryTest, TheNextTripByPlaneWavesAgain) {
+  scene = PlaceScene("cut_scene_5");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(Show(scene, "Travel_Plane"), nullptr);
+  engine::SceneObject* mother = Part("Plane/Mother");
+  engine::SceneObject* daughter = Part("Plane/Daughter");
+  At(9.0f, "csd_plane_first_trip_end");
+  scene->SetActive(false);
+  Seconds(1.0f);
+
+  ASSERT_NE(Show(scene, "Travel_Plane"), nullptr);
+  clock = 0.0f;
+  At(1.0f, "csd_plane_second_trip_start");
+  EXPECT_LT(std::abs(BoneTurn(mother, "armR")), 30.0f) << "seated again, not still greeting";
+  At(5.7f, "csd_plane_second_trip_wave");
+  EXPECT_GT(BoneTurn(daughter, "armR"), 100.0f);
+  EXPECT_LT(BoneTurn(daughter, "armL"), -100.0f);
 }
 
 TEST_F(CutSceneTravelStoryTest, TheCarDrivesTheCountryRoadAndStopsAtTheGardenHome) {
@@ -128,7 +149,7 @@ TEST_F(CutSceneTravelStoryTest, TheCarDrivesTheCountryRoadAndStopsAtTheGardenHom
   EXPECT_TRUE(OnScreen(Where("Roadside/House")));
   EXPECT_GT(houseStopped, 2.0f) << "the car stops just before the house";
   EXPECT_LT(houseStopped, 5.0f);
-  At(8.0f, "csd_car_home");
+  At(7.8f, "csd_car_home");
   EXPECT_FLOAT_EQ(wheel(), wheelStopped) << "the car stands still at the house";
   EXPECT_FLOAT_EQ(house(), houseStopped);
   EXPECT_GT(BoneTurn(Part("Car/Body/Daughter"), "armR"), 100.0f) << "the daughter cheers on arrival";
