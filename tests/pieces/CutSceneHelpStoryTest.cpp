@@ -13,9 +13,12 @@ namespace {
 class CutSceneHelpStoryTest : public CutSceneTest {
  protected:
   float now = 0.0f;
+  std::string shotPrefix;
+  // Steps to the scene's moment t (game seconds from its start); a picture of it when pictures are asked.
   void At(float t) {
     Seconds(t - now);
     now = t;
+    Shot((shotPrefix + std::to_string(static_cast<int>(t * 10.0f + 0.5f))).c_str());
   }
   static engine::Vector3 Pos(engine::SceneObject* root, const char* path) {
     engine::Transform* t = root->transform()->Find(path);
@@ -40,6 +43,7 @@ struct Moment {
 TEST_F(CutSceneHelpStoryTest, TheHusbandPullsTheCaughtMotherOffTheLineBeforeTheTrainPasses) {
   engine::SceneObject* scene = PlaceScene("cut_scene_8");
   ASSERT_NE(scene, nullptr);
+  shotPrefix = "story_train_";
   Show(scene, "Action8");
   engine::SceneObject* mother = scene->transform()->Find("Mother")->gameObject();
   engine::SceneObject* husband = scene->transform()->Find("Husband")->gameObject();
@@ -75,6 +79,7 @@ TEST_F(CutSceneHelpStoryTest, TheHusbandPullsTheCaughtMotherOffTheLineBeforeTheT
 TEST_F(CutSceneHelpStoryTest, SantaAsksTheDaughterAndHerMotherForHelpAndTheyAgree) {
   engine::SceneObject* scene = PlaceScene("cut_scene_help_santa");
   ASSERT_NE(scene, nullptr);
+  shotPrefix = "story_help_santa_";
   auto* runner = scene->GetComponent<CutSceneHelpSanta>();
   ASSERT_NE(runner, nullptr);
   scene->SetActive(true);
