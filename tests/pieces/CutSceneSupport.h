@@ -13,6 +13,9 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "ui/PlayerSkin.h"
+#include "ui/SkinDaughterResources.h"
+#include "ui/SkinResources.h"
 #include "tests/pieces/PiecesTestSupport.h"
 
 namespace piecestest {
@@ -23,6 +26,13 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
+    // Scenes dress their figures through the outfit components.
+    if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
+    // The player's current outfits: the catalogues' defaults.
+    using Pellar_Tavlin::Data::Catalogue;
+    Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(std::make_unique<Pellar_Tavlin::Data::SkinResources>());
+    Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinDaughterResources>());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
     // The gameplay camera at rest, as the scene has it.
