@@ -9,7 +9,9 @@
 #include "data/util/Waits.h"
 #include "flow/GamePlayController.h"
 #include "flow/Gamemanager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Label.h"
+#include "pieces/CutSceneUI.h"
 #include "ui/GamePlayUI.h"
 
 namespace {
@@ -79,6 +81,50 @@ TEST_F(GamePlaySceneTest, TheRoomCutScenePlaysOnceWhenLevelFiveIsFirstReached) {
       },
       60 * 30));
   EXPECT_FALSE(shown);
+  EXPECT_EQ(Errors(), "");
+}
+
+// The first hero level with a gift box opens with Santa asking for help: a skip button after a
+// second ends it at once, the level follows and the scene is remembered.
+TEST_F(GamePlaySceneTest, SantasHelpSceneOpensTheFirstGiftLevelAndCanBeSkipped) {
+  using GameData = Pellar_Tavlin::Data::GameData;
+  prefs->values.clear();
+  Launch();
+  ASSERT_EQ(app::StartAtOtherLevel(7), "");  // the hero level with a gift box
+  GameData::IsShowCutScene(true);
+  GameData::IsShowCutScene2(true);
+  GameData::IsShowCutScene3(true);
+  GameData::IsShowCutScene4(true);
+  GameData::IsShowCutScene7(true);
+  GameData::IsShowCutScene8(true);
+  runtime->LoadScene(2);
+  engine::SceneObject* scene = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        scene = engine::SceneObject::FindByName("CutScenes/CutSceneHelpSanta");
+        return scene != nullptr;
+      },
+      60 * 10));
+  auto* runner = scene->GetComponent<CutSceneHelpSanta>();
+  ASSERT_NE(runner, nullptr);
+  engine::SceneObject* skip = runner->btnSkip.get();
+  ASSERT_NE(skip, nullptr);
+  EXPECT_FALSE(skip->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return skip->activeInHierarchy(); }, 61));
+  EXPECT_FALSE(GameData::IsShowCutSceneHelpSanta());
+  auto* button = skip->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  button->Press();
+  EXPECT_TRUE(GameData::IsShowCutSceneHelpSanta());
+  EXPECT_FALSE(scene->activeSelf());
+  auto* gm = static_cast<Gamemanager*>(nullptr);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        gm = engine::FindObjectOfType<Gamemanager>();
+        return gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING &&
+               engine::FindObjectOfType<level_run::LevelRun::LevelMap2>();
+      },
+      60 * 10));
   EXPECT_EQ(Errors(), "");
 }
 
