@@ -2,8 +2,11 @@
 // way the game manager does it, and the figures' track-0 animations.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/Catalogue.h"
+#include "data/DataComponents.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
 #include "platform/engine/media/Animator.h"
@@ -13,10 +16,9 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/PlayerSkin.h"
+#include "tests/pieces/PiecesTestSupport.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
-#include "tests/pieces/PiecesTestSupport.h"
 
 namespace piecestest {
 
@@ -26,12 +28,13 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    // Scenes dress their figures through the outfit components.
+    // The scenes dress their figures and play sounds through components of the outfit and data folders.
     if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
-    // The player's current outfits: the catalogues' defaults.
-    using Pellar_Tavlin::Data::Catalogue;
-    Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(std::make_unique<Pellar_Tavlin::Data::SkinResources>());
-    Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
+    if (!registry.Find("AudioComponent")) RegisterDataComponents(registry);
+    // Dressing reads the outfit catalogues: the defaults, with no asset database behind them.
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinResources>());
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
         std::make_unique<Pellar_Tavlin::Data::SkinDaughterResources>());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
@@ -44,6 +47,8 @@ class CutSceneTest : public SceneTest {
     cam->orthographicSize = 9.6f;
   }
   void TearDown() override {
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(nullptr);
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(nullptr);
     l10n::LocalizationManager::ResetShared();
     engine::ClearLoadedAnimatorControllers();
     SceneTest::TearDown();
