@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Catalogue.h"
+#include "data/DataComponents.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
 #include "platform/engine/assets/Files.h"
@@ -18,6 +20,8 @@
 #include "platform/json/Json.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/pieces/PiecesTestSupport.h"
+#include "ui/SkinDaughterResources.h"
+#include "ui/SkinResources.h"
 
 namespace piecestest {
 
@@ -27,6 +31,14 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
+    // The scenes dress their figures and play sounds through components of the outfit and data folders.
+    if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
+    if (!registry.Find("AudioComponent")) RegisterDataComponents(registry);
+    // Dressing reads the outfit catalogues: the defaults, with no asset database behind them.
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinResources>());
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinDaughterResources>());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
     // The gameplay camera at rest, as the scene has it.
@@ -38,6 +50,8 @@ class CutSceneTest : public SceneTest {
     cam->orthographicSize = 9.6f;
   }
   void TearDown() override {
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(nullptr);
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(nullptr);
     l10n::LocalizationManager::ResetShared();
     engine::ClearLoadedAnimatorControllers();
     SceneTest::TearDown();
