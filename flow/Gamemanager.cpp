@@ -329,12 +329,16 @@ void Gamemanager::StartShow() {
   _showRoutine = StartCoroutine(WaitForShowLevelMap());
 }
 
-void Gamemanager::PlayOverLevel(engine::Animator* scene, const std::string& state) {
+void Gamemanager::CoverLevel() {
   HideLiveLevelMaps();
   Audio()->PauseAuido();
   Audio()->PauseAuidoFx();
   Audio()->PauseAudioMusic();
   if (gamePlayController) gamePlayController->UIMove();
+}
+
+void Gamemanager::PlayOverLevel(engine::Animator* scene, const std::string& state) {
+  CoverLevel();
   scene->gameObject()->SetActive(true);
   scene->Play(state);
 }
@@ -448,17 +452,7 @@ bool Gamemanager::PlayStoryCutScene() {
   tweens::DelayedCall(length, [self, played, store = rule.store] {
     store(true);
     if (engine::Animator* a = played.get()) a->gameObject()->SetActive(false);
-    Gamemanager* me = self.get();
-    if (!me) return;
-    auto show = [self] {
-      Gamemanager* again = self.get();
-      if (!again) return;
-      Audio()->PauseAuido();
-      Audio()->PlayAudioBackGroundGamePlay();
-      again->ShowLevel();
-    };
-    if (HudController* c = me->gamePlayController.get()) c->Transition(show, nullptr);
-    else show();
+    if (Gamemanager* me = self.get()) me->ShowLevelAfterStory(false);
   }, false);
   return true;
 }
@@ -466,32 +460,31 @@ bool Gamemanager::PlayStoryCutScene() {
 bool Gamemanager::PlayHelpSanta() {
   CutSceneHelpSanta* scene = cutSceneHelpSanta.get();
   if (!scene) return false;
-  HideLiveLevelMaps();
-  Audio()->PauseAuido();
-  Audio()->PauseAuidoFx();
-  Audio()->PauseAudioMusic();
+  CoverLevel();
   Ads()->HideAdsBanner();
-  if (gamePlayController) gamePlayController->UIMove();
   scene->gameObject()->SetActive(true);
   engine::Ref<Gamemanager> self(this);
   engine::Ref<CutSceneHelpSanta> played(scene);
   scene->Run([self, played] {
     GameData::IsShowCutSceneHelpSanta(true);
     if (CutSceneHelpSanta* s = played.get()) s->gameObject()->SetActive(false);
-    Gamemanager* me = self.get();
-    if (!me) return;
-    auto show = [self] {
-      Gamemanager* again = self.get();
-      if (!again) return;
-      Audio()->PauseAuido();
-      Audio()->PlayAudioBackGroundGamePlay();
-      Ads()->ShowAdsBanner();
-      again->ShowLevel();
-    };
-    if (HudController* c = me->gamePlayController.get()) c->Transition(show, nullptr);
-    else show();
+    if (Gamemanager* me = self.get()) me->ShowLevelAfterStory(true);
   });
   return true;
+}
+
+void Gamemanager::ShowLevelAfterStory(bool showBanner) {
+  engine::Ref<Gamemanager> self(this);
+  auto show = [self, showBanner] {
+    Gamemanager* me = self.get();
+    if (!me) return;
+    Audio()->PauseAuido();
+    Audio()->PlayAudioBackGroundGamePlay();
+    if (showBanner) Ads()->ShowAdsBanner();
+    me->ShowLevel();
+  };
+  if (HudController* c = gamePlayController.get()) c->Transition(show, nullptr);
+  else show();
 }
 
 void Gamemanager::ShowLevel() {

@@ -183,6 +183,10 @@ class Gamemanager : public Pattern::Singleton<Gamemanager> {
   bool PlayStoryCutScene();
   // Santa asking for help, before the first hero level with a gift box.
   bool PlayHelpSanta();
+  // Hides the live maps, pauses every sound and slides the HUD out, for a scene over the level.
+  void CoverLevel();
+  // After a story scene: the HUD transition, then the gameplay music (and the banner) and the level.
+  void ShowLevelAfterStory(bool showBanner);
   void HideLiveLevelMaps();
   void CameraRoomHero(engine::SceneObject* popup, LevelMap2& map);
   // A cut scene over the level: the level hides, sounds, effects and music pause, the HUD slides

@@ -62,6 +62,9 @@ engine::Coroutine CutSceneUI::CompleteAfter(float seconds) {
   if (!me || !me->running_) co_return;
   me->running_ = false;
   me->waitAction = {};
+  // A clip shorter than the button's wait ends the scene before the button is due: it stays hidden.
+  me->StopCoroutine(me->waitButton_);
+  me->waitButton_ = {};
   std::function<void()> done = std::move(me->actionDone);
   me->actionDone = nullptr;
   if (done) done();

@@ -123,6 +123,7 @@ class LevelRun : public startup_test::StartUpRun {
     GameData::IsShowCutScene4(true);
     GameData::IsShowCutScene7(true);
     GameData::IsShowCutScene8(true);
+    GameData::IsShowCutSceneHelpSanta(true);
     runtime->LoadScene(2);
     Map* map = nullptr;
     Pellar_Tavlin::Control::Gamemanager* gm = nullptr;

@@ -26,11 +26,7 @@ class LevelSceneTest : public SceneTest {
 
   void SetUp() override {
     SceneTest::SetUp();
-    static bool outfits = false;
-    if (!outfits) {
-      outfits = true;
-      Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
-    }
+    if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     // Templates name their sounds; they resolve under the game's assets. A won level reports to
     // analytics, which write into the data directory: a fresh one per test, so the tree stays as it is.
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-level-XXXXXX").string();

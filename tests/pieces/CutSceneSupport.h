@@ -2,21 +2,26 @@
 // way the game manager does it, and the figures' track-0 animations.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "core/Catalogue.h"
+#include "data/DataComponents.h"
 #include "pieces/CutScenes.h"
 #include "pieces/CutSceneUI.h"
+#include "platform/engine/assets/Files.h"
 #include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Audio.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
+#include "platform/json/Json.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/PlayerSkin.h"
+#include "tests/pieces/PiecesTestSupport.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
-#include "tests/pieces/PiecesTestSupport.h"
 
 namespace piecestest {
 
@@ -26,12 +31,13 @@ class CutSceneTest : public SceneTest {
     SceneTest::SetUp();
     engine::Application::SetPaths(engine::Application::persistentDataPath(), NESTWICK_ASSETS_DIR);
     if (!registry.Find("Localize")) l10n::RegisterL10nComponents(registry);
-    // Scenes dress their figures through the outfit components.
+    // The scenes dress their figures and play sounds through components of the outfit and data folders.
     if (!registry.Find("PlayerSkin")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
-    // The player's current outfits: the catalogues' defaults.
-    using Pellar_Tavlin::Data::Catalogue;
-    Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(std::make_unique<Pellar_Tavlin::Data::SkinResources>());
-    Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
+    if (!registry.Find("AudioComponent")) RegisterDataComponents(registry);
+    // Dressing reads the outfit catalogues: the defaults, with no asset database behind them.
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(
+        std::make_unique<Pellar_Tavlin::Data::SkinResources>());
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(
         std::make_unique<Pellar_Tavlin::Data::SkinDaughterResources>());
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     l10n::LocalizationManager::SetLanguage("en");
@@ -44,6 +50,8 @@ class CutSceneTest : public SceneTest {
     cam->orthographicSize = 9.6f;
   }
   void TearDown() override {
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinResources>::Set(nullptr);
+    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::SkinDaughterResources>::Set(nullptr);
     l10n::LocalizationManager::ResetShared();
     engine::ClearLoadedAnimatorControllers();
     SceneTest::TearDown();
@@ -71,6 +79,56 @@ class CutSceneTest : public SceneTest {
     if (!f || !f->IsValid()) return "";
     skeleton::TrackEntry* e = f->AnimationState()->GetCurrent(0);
     return e && e->Animation() ? e->Animation()->Name() : "";
+  }
+  // The fixture scenes' content: the stick figure on which every animation a handler plays exists,
+  // and one short tone under each sound name they use. Call before placing one.
+  void UseFixtureContent() {
+    std::string text, error;
+    ASSERT_TRUE(engine::ReadTextFile(kFixtures + "/skeletons/cutscene_figure.json", text));
+    auto figure = skeleton::SkeletonData::Parse(text, "cutscene_figure", error);
+    ASSERT_TRUE(figure) << error;
+    skeleton::SkeletonDataAssets::Register("cutscene_figure", figure);
+    ASSERT_TRUE(engine::ReadTextFile(kFixtures + "/cutscene_sounds.json", text));
+    auto sounds = json::Parse(text, &error);
+    ASSERT_TRUE(sounds) << error;
+    const json::Value names = sounds->Member("names");
+    for (std::size_t i = 0; i < names.Size(); ++i) {
+      const std::string name = names.GetAt(i, "");
+      // A clip of its own per name: the effect channel tells repeats apart by clip.
+      auto clip = engine::AudioClip::FromJson(sounds->Member("tone"), name, &error);
+      ASSERT_TRUE(clip) << error;
+      engine::AudioClips::Register(name, clip);
+    }
+  }
+  // A timeline description: the text of one, or fixtures/animators/<name>.json.
+  static std::shared_ptr<engine::RuntimeAnimatorController> TimelineFrom(const std::string& text) {
+    std::string error;
+    auto parsed = json::Parse(text, &error);
+    EXPECT_TRUE(parsed) << error;
+    if (!parsed) return nullptr;
+    auto timeline = engine::RuntimeAnimatorController::FromJson(*parsed, "timeline", &error);
+    EXPECT_TRUE(timeline) << error;
+    return timeline;
+  }
+  static std::shared_ptr<engine::RuntimeAnimatorController> FixtureTimeline(const std::string& name) {
+    std::string text;
+    EXPECT_TRUE(engine::ReadTextFile(kFixtures + "/animators/" + name + ".json", text)) << name;
+    return TimelineFrom(text);
+  }
+  // A fixture scene template placed hidden, its animator playing the given timeline once shown.
+  engine::SceneObject* PlaceFixtureScene(const std::string& templateName,
+                                         std::shared_ptr<engine::RuntimeAnimatorController> timeline) {
+    auto t = Fixture(templateName);
+    if (!t) return nullptr;
+    engine::SceneObject* scene = t->Instantiate();
+    scene->SetActive(false);
+    if (auto* animator = scene->GetComponent<engine::Animator>()) animator->runtimeAnimatorController(std::move(timeline));
+    return scene;
+  }
+  // A figure's animation speed.
+  static float TimeScale(engine::SceneObject* figureObj) {
+    auto* f = figureObj ? figureObj->GetComponentInChildren<skeleton::SkeletonAnimation>(true) : nullptr;
+    return f ? f->timeScale : -1.0f;
   }
 };
 

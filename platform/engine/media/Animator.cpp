@@ -492,8 +492,8 @@ void Animator::PlayResolved(int32_t hash, std::string_view label, int layer, flo
     return;
   }
   if (std::isinf(time) && time < 0.0f) {
-    if (layers_[li].state == si) return;  // already playing: it goes on where it is
-    Switch(li, si, 0.0);
+    // Already playing: it goes on where it is (a state just entered by a rebind is posed below too).
+    if (layers_[li].state != si) Switch(li, si, 0.0);
   } else {
     if (!std::isfinite(time)) time = 0.0f;
     const double length = StateLength(controller_->layers[li].states[si]);

@@ -489,4 +489,83 @@ TEST_F(SkeletonTest, TemplatesNameSkeletonDataThroughTheAssetKind) {
   EXPECT_NE(registry.Find("SkeletonGraphic"), nullptr);
 }
 
+// -------------------------------------------------------------------------------------------------
+// Skeleton files built on a base.
+// -------------------------------------------------------------------------------------------------
+
+class SkeletonBaseTest : public SkeletonTest {
+ protected:
+  std::string root = SkeletonDataAssets::Root();
+  void SetUp() override {
+    SkeletonTest::SetUp();
+    SkeletonDataAssets::SetRoot(std::string(NESTWICK_TEST_DIR) + "/based");
+  }
+  void TearDown() override {
+    SkeletonDataAssets::SetRoot(root);
+    SkeletonTest::TearDown();
+  }
+};
+
+TEST_F(SkeletonBaseTest, AFileOnABaseHasTheBasesEntriesAndItsOwnWin) {
+  std::string error;
+  auto asset = SkeletonDataAssets::Load("figure", error);
+  ASSERT_TRUE(asset) << error;
+  const SkeletonData& d = *asset->GetSkeletonData();
+  for (const char* bone : {"root", "arm", "tail"}) EXPECT_NE(d.FindBone(bone), nullptr) << bone;
+  ASSERT_NE(d.FindBone("tail"), nullptr);
+  EXPECT_EQ(d.FindBone("tail")->parent, d.FindBone("root")->index);
+  for (const char* slot : {"body", "hat", "tail"}) EXPECT_NE(d.FindSlot(slot), nullptr) << slot;
+  for (const char* event : {"step", "wag"}) EXPECT_NE(d.FindEvent(event), nullptr) << event;
+  for (const char* anim : {"walk", "wave", "wag"}) EXPECT_NE(d.FindAnimation(anim), nullptr) << anim;
+  for (const char* skin : {"default", "red", "hat", "green"}) EXPECT_NE(d.FindSkin(skin), nullptr) << skin;
+  EXPECT_FLOAT_EQ(d.PixelsPerUnit(), 50.0f);
+  // Its own entries replace the base's of the same name.
+  ASSERT_NE(d.FindAnimation("wave"), nullptr);
+  EXPECT_FLOAT_EQ(d.FindAnimation("wave")->Duration(), 2.0f);
+  const skeleton::Skin* red = d.FindSkin("red");
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(red->GetAttachment("body"), nullptr);
+  EXPECT_NEAR(red->GetAttachment("body")->color.r, 0x88 / 255.0f, 1e-3f);
+  EXPECT_NE(red->GetAttachment("tail"), nullptr);
+  // The base's animations still play on the merged bones and fire their events.
+  ASSERT_NE(d.FindAnimation("walk"), nullptr);
+  EXPECT_EQ(d.FindAnimation("walk")->Events().size(), 1u);
+
+  // A base may itself have one; the base file alone stays as it was.
+  auto puppet = SkeletonDataAssets::Load("puppet", error);
+  ASSERT_TRUE(puppet) << error;
+  const SkeletonData& p = *puppet->GetSkeletonData();
+  for (const char* anim : {"walk", "wave", "wag", "nod"}) EXPECT_NE(p.FindAnimation(anim), nullptr) << anim;
+  EXPECT_NE(p.FindBone("tail"), nullptr);
+  auto body = SkeletonDataAssets::Load("body", error);
+  ASSERT_TRUE(body) << error;
+  EXPECT_EQ(body->GetSkeletonData()->FindBone("tail"), nullptr);
+  EXPECT_FLOAT_EQ(body->GetSkeletonData()->FindAnimation("wave")->Duration(), 0.5f);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SkeletonBaseTest, ABrokenBaseIsAnErrorNamingTheFile) {
+  struct Case {
+    const char* name;
+    const char* mentions;  // besides the file itself
+  };
+  const Case cases[] = {
+      {"orphan", "nobody"},
+      {"loop_a", "in a loop"},
+      {"loop_b", "in a loop"},
+      {"numbered", "base"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(SkeletonDataAssets::Load(c.name, error), nullptr);
+    EXPECT_NE(error.find(std::string(c.name) + ".json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+  // Through the logging look-up a broken file is one error, however often it is asked for.
+  EXPECT_EQ(SkeletonDataAssets::Find("loop_a"), nullptr);
+  EXPECT_EQ(SkeletonDataAssets::Find("loop_a"), nullptr);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -278,6 +279,162 @@ TEST_F(AnimatorTest, DescriptionsThatNameWhatTheyLackAreRefused) {
   a->runtimeAnimatorController(c);
   EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Open"));
   EXPECT_TRUE(a->HasState(0, Animator::StringToHash("Idle")));
+}
+
+// ---- Keyed tracks --------------------------------------------------------------------------------
+
+// A figure with an arm (holding a hand drawn as a sprite) and a flag, under an animator playing the
+// description's clips.
+class AnimatorTrackTest : public AnimatorTest {
+ protected:
+  Animator* animator = nullptr;
+  Transform* arm = nullptr;
+  Transform* flag = nullptr;
+  SpriteRenderer* hand = nullptr;
+
+  void Build(const char* description) {
+    std::string error;
+    auto parsed = json::Parse(description);
+    ASSERT_TRUE(parsed);
+    auto c = RuntimeAnimatorController::FromJson(*parsed, "figure", &error);
+    ASSERT_TRUE(c) << error;
+    SceneObject* root = SceneObject::Create("figure");
+    SceneObject* armObj = SceneObject::Create("Arm");
+    armObj->transform()->SetParent(root->transform(), false);
+    SceneObject* handObj = SceneObject::Create("Hand");
+    handObj->transform()->SetParent(armObj->transform(), false);
+    hand = handObj->AddComponent<SpriteRenderer>();
+    SceneObject* flagObj = SceneObject::Create("Flag");
+    flagObj->transform()->SetParent(root->transform(), false);
+    arm = armObj->transform();
+    flag = flagObj->transform();
+    animator = root->AddComponent<Animator>();
+    animator->runtimeAnimatorController(c);
+  }
+};
+
+// Move: 1 s, once. Arm slides from (0, 0) to (2, 4) over the first half, grows from 1 to 3 between
+// 0.25 s and 0.75 s and turns from 0 to 90 degrees; the flag is hidden from 0.5 s to 0.75 s; the hand
+// fades in over the whole clip.
+constexpr const char* kMove = R"({"clips": [{"name": "Move", "length": 1, "tracks": [
+  {"path": "Arm", "property": "position", "keys": [[0, 0, 0], [0.5, 2, 4]]},
+  {"path": "Arm", "property": "scale", "keys": [[0.75, 3, 3], [0.25, 1, 1]]},
+  {"path": "Arm", "property": "rotation", "keys": [[0, 0], [1, 90]]},
+  {"path": "Flag", "property": "active", "keys": [[0, 1], [0.5, 0], [0.75, 1]]},
+  {"path": "Arm/Hand", "property": "alpha", "keys": [[0, 0], [1, 1]]}
+]}]})";
+
+TEST_F(AnimatorTrackTest, KeysInterpolateHoldTheirEndsAndActiveHoldsEachKey) {
+  struct Case {
+    int frames;  // of 1/16 s after Play
+    float x, y, scale, degrees;
+    bool flagOn;
+    float alpha;
+  };
+  const Case cases[] = {
+      {0, 0.0f, 0.0f, 1.0f, 0.0f, true, 0.0f},         // Play shows the first keys at once
+      {2, 0.5f, 1.0f, 1.0f, 11.25f, true, 0.125f},     // before the scale's first key: held
+      {7, 1.75f, 3.5f, 1.75f, 39.375f, true, 0.4375f}, // active does not blend towards the next key
+      {8, 2.0f, 4.0f, 2.0f, 45.0f, false, 0.5f},
+      {11, 2.0f, 4.0f, 2.75f, 61.875f, false, 0.6875f},  // position held after its last key
+      {12, 2.0f, 4.0f, 3.0f, 67.5f, true, 0.75f},
+      {24, 2.0f, 4.0f, 3.0f, 90.0f, true, 1.0f},       // past the end: every last key holds
+  };
+  Build(kMove);
+  const int64_t errors = Log::ErrorCount();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    animator->Play("Move", 0, 0.0f);
+    Step(c.frames);
+    EXPECT_NEAR(arm->localPosition().x, c.x, 1e-4f);
+    EXPECT_NEAR(arm->localPosition().y, c.y, 1e-4f);
+    EXPECT_NEAR(arm->localScale().x, c.scale, 1e-4f);
+    EXPECT_NEAR(arm->localScale().y, c.scale, 1e-4f);
+    EXPECT_NEAR(arm->localEulerAngles().z, c.degrees, 1e-2f);
+    EXPECT_EQ(flag->gameObject()->activeSelf(), c.flagOn);
+    EXPECT_NEAR(hand->color.a, c.alpha, 1e-4f);
+  }
+  EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+TEST_F(AnimatorTrackTest, PlayPosesTheNewStateInTheSameFrame) {
+  // Rest keeps the arm at its start, Reach at its end: switching shows the new pose before any
+  // frame passes, and a frame later the pose is still the new state's.
+  Build(R"({"clips": [
+    {"name": "Rest", "length": 1, "tracks": [{"path": "Arm", "property": "position", "keys": [[0, 0, 0]]}]},
+    {"name": "Reach", "length": 1, "tracks": [{"path": "Arm", "property": "position", "keys": [[0, 5, 1], [1, 6, 1]]},
+                                              {"path": "Flag", "property": "active", "keys": [[0, 0]]}]}
+  ]})");
+  // Rest is the default state, not yet posed: playing it shows its keys at once too.
+  arm->localPosition(Vector3(9.0f, 9.0f, 0.0f));
+  animator->Play("Rest");
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
+  Step(4);
+  animator->Play("Reach");
+  EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-4f);
+  EXPECT_FALSE(flag->gameObject()->activeSelf());
+  Step(4);
+  EXPECT_NEAR(arm->localPosition().x, 5.25f, 1e-4f);
+  animator->Play("Rest");
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
+  // Hidden and shown again, as a scene is: the animator starts over in its default state.
+  animator->gameObject()->SetActive(false);
+  arm->localPosition(Vector3(9.0f, 9.0f, 0.0f));
+  animator->gameObject()->SetActive(true);
+  animator->Play("Rest");
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTrackTest, ALoopingClipWrapsItsKeys) {
+  Build(R"({"clips": [{"name": "Swing", "length": 1, "loop": true,
+    "tracks": [{"path": "Arm", "property": "position", "keys": [[0, 0, 0], [1, 4, 0]]}]}]})");
+  animator->Play("Swing", 0, 0.0f);
+  Step(12);
+  EXPECT_NEAR(arm->localPosition().x, 3.0f, 1e-4f);
+  Step(8);  // 1.25 s: the second pass
+  EXPECT_NEAR(arm->localPosition().x, 1.0f, 1e-4f);
+  Step(36);  // 3.5 s
+  EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTrackTest, AKeyedObjectTheFigureLacksIsSkipped) {
+  Build(R"({"clips": [{"name": "Move", "length": 1, "tracks": [
+    {"path": "Tail", "property": "position", "keys": [[0, 9, 9], [1, 9, 9]]},
+    {"path": "Arm/Glove", "property": "alpha", "keys": [[0, 0]]},
+    {"path": "Arm", "property": "position", "keys": [[0, 0, 0], [1, 2, 0]]}
+  ]}]})");
+  const int64_t warnings = Log::WarningCount();
+  const int64_t errors = Log::ErrorCount();
+  animator->Play("Move", 0, 0.0f);
+  Step(8);
+  EXPECT_NEAR(arm->localPosition().x, 1.0f, 1e-4f);
+  EXPECT_EQ(Log::WarningCount(), warnings);
+  EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
+TEST_F(AnimatorTrackTest, ABadTrackIsALoadErrorNamingItsClip) {
+  struct Case {
+    const char* name;
+    const char* track;
+  };
+  const Case cases[] = {
+      {"unknown property", R"({"path": "Arm", "property": "colour", "keys": [[0, 1]]})"},
+      {"no property", R"({"path": "Arm", "keys": [[0, 1, 1]]})"},
+      {"no keys", R"({"path": "Arm", "property": "position", "keys": []})"},
+      {"position with one value", R"({"path": "Arm", "property": "position", "keys": [[0, 1]]})"},
+      {"rotation with two values", R"({"path": "Arm", "property": "rotation", "keys": [[0, 1, 2]]})"},
+      {"a key without its time", R"({"path": "Arm", "property": "alpha", "keys": [[]]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = std::string(R"({"clips": [{"name": "Wobble", "length": 1, "tracks": [)") + c.track + "]}]}";
+    auto parsed = json::Parse(text);
+    ASSERT_TRUE(parsed);
+    std::string error;
+    EXPECT_EQ(RuntimeAnimatorController::FromJson(*parsed, "figure", &error), nullptr);
+    EXPECT_NE(error.find("figure"), std::string::npos) << error;
+    EXPECT_NE(error.find("'Wobble'"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
