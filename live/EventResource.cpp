@@ -3,6 +3,7 @@
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -13,6 +14,20 @@ struct EventSlot {
 };
 }  // namespace
 
+namespace {
+std::string ClaimedKey(const EventGiftData& gift, int32_t yearStart) {
+  return EventResource::KeyClaimed + gift.id + std::to_string(yearStart);
+}
+}  // namespace
+
+bool EventGiftData::IsClaimed(int32_t yearStart) const {
+  return engine::PlayerPrefs::GetInt(ClaimedKey(*this, yearStart), 0) != 0;
+}
+
+void EventGiftData::IsClaimed(int32_t yearStart, bool value) const {
+  engine::PlayerPrefs::SetInt(ClaimedKey(*this, yearStart), value ? 1 : 0);
+}
+
 EventResource& EventResource::Instance() {
   if (!Catalogue<EventSlot>::Loaded()) Catalogue<EventSlot>::Set(std::make_unique<EventSlot>());
   return Catalogue<EventSlot>::Get("EventResource").events;
@@ -21,7 +36,7 @@ EventResource& EventResource::Instance() {
 bool EventResource::CanClaimGift() const {
   if (!isRunning || !Config::IsHaveEvent()) return false;
   for (const EventGiftData& gift : listEventGiftData)
-    if (!gift.isClaimed && countCurrent >= gift.countNeed) return true;
+    if (!gift.IsClaimed(yearStart) && countCurrent >= gift.countNeed) return true;
   return false;
 }
 

@@ -18,4 +18,10 @@ void FrameResource::UnlockFrame() {
     if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
 }
 
+FrameData* FrameResource::GetDataByGuid(const std::string& guid) {
+  for (FrameData& item : _listFrameNormal)
+    if (item.Guid() == guid) return &item;
+  return nullptr;
+}
+
 }  // namespace Pellar_Tavlin::Data

@@ -1,7 +1,9 @@
-// The frame catalogue. So far only the default frame of a new profile and the unlock of the free list
-// (empty until the catalogue's lists come with the profile screens).
+// The frame catalogue. So far the default frame of a new profile, the unlock of the free list and the
+// normal list (the whole catalogue, each frame with its stored owned flag); the lists stay empty until
+// the catalogue's content comes with the profile screens.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "live/ProfleData.h"
@@ -18,10 +20,15 @@ class FrameResource {
   std::vector<std::string> freeIds;
   // The ids marked owned so far.
   std::vector<std::string> ownedIds;
+  // Every frame of the catalogue, in catalogue order.
+  std::vector<FrameData> _listFrameNormal;
 
   static FrameResource& Instance();
   // Marks every frame of the free list as owned (each once).
   void UnlockFrame();
+  const std::vector<FrameData>& ListFrameData() const { return _listFrameNormal; }
+  // The first frame of the normal list with that Guid; null when none has it.
+  FrameData* GetDataByGuid(const std::string& guid);
 
   static void Fields(engine::FieldTable<FrameResource>&) {}
 };

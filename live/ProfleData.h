@@ -1,5 +1,5 @@
 // The profile item records: avatars, frames and themes share one base; name styles have their own
-// record. The catalogues and the owned flags come with the profile.
+// record. Avatars, frames and themes keep their owned flag stored by id.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ struct ProfleData {
   std::string _guid;            // unique within its catalogue
   std::string _descreption;     // lock hint term; empty = no hint
   bool _isEffect = false;
+
+  const std::string& Guid() const { return _guid; }
+  // Stored as "True"/"False" under Guid + "_ishave"; absent or unreadable is not owned.
+  bool IsHave() const;
+  void IsHave(bool value) const;
 };
 
 struct AvatarData : ProfleData {

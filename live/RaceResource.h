@@ -1,19 +1,45 @@
-// The daily race catalogue, loaded once by path "RaceResource". Only the goal is here so far: the
-// number of won levels that finishes the player's race.
+// The daily race catalogue, loaded once by path "RaceResource". So far the goal (the number of won
+// levels that finishes the player's race), the race's start time and the rival bots with their
+// stored race state.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/system/DateTime.h"
 
 namespace Pellar_Tavlin::Data {
 
+// One rival. Its race state is stored under the Guid prefix; absent values read empty and 0.
+struct RaceBotData {
+  std::string _guid;  // unique
+  int32_t MinStartLevel = 0;  // head-start range: lower bound included
+  int32_t MaxStartLevel = 0;  // upper bound excluded
+  float _timeUpOneLevel = 1.0f;  // seconds per level
+
+  const std::string& Guid() const { return _guid; }
+  std::string Name() const;
+  void Name(const std::string& value) const;
+  std::string AvatarID() const;
+  void AvatarID(const std::string& value) const;
+  int32_t CurrentLevel() const;
+  void CurrentLevel(int32_t value) const;
+  int32_t StartLevel() const;
+  void StartLevel(int32_t value) const;
+  int32_t LineStart() const;  // the bot's lane, 1 to 4
+  void LineStart(int32_t value) const;
+
+  static void Fields(engine::FieldTable<RaceBotData>& t);
+};
+
 class RaceResource {
  public:
   static constexpr const char* path = "RaceResource";
 
   int32_t _goalLevel = 0;
+  std::vector<RaceBotData> ListBotData;  // at most four
 
   static RaceResource& Instance();
 
@@ -25,7 +51,9 @@ class RaceResource {
   // Supplies the game state with the race goal (the program's list of process-wide resets calls it).
   static void SupplyGameData();
 
-  static void Fields(engine::FieldTable<RaceResource>& t) { t.Field("_goalLevel", &RaceResource::_goalLevel); }
+  static void Fields(engine::FieldTable<RaceResource>& t) {
+    t.Field("_goalLevel", &RaceResource::_goalLevel).Field("ListBotData", &RaceResource::ListBotData);
+  }
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,6 +1,9 @@
 #include "live/RoyalPassGame.h"
 
+#include <string>
+
 #include "data/GameData.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -16,7 +19,54 @@ Hooks& State() {
   return hooks;
 }
 
+// Level and experience are keyed by the day of the month of the season's start.
+std::string SeasonKey(const char* word) {
+  return std::string(RoyalPassGame::Key) + word + std::to_string(RoyalPassGame::TimeStart().Day());
+}
+
 }  // namespace
+
+engine::DateTime RoyalPassGame::TimeStart() { return RoyalPassDataResources::Instance().TimeStart(); }
+
+const std::vector<RoyalPassData>& RoyalPassGame::ListRoyalPassData() {
+  return RoyalPassDataResources::Instance().ListData();
+}
+
+float RoyalPassGame::ExpCurrent() { return engine::PlayerPrefs::GetFloat(SeasonKey("exp_current"), 0.0f); }
+
+void RoyalPassGame::ExpCurrent(float value) {
+  engine::PlayerPrefs::SetFloat(SeasonKey("exp_current"), value);
+  UpdateLevel();
+}
+
+int32_t RoyalPassGame::Level() { return engine::PlayerPrefs::GetInt(SeasonKey("level"), 0); }
+
+void RoyalPassGame::Level(int32_t value) { engine::PlayerPrefs::SetInt(SeasonKey("level"), value); }
+
+void RoyalPassGame::UpdateLevel() {
+  const std::vector<RoyalPassData>& levels = ListRoyalPassData();
+  for (int32_t level = Level(); level >= 0 && static_cast<std::size_t>(level) < levels.size(); level = Level()) {
+    const RoyalPassData& data = levels[static_cast<std::size_t>(level)];
+    const float exp = ExpCurrent();
+    if (!(exp >= static_cast<float>(data.exp))) break;
+    // Stored directly: this write does not start the rule again.
+    engine::PlayerPrefs::SetFloat(SeasonKey("exp_current"), exp - static_cast<float>(data.exp));
+    data.Complete();
+    Level(level + 1);
+  }
+}
+
+bool RoyalPassGame::IsReloadTask() {
+  return engine::PlayerPrefs::GetInt(std::string(Key) + "is_reload_task", 0) != 0;
+}
+
+void RoyalPassGame::IsReloadTask(bool value) {
+  engine::PlayerPrefs::SetInt(std::string(Key) + "is_reload_task", value ? 1 : 0);
+}
+
+bool RoyalPassGame::IsGiftClaimed() { return engine::PlayerPrefs::GetInt("is_gift_claimed", 0) != 0; }
+
+void RoyalPassGame::IsGiftClaimed(bool value) { engine::PlayerPrefs::SetInt("is_gift_claimed", value ? 1 : 0); }
 
 bool RoyalPassGame::IsHaveEvent() {
   const Hooks& h = State();
@@ -67,6 +117,8 @@ void RoyalPassGame::UpdateCompleteAWinStreak(int32_t count) {
 void RoyalPassGame::UpdateChangeProfile(int32_t count) { UpdateTaskCount(ETaskType::CHANGE_PROFILE, count); }
 
 void RoyalPassGame::UpdateSpendCoin(int32_t count) { UpdateTaskCount(ETaskType::SPEND_COIN, count); }
+
+void RoyalPassGame::UpdateSaveTheProgress(int32_t count) { UpdateTaskCount(ETaskType::SAVE_THE_PROGRESS, count); }
 
 void RoyalPassGame::UpdateDailyLogin(int32_t count) { UpdateTaskCount(ETaskType::DAILY_LOGIN, count); }
 void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskType::UPGRAGE_YOUR_PET, count); }

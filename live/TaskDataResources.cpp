@@ -2,6 +2,7 @@
 
 #include "core/Catalogue.h"
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -12,7 +13,18 @@ struct TaskSlot {
   // The tasks' listeners are not copied: a copy starts with the same tasks.
   static void Fields(engine::FieldTable<TaskSlot>&) {}
 };
+
+std::string CurrentKey(std::size_t index) {
+  return std::string(TaskDataResources::key) + "current_" + std::to_string(index);
+}
 }  // namespace
+
+int32_t TaskData::Value() const { return engine::PlayerPrefs::GetInt(id + "task_data_value", 0); }
+void TaskData::Value(int32_t value) const { engine::PlayerPrefs::SetInt(id + "task_data_value", value); }
+bool TaskData::IsClaimed() const { return engine::PlayerPrefs::GetInt(id + "task_data_is_claimed", 0) != 0; }
+void TaskData::IsClaimed(bool value) const {
+  engine::PlayerPrefs::SetInt(id + "task_data_is_claimed", value ? 1 : 0);
+}
 
 TaskDataResources& TaskDataResources::Instance() {
   if (!Catalogue<TaskSlot>::Loaded()) Catalogue<TaskSlot>::Set(std::make_unique<TaskSlot>());
@@ -23,6 +35,40 @@ bool TaskDataResources::IsCanCollect() const {
   for (const auto& task : listTaskDataCurrent)
     if (task && task->CanCollect()) return true;
   return false;
+}
+
+std::shared_ptr<TaskData> TaskDataResources::GetDataByID(const std::string& id) const {
+  for (const auto& task : listAllData)
+    if (task && task->id == id) return task;
+  return nullptr;
+}
+
+int32_t TaskDataResources::Count() const { return engine::PlayerPrefs::GetInt(std::string(key) + "count", 5); }
+void TaskDataResources::Count(int32_t value) const { engine::PlayerPrefs::SetInt(std::string(key) + "count", value); }
+
+void TaskDataResources::LoadData() {
+  listTaskDataCurrent.clear();
+  const int32_t count = Count();
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string id = engine::PlayerPrefs::GetString(CurrentKey(static_cast<std::size_t>(i)), "");
+    if (id.empty()) continue;
+    if (auto task = GetDataByID(id)) listTaskDataCurrent.push_back(std::move(task));
+  }
+}
+
+void TaskDataResources::SaveData() const {
+  // The length goes with the ids: a shorter list must not leave older ids to be read back.
+  Count(static_cast<int32_t>(listTaskDataCurrent.size()));
+  for (std::size_t i = 0; i < listTaskDataCurrent.size(); ++i)
+    engine::PlayerPrefs::SetString(CurrentKey(i), listTaskDataCurrent[i]->id);
+}
+
+void TaskDataResources::Restore(const std::string& id, bool isClaimed, int32_t value) {
+  std::shared_ptr<TaskData> task = GetDataByID(id);
+  if (!task) return;
+  task->IsClaimed(isClaimed);
+  task->Value(value);
+  listTaskDataCurrent.push_back(std::move(task));
 }
 
 }  // namespace Pellar_Tavlin::Data

@@ -18,4 +18,10 @@ void ThemeResource::UnlockTheme() {
     if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
 }
 
+ThemeData* ThemeResource::GetDataByGuid(const std::string& guid) {
+  for (ThemeData& item : _listThemeNormal)
+    if (item.Guid() == guid) return &item;
+  return nullptr;
+}
+
 }  // namespace Pellar_Tavlin::Data

@@ -1,7 +1,9 @@
-// The theme catalogue. So far only the default theme of a new profile and the unlock of the free list
-// (empty until the catalogue's lists come with the profile screens).
+// The theme catalogue. So far the default theme of a new profile, the unlock of the free list and the
+// normal list (the whole catalogue, each theme with its stored owned flag); the lists stay empty until
+// the catalogue's content comes with the profile screens.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "live/ProfleData.h"
@@ -18,10 +20,15 @@ class ThemeResource {
   std::vector<std::string> freeIds;
   // The ids marked owned so far.
   std::vector<std::string> ownedIds;
+  // Every theme of the catalogue, in catalogue order.
+  std::vector<ThemeData> _listThemeNormal;
 
   static ThemeResource& Instance();
   // Marks every theme of the free list as owned (each once).
   void UnlockTheme();
+  const std::vector<ThemeData>& ListThemeData() const { return _listThemeNormal; }
+  // The first theme of the normal list with that Guid; null when none has it.
+  ThemeData* GetDataByGuid(const std::string& guid);
 
   static void Fields(engine::FieldTable<ThemeResource>&) {}
 };
