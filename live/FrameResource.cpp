@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Catalogue.h"
+#include "data/DataController.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -14,8 +15,10 @@ FrameResource& FrameResource::Instance() {
 }
 
 void FrameResource::UnlockFrame() {
-  for (const std::string& id : freeIds)
+  for (const std::string& id : freeIds) {
     if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
+    Control::DataController::SaveDataByID(ProfleData::OwnedKey(id), true);
+  }
 }
 
 FrameData* FrameResource::GetDataByGuid(const std::string& guid) {

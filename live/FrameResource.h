@@ -24,7 +24,7 @@ class FrameResource {
   std::vector<FrameData> _listFrameNormal;
 
   static FrameResource& Instance();
-  // Marks every frame of the free list as owned (each once).
+  // Marks every frame of the free list as owned (each once), in memory and in its stored owned flag.
   void UnlockFrame();
   const std::vector<FrameData>& ListFrameData() const { return _listFrameNormal; }
   // The first frame of the normal list with that Guid; null when none has it.

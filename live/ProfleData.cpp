@@ -4,8 +4,8 @@
 
 namespace Pellar_Tavlin::Data {
 
-bool ProfleData::IsHave() const { return Control::DataController::LoadDataByID(_guid + "_ishave"); }
+bool ProfleData::IsHave() const { return Control::DataController::LoadDataByID(OwnedKey(_guid)); }
 
-void ProfleData::IsHave(bool value) const { Control::DataController::SaveDataByID(_guid + "_ishave", value); }
+void ProfleData::IsHave(bool value) const { Control::DataController::SaveDataByID(OwnedKey(_guid), value); }
 
 }  // namespace Pellar_Tavlin::Data

@@ -22,6 +22,7 @@ struct ProfleData {
   // Stored as "True"/"False" under Guid + "_ishave"; absent or unreadable is not owned.
   bool IsHave() const;
   void IsHave(bool value) const;
+  static std::string OwnedKey(const std::string& guid) { return guid + "_ishave"; }
 };
 
 struct AvatarData : ProfleData {

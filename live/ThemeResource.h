@@ -24,7 +24,7 @@ class ThemeResource {
   std::vector<ThemeData> _listThemeNormal;
 
   static ThemeResource& Instance();
-  // Marks every theme of the free list as owned (each once).
+  // Marks every theme of the free list as owned (each once), in memory and in its stored owned flag.
   void UnlockTheme();
   const std::vector<ThemeData>& ListThemeData() const { return _listThemeNormal; }
   // The first theme of the normal list with that Guid; null when none has it.

@@ -1,8 +1,10 @@
-// The frame and theme catalogues' normal lists: items found by Guid, each with its stored owned flag.
+// The frame and theme catalogues' normal lists: items found by Guid, each with its stored owned flag,
+// which the unlock of the free list sets.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "live/FrameResource.h"
 #include "live/ThemeResource.h"
@@ -16,8 +18,8 @@ namespace {
 
 using ProfileCatalogueTest = livetest::LiveTest;
 
-template <class Resource, class Item>
-void ExpectFoundByGuidWithStoredOwnedFlag(Resource& catalogue, std::vector<Item>& normal) {
+template <class Resource, class Item, class Unlock>
+void ExpectFoundByGuidWithStoredOwnedFlag(Resource& catalogue, std::vector<Item>& normal, Unlock unlock) {
   normal.resize(2);
   normal[0]._guid = "gold";
   normal[1]._guid = "wood";
@@ -35,17 +37,22 @@ void ExpectFoundByGuidWithStoredOwnedFlag(Resource& catalogue, std::vector<Item>
   EXPECT_FALSE(gold.IsHave());
   PlayerPrefs::SetString("wood_ishave", "maybe");
   EXPECT_FALSE(normal[1].IsHave());
+
+  catalogue.freeIds = {"wood"};
+  unlock();
+  EXPECT_TRUE(normal[1].IsHave());
+  EXPECT_FALSE(gold.IsHave());
 }
 
 TEST_F(ProfileCatalogueTest, FramesAreFoundByGuidAndKeepTheirOwnedFlag) {
   FrameResource& frames = FrameResource::Instance();
-  ExpectFoundByGuidWithStoredOwnedFlag(frames, frames._listFrameNormal);
+  ExpectFoundByGuidWithStoredOwnedFlag(frames, frames._listFrameNormal, [&] { frames.UnlockFrame(); });
   EXPECT_EQ(&frames.ListFrameData(), &frames._listFrameNormal);
 }
 
 TEST_F(ProfileCatalogueTest, ThemesAreFoundByGuidAndKeepTheirOwnedFlag) {
   ThemeResource& themes = ThemeResource::Instance();
-  ExpectFoundByGuidWithStoredOwnedFlag(themes, themes._listThemeNormal);
+  ExpectFoundByGuidWithStoredOwnedFlag(themes, themes._listThemeNormal, [&] { themes.UnlockTheme(); });
   EXPECT_EQ(&themes.ListThemeData(), &themes._listThemeNormal);
 }
 
