@@ -1,5 +1,6 @@
 // Tolerant JSON over nlohmann-json: a read view that answers the caller's default instead of
-// throwing, the stored-list form {"Items":[...]}, and record snapshots described by a field table.
+// throwing, the stored-list form {"Items":[...]}, and record snapshots described by a field table,
+// with a strict reading of records for text that comes from outside.
 #pragma once
 
 #include <cmath>
@@ -27,7 +28,8 @@ using Document = nlohmann::ordered_json;
 // Codec<T>::Encode(value) builds a node; Codec<T>::Decode(node, value) stores the node into value
 // and returns true, or leaves value untouched and returns false when the node has the wrong type or
 // does not fit. Supported: bool, integers, enums (as their number), float, double, std::string,
-// records (types with a JsonFields() table) and std::vector of any of these.
+// records (types with a JsonFields() table), std::vector of any of these and std::optional of any
+// of these (nothing is written as null).
 //
 // Reading rules: integers accept integral JSON numbers in range and floating numbers truncated
 // toward zero when the truncated value is in range; float and double accept any number (a float

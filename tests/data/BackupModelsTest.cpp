@@ -103,23 +103,24 @@ RoyalPassDataModel SampleRoyalPass() {
   const RoyalPassRewardDataModel claimed(true, true);
   return RoyalPassDataModel(
       DateTime(DateTime(2026, 3, 1, 10, 0, 0, 250, DateTimeKind::Utc)),
-      std::vector<RoyalPassItemDataModel>{RoyalPassItemDataModel(true, claimed, std::nullopt),
-                                          RoyalPassItemDataModel(false, RoyalPassRewardDataModel(false, true),
-                                                                 RoyalPassRewardDataModel(false, false))},
+      std::vector<RoyalPassItemDataModel>{
+          RoyalPassItemDataModel(true, claimed, std::nullopt),
+          RoyalPassItemDataModel(false, RoyalPassRewardDataModel(false, true), RoyalPassRewardDataModel(false, false))},
       12.5f, 3, false, std::vector<TaskDataModel>{TaskDataModel(Text("t_win"), false, 2)}, true,
       DateTime(2026, 3, 2, 0, 0, 0, DateTimeKind::Local));
 }
 
 LoginEventDataModel SampleLoginEvent() {
-  return LoginEventDataModel(LoginEventBackup(
-      Text("login_7"), 2, true, DateTime(2026, 1, 5, 23, 59, 1),
-      std::vector<LoginEventItemDataBackup>{LoginEventItemDataBackup(true, true), LoginEventItemDataBackup(false, true)}));
+  return LoginEventDataModel(
+      LoginEventBackup(Text("login_7"), 2, true, DateTime(2026, 1, 5, 23, 59, 1),
+                       std::vector<LoginEventItemDataBackup>{LoginEventItemDataBackup(true, true),
+                                                             LoginEventItemDataBackup(false, true)}));
 }
 
 RaceEventDataModel SampleRace() {
-  return RaceEventDataModel(Text("av_3"), 4, true, false, true, 2, 30, ToBackupDateText(DateTime(2026, 2, 1, 0, 0, 0)),
-                            std::vector<BotRaceDataBackup>{BotRaceDataBackup(Text("b1"), Text("Bo"), std::nullopt, 31, 28, 1)},
-                            true);
+  return RaceEventDataModel(
+      Text("av_3"), 4, true, false, true, 2, 30, ToBackupDateText(DateTime(2026, 2, 1, 0, 0, 0)),
+      std::vector<BotRaceDataBackup>{BotRaceDataBackup(Text("b1"), Text("Bo"), std::nullopt, 31, 28, 1)}, true);
 }
 
 template <class Rec>
@@ -141,11 +142,13 @@ TEST_F(BackupModels, RecordsWriteTheirExactText) {
   ExpectText(SampleRoyalPass(), "royal_pass.json");
   ExpectText(SampleLoginEvent(), "login_event.json");
   ExpectText(SampleRace(), "race_event.json");
-  ExpectText(PetDataModel(-1, 0, std::vector<PetItemBackup>{PetItemBackup(Text("pet_a"), true, 2, 0, 3)}), "pet_data.json");
-  ExpectText(CardDataModel(1, 2, 30, true, false,
-                           std::vector<AlbumItemBackup>{AlbumItemBackup(
-                               Text("al_1"), false, std::vector<CardItemBackup>{CardItemBackup(Text("c1"), 3, true, false)})}),
-             "card_data.json");
+  ExpectText(PetDataModel(-1, 0, std::vector<PetItemBackup>{PetItemBackup(Text("pet_a"), true, 2, 0, 3)}),
+             "pet_data.json");
+  ExpectText(
+      CardDataModel(1, 2, 30, true, false,
+                    std::vector<AlbumItemBackup>{AlbumItemBackup(
+                        Text("al_1"), false, std::vector<CardItemBackup>{CardItemBackup(Text("c1"), 3, true, false)})}),
+      "card_data.json");
   ExpectText(ProfileDataModel(Text("av_3"), Text("fr_1"), std::nullopt,
                               std::vector<ProfileDataBackup>{ProfileDataBackup(Text("fr_1"), true)}),
              "profile_data.json");
@@ -155,15 +158,18 @@ TEST_F(BackupModels, RecordsWriteTheirExactText) {
 // Snapshots from a catalogue that could not be loaded, or without a live event, carry empty lists;
 // an empty skin record has null texts and zero levels.
 TEST_F(BackupModels, EmptyValuesHaveTheirOwnText) {
-  EXPECT_EQ(ToJson(PetDataModel(2, 1, std::vector<PetItemBackup>{})), R"({"CurrentPet":2,"LevelPet":1,"ListPetItemBackup":[]})");
+  EXPECT_EQ(ToJson(PetDataModel(2, 1, std::vector<PetItemBackup>{})),
+            R"({"CurrentPet":2,"LevelPet":1,"ListPetItemBackup":[]})");
   OtherDataModel other = SampleOtherData();
   other.EvenDataBackup = EventDataBackup(0, std::vector<EventGiftDataBackup>{});
-  EXPECT_NE(ToJson(other).find(R"("EvenDataBackup":{"countCurrent":0,"listEventGiftDataBackup":[]},)"), std::string::npos);
+  EXPECT_NE(ToJson(other).find(R"("EvenDataBackup":{"countCurrent":0,"listEventGiftDataBackup":[]},)"),
+            std::string::npos);
   other.EvenDataBackup.reset();
   EXPECT_NE(ToJson(other).find(R"("EvenDataBackup":null,)"), std::string::npos);
 
   const std::string skin = ToJson(SkinDataModel());
-  EXPECT_EQ(skin.substr(0, 89), R"({"ListSkinData":null,"ListDaughterSkinData":null,"ListPinSkinData":null,"HatSkinID":null,)");
+  EXPECT_EQ(skin.substr(0, 89),
+            R"({"ListSkinData":null,"ListDaughterSkinData":null,"ListPinSkinData":null,"HatSkinID":null,)");
   EXPECT_EQ(skin.substr(skin.size() - 48), R"("ScrarfDaughterLevel":0,"GlovesDaughterLevel":0})");
   SkinDataModel back = SampleSkinData();
   ASSERT_TRUE(FromJsonStrict(skin, back));
@@ -173,8 +179,8 @@ TEST_F(BackupModels, EmptyValuesHaveTheirOwnText) {
 // Another installation may order and case the members otherwise, add members and leave some out.
 TEST_F(BackupModels, TextWrittenElsewhereReadsTheSame) {
   GameDataModel expected = SampleGameData();
-  expected.WinStreak = 0;                       // left out
-  expected.IDLanguageCurrent = std::nullopt;    // left out
+  expected.WinStreak = 0;                     // left out
+  expected.IDLanguageCurrent = std::nullopt;  // left out
   GameDataModel game;
   std::string error;
   ASSERT_TRUE(FromJsonStrict(Fixture("game_data_other_form.json"), game, &error)) << error;
@@ -220,10 +226,12 @@ TEST_F(BackupModels, CultureDateTextReadsBackOrGivesTheMinimumDate) {
 }
 
 TEST_F(BackupModels, SnapshotKeysInOrder) {
-  const char* const keys[] = {"KEY_GAME_DATA",        "KEY_SKIN_DATA",       "KEY_DECOR_DATA",
-                              "KEY_OTHER_DATA",       "KEY_PET_DATA",        "KEY_CARD_DATA",
-                              "KEY_LOGIN_EVENT_DATA", "KEY_PROFILE_DATA",    "KEY_RACE_EVENT_DATA",
-                              "KEY_ROYALPASS_EVENT_DATA", "KEY_HOME_CARD_DATA"};
+  const char* const keys[] = {"KEY_GAME_DATA",        "KEY_SKIN_DATA",
+                              "KEY_DECOR_DATA",       "KEY_OTHER_DATA",
+                              "KEY_PET_DATA",         "KEY_CARD_DATA",
+                              "KEY_LOGIN_EVENT_DATA", "KEY_PROFILE_DATA",
+                              "KEY_RACE_EVENT_DATA",  "KEY_ROYALPASS_EVENT_DATA",
+                              "KEY_HOME_CARD_DATA"};
   ASSERT_EQ(kBackupSnapshotKeys.size(), std::size(keys));
   for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(kBackupSnapshotKeys[i].key, keys[i]) << i;
   EXPECT_EQ(kBackupSnapshotKeys[9].record, "RoyalPassDataModel");
@@ -281,10 +289,18 @@ TEST_F(BackupModels, StrictReadingRefusesBadSnapshots) {
   };
   for (const auto& c : cases) {
     switch (c.kind) {
-      case Kind::Game: ExpectRefused(SampleGameData(), c.text, c.reason); break;
-      case Kind::Other: ExpectRefused(SampleOtherData(), c.text, c.reason); break;
-      case Kind::Decor: ExpectRefused(SampleDecorData(), c.text, c.reason); break;
-      case Kind::RoyalPass: ExpectRefused(SampleRoyalPass(), c.text, c.reason); break;
+      case Kind::Game:
+        ExpectRefused(SampleGameData(), c.text, c.reason);
+        break;
+      case Kind::Other:
+        ExpectRefused(SampleOtherData(), c.text, c.reason);
+        break;
+      case Kind::Decor:
+        ExpectRefused(SampleDecorData(), c.text, c.reason);
+        break;
+      case Kind::RoyalPass:
+        ExpectRefused(SampleRoyalPass(), c.text, c.reason);
+        break;
     }
   }
 }
@@ -297,7 +313,8 @@ TEST_F(BackupModels, CheckFindsNegativeCountsAndTooManyDailyFlags) {
     return g.Check();
   };
   EXPECT_EQ(gameWith([](GameDataModel& g) { g.CoinCurrent = -1; }), "CoinCurrent is -1, must be 0 or more");
-  EXPECT_EQ(gameWith([](GameDataModel& g) { g.RandomDecorIndexOther = -2; }), "RandomDecorIndexOther is -2, must be -1 or more");
+  EXPECT_EQ(gameWith([](GameDataModel& g) { g.RandomDecorIndexOther = -2; }),
+            "RandomDecorIndexOther is -2, must be -1 or more");
   EXPECT_EQ(gameWith([](GameDataModel& g) { g.RandomDecorIndexCurrent = g.RandomDecorIndexOther = -1; }), "");
   EXPECT_EQ(gameWith([](GameDataModel& g) { g.WinStreak = -3; }), "WinStreak is -3, must be 0 or more");
 
