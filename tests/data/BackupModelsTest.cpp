@@ -343,7 +343,7 @@ TEST_F(BackupModels, CheckFindsNegativeCountsAndTooManyDailyFlags) {
   RoyalPassDataModel pass = SampleRoyalPass();
   pass.expCurrent = -0.5f;
   EXPECT_EQ(pass.Check().substr(0, 14), "expCurrent is ");
-  // A strict read does not judge values: that is Check's part, called by the import.
+  // A strict read does not judge values: Check does that, and the import calls it.
   HomeCardModel cards;
   ASSERT_TRUE(FromJsonStrict(R"({"cardTokenCount":-1})", cards));
   EXPECT_EQ(cards.Check(), "cardTokenCount is -1, must be 0 or more");
