@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "app/Components.h"
 #include "app/Game.h"
@@ -62,8 +65,9 @@ class AssetCheckTest : public ::testing::Test {
   fs::path tree;
 
   void SetUp() override {
-    tree = fs::temp_directory_path() / ("nestwick-assetcheck-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');  // a parameterised test's name has a slash
+    tree = fs::temp_directory_path() / ("nestwick-assetcheck-" + std::to_string(::getpid()) + "-" + test);
     fs::remove_all(tree);
     fs::copy(kAssets, tree, fs::copy_options::recursive);
   }
@@ -92,15 +96,15 @@ TEST_F(AssetCheckTest, TheGameTreePasses) {
   EXPECT_GT(r.checked, 50);
 }
 
-TEST_F(AssetCheckTest, EachDamageFailsNamingItsFile) {
-  const bool root = ::geteuid() == 0;  // permissions do not stop root from reading
-  struct Case {
-    const char* what;
-    std::function<void(const fs::path&)> damage;
-    std::string expected;  // a regular expression the one-line message must match
-    bool needsNonRoot = false;
-  };
-  const Case cases[] = {
+struct DamageCase {
+  const char* what;
+  std::function<void(const fs::path&)> damage;
+  std::string expected;  // a regular expression the one-line message must match
+  bool needsNonRoot = false;
+};
+
+const std::vector<DamageCase>& DamageCases() {
+  static const std::vector<DamageCase> cases = {
       {"a number field holding text",
        [](const fs::path& t) { SetKey(t / "resources/Config.json", "levelMax", "\"five\""); },
        "resources/Config.json: \\(root\\): levelMax: expected a whole number"},
@@ -161,19 +165,31 @@ TEST_F(AssetCheckTest, EachDamageFailsNamingItsFile) {
        [](const fs::path& t) { fs::permissions(t / "templates/sample_ui.json", fs::perms::none); },
        "templates/sample_ui.json: cannot read the file", true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.needsNonRoot && root) continue;
-    TearDown();
-    SetUp();
-    c.damage(tree);
-    const auto r = Check();
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find(tree.string()), std::string::npos) << r.message;
-    EXPECT_TRUE(std::regex_search(r.message, std::regex(c.expected))) << r.message;
-  }
+  return cases;
 }
+
+// One damage per run: each checks the whole tree, so each is a test of its own.
+class AssetDamageTest : public AssetCheckTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(AssetDamageTest, EachDamageFailsNamingItsFile) {
+  const DamageCase& c = DamageCases()[GetParam()];
+  SCOPED_TRACE(c.what);
+  if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from reading";
+  c.damage(tree);
+  const auto r = Check();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message.find('\n'), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find(tree.string()), std::string::npos) << r.message;
+  EXPECT_TRUE(std::regex_search(r.message, std::regex(c.expected))) << r.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, AssetDamageTest, ::testing::Range<std::size_t>(0, DamageCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name;
+                           for (const char* w = DamageCases()[info.param].what; *w; ++w)
+                             name += std::isalnum(static_cast<unsigned char>(*w)) ? *w : '_';
+                           return name;
+                         });
 
 // Each level family's maximum names levels that exist. Over a small tree of settings and level files:
 // a maximum one past the files, a family whose first file is gone and a key left out (its default
