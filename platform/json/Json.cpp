@@ -5,7 +5,56 @@
 #include <system_error>
 
 namespace json {
+
+bool StrictContext::Fail(std::string_view reason) {
+  if (error_.empty()) {
+    const std::string path = Path();
+    error_ = path.empty() ? std::string(reason) : path + ": " + std::string(reason);
+  }
+  return false;
+}
+
+std::string StrictContext::Path() const {
+  std::string out;
+  for (const std::string& step : path_) out += step;
+  if (!out.empty() && out.front() == '.') out.erase(0, 1);
+  return out;
+}
+
 namespace detail {
+
+const char* KindName(const Document& d) {
+  switch (d.type()) {
+    case Document::value_t::null:
+      return "null";
+    case Document::value_t::boolean:
+      return "a boolean";
+    case Document::value_t::number_integer:
+    case Document::value_t::number_unsigned:
+      return "an integer";
+    case Document::value_t::number_float:
+      return "a float";
+    case Document::value_t::string:
+      return "a string";
+    case Document::value_t::array:
+      return "an array";
+    case Document::value_t::object:
+      return "an object";
+    default:
+      return "an unknown value";
+  }
+}
+
+bool FailExpected(StrictContext& ctx, const char* expected, const Document& got) {
+  return ctx.Fail(std::string("expected ") + expected + ", got " + KindName(got));
+}
+
+std::size_t TextLength(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
 
 std::optional<double> ReadDouble(const Document& d) {
   if (!d.is_number()) return std::nullopt;

@@ -1,5 +1,6 @@
 // Tolerant JSON over nlohmann-json: a read view that answers the caller's default instead of
-// throwing, the stored-list form {"Items":[...]}, and record snapshots described by a field table.
+// throwing, the stored-list form {"Items":[...]}, and record snapshots described by a field table,
+// with a strict reading of records for text that comes from outside.
 #pragma once
 
 #include <cmath>
@@ -27,7 +28,8 @@ using Document = nlohmann::ordered_json;
 // Codec<T>::Encode(value) builds a node; Codec<T>::Decode(node, value) stores the node into value
 // and returns true, or leaves value untouched and returns false when the node has the wrong type or
 // does not fit. Supported: bool, integers, enums (as their number), float, double, std::string,
-// records (types with a JsonFields() table) and std::vector of any of these.
+// records (types with a JsonFields() table), std::vector of any of these and std::optional of any
+// of these (nothing is written as null).
 //
 // Reading rules: integers accept integral JSON numbers in range and floating numbers truncated
 // toward zero when the truncated value is in range; float and double accept any number (a float
@@ -205,6 +207,23 @@ struct Codec<std::vector<T>> {
   }
 };
 
+// An absent value: written as null, and null reads as nothing. Any other node reads into the held
+// value (a fresh one when there is none) by T's own rules; a node T refuses leaves out alone.
+template <Storable T>
+struct Codec<std::optional<T>> {
+  static Document Encode(const std::optional<T>& v) { return v ? Codec<T>::Encode(*v) : Document(nullptr); }
+  static bool Decode(const Document& d, std::optional<T>& out) {
+    if (d.is_null()) {
+      out.reset();
+      return true;
+    }
+    T item = out ? *out : T{};
+    if (!Codec<T>::Decode(d, item)) return false;
+    out = std::move(item);
+    return true;
+  }
+};
+
 // A record reads into the existing value: members present in the node overwrite, the rest stay.
 template <Record T>
 struct Codec<T> {
@@ -217,6 +236,192 @@ struct Codec<T> {
     if (!d.is_object()) return false;
     T::JsonFields().Read(d, out);
     return true;
+  }
+};
+
+// -------------------------------------------------------------------------------------------------
+// Strict reading, for text that comes from outside the game (a backup fetched from the backend).
+//
+// StrictCodec<T>::Decode(node, out, ctx) stores the node into out and returns true, or records in
+// ctx a reason that names the member path ("rooms[2].level: expected an integer, got a string")
+// and returns false. Unlike Codec it refuses a node of another JSON type (a float or a string where
+// an integer is declared, an array where an object is), integers outside the declared type,
+// non-finite floats, texts longer than the context's bound and lists longer than theirs. Names
+// still match ignoring case, unknown members are still skipped, and null still reads as an empty
+// text or list, or as nothing for an optional. A failed read may leave out half written; the
+// whole-text reader below works on a copy.
+// -------------------------------------------------------------------------------------------------
+
+struct StrictLimits {
+  std::size_t maxTextLength = 256;  // code points
+  std::size_t maxListLength = 10000;
+};
+
+class StrictContext {
+ public:
+  explicit StrictContext(StrictLimits limits = {}) : limits_(limits) {}
+
+  const StrictLimits& Limits() const { return limits_; }
+  // Keeps the first failure as "path: reason" (the bare reason at the top) and returns false.
+  bool Fail(std::string_view reason);
+  const std::string& Error() const { return error_; }
+  // The member path being read: "rooms[2].level".
+  std::string Path() const;
+
+  // One member name or element index of the path, for as long as it lives.
+  class Step {
+   public:
+    Step(StrictContext& ctx, std::string_view member) : ctx_(ctx) { ctx_.path_.push_back("." + std::string(member)); }
+    Step(StrictContext& ctx, std::size_t index) : ctx_(ctx) {
+      ctx_.path_.push_back("[" + std::to_string(index) + "]");
+    }
+    ~Step() { ctx_.path_.pop_back(); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    StrictContext& ctx_;
+  };
+
+ private:
+  StrictLimits limits_;
+  std::vector<std::string> path_;
+  std::string error_;
+};
+
+template <class T>
+struct StrictCodec;
+
+template <class T>
+concept StrictStorable = requires(const Document& d, T& out, StrictContext& ctx) {
+  { StrictCodec<T>::Decode(d, out, ctx) } -> std::same_as<bool>;
+};
+
+namespace detail {
+// "null", "a boolean", "an integer", "a float", "a string", "an array" or "an object".
+const char* KindName(const Document& d);
+bool FailExpected(StrictContext& ctx, const char* expected, const Document& got);
+// Code points of UTF-8 text (continuation bytes are not counted).
+std::size_t TextLength(std::string_view text);
+
+template <Integer T>
+bool DecodeIntegerStrict(const Document& d, T& out, StrictContext& ctx) {
+  if (!d.is_number_integer()) return FailExpected(ctx, "an integer", d);
+  const auto v = ReadInteger<T>(d);
+  if (!v) return ctx.Fail("integer " + d.dump() + " out of range");
+  out = *v;
+  return true;
+}
+}  // namespace detail
+
+template <>
+struct StrictCodec<bool> {
+  static bool Decode(const Document& d, bool& out, StrictContext& ctx) {
+    if (!d.is_boolean()) return detail::FailExpected(ctx, "a boolean", d);
+    out = d.get<bool>();
+    return true;
+  }
+};
+
+template <detail::Integer T>
+struct StrictCodec<T> {
+  static bool Decode(const Document& d, T& out, StrictContext& ctx) { return detail::DecodeIntegerStrict(d, out, ctx); }
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct StrictCodec<T> {
+  static bool Decode(const Document& d, T& out, StrictContext& ctx) {
+    std::underlying_type_t<T> v{};
+    if (!detail::DecodeIntegerStrict(d, v, ctx)) return false;
+    out = static_cast<T>(v);
+    return true;
+  }
+};
+
+template <>
+struct StrictCodec<double> {
+  static bool Decode(const Document& d, double& out, StrictContext& ctx) {
+    if (!d.is_number()) return detail::FailExpected(ctx, "a number", d);
+    const double v = d.get<double>();
+    if (!std::isfinite(v)) return ctx.Fail("number is not finite");
+    out = v;
+    return true;
+  }
+};
+
+template <>
+struct StrictCodec<float> {
+  static bool Decode(const Document& d, float& out, StrictContext& ctx) {
+    if (!d.is_number()) return detail::FailExpected(ctx, "a number", d);
+    const auto v = detail::ReadFloat(d);
+    if (!v || !std::isfinite(*v)) return ctx.Fail("number is not a finite float");
+    out = *v;
+    return true;
+  }
+};
+
+template <>
+struct StrictCodec<std::string> {
+  static bool Decode(const Document& d, std::string& out, StrictContext& ctx) {
+    if (d.is_null()) {
+      out.clear();
+      return true;
+    }
+    if (!d.is_string()) return detail::FailExpected(ctx, "a string", d);
+    const std::string& text = d.get_ref<const std::string&>();
+    const std::size_t length = detail::TextLength(text);
+    if (length > ctx.Limits().maxTextLength)
+      return ctx.Fail("text of " + std::to_string(length) + " characters, at most " +
+                      std::to_string(ctx.Limits().maxTextLength));
+    out = text;
+    return true;
+  }
+};
+
+template <StrictStorable T>
+struct StrictCodec<std::vector<T>> {
+  static bool Decode(const Document& d, std::vector<T>& out, StrictContext& ctx) {
+    if (d.is_null()) {
+      out.clear();
+      return true;
+    }
+    if (!d.is_array()) return detail::FailExpected(ctx, "an array", d);
+    if (d.size() > ctx.Limits().maxListLength)
+      return ctx.Fail("list of " + std::to_string(d.size()) + " entries, at most " +
+                      std::to_string(ctx.Limits().maxListLength));
+    std::vector<T> items;
+    items.reserve(d.size());
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      const StrictContext::Step step(ctx, i);
+      T item{};
+      if (!StrictCodec<T>::Decode(d[i], item, ctx)) return false;
+      items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+  }
+};
+
+template <StrictStorable T>
+struct StrictCodec<std::optional<T>> {
+  static bool Decode(const Document& d, std::optional<T>& out, StrictContext& ctx) {
+    if (d.is_null()) {
+      out.reset();
+      return true;
+    }
+    T item = out ? *out : T{};
+    if (!StrictCodec<T>::Decode(d, item, ctx)) return false;
+    out = std::move(item);
+    return true;
+  }
+};
+
+template <Record T>
+struct StrictCodec<T> {
+  static bool Decode(const Document& d, T& out, StrictContext& ctx) {
+    if (!d.is_object()) return detail::FailExpected(ctx, "an object", d);
+    return T::JsonFields().ReadStrict(d, out, ctx);
   }
 };
 
@@ -236,7 +441,8 @@ struct Codec<T> {
 //
 // Members are written in table order under the table's names. On reading, text members are matched
 // to the table ignoring ASCII case (a later duplicate wins), unknown members are skipped, and
-// members of the wrong type leave the record's value alone.
+// members of the wrong type leave the record's value alone. A third entry, {"flags", &Rec::flags,
+// 31}, bounds the length of a list member for strict reading below the context's own bound.
 // -------------------------------------------------------------------------------------------------
 
 template <class Rec>
@@ -244,19 +450,32 @@ class Field {
  public:
   template <class M, class Owner>
   requires Storable<M> && std::is_base_of_v<Owner, Rec> Field(std::string_view name,
-                                                              M Owner::*member)
+                                                              M Owner::*member,
+                                                              std::size_t maxListLength = 0)
       : name_(name),
         encode_([member](const Rec& r) { return Codec<M>::Encode(r.*member); }),
-        decode_([member](const Document& d, Rec& r) { Codec<M>::Decode(d, r.*member); }) {}
+        decode_([member](const Document& d, Rec& r) { Codec<M>::Decode(d, r.*member); }),
+        decodeStrict_([member, maxListLength](const Document& d, Rec& r, StrictContext& ctx) {
+          if (maxListLength > 0 && d.is_array() && d.size() > maxListLength)
+            return ctx.Fail("list of " + std::to_string(d.size()) + " entries, at most " +
+                            std::to_string(maxListLength));
+          if constexpr (StrictStorable<M>) {
+            return StrictCodec<M>::Decode(d, r.*member, ctx);
+          } else {
+            return ctx.Fail("member has no strict form");
+          }
+        }) {}
 
   const std::string& Name() const { return name_; }
   Document Encode(const Rec& rec) const { return encode_(rec); }
   void Decode(const Document& d, Rec& rec) const { decode_(d, rec); }
+  bool DecodeStrict(const Document& d, Rec& rec, StrictContext& ctx) const { return decodeStrict_(d, rec, ctx); }
 
  private:
   std::string name_;
   std::function<Document(const Rec&)> encode_;
   std::function<void(const Document&, Rec&)> decode_;
+  std::function<bool(const Document&, Rec&, StrictContext&)> decodeStrict_;
 };
 
 template <class Rec>
@@ -281,6 +500,18 @@ class Fields {
     if (!in.is_object()) return;
     for (auto it = in.begin(); it != in.end(); ++it)
       if (const Field<Rec>* f = Find(it.key())) f->Decode(it.value(), rec);
+  }
+
+  // Strict reading (see StrictCodec): stops at the first member that fails.
+  bool ReadStrict(const Document& in, Rec& rec, StrictContext& ctx) const {
+    if (!in.is_object()) return detail::FailExpected(ctx, "an object", in);
+    for (auto it = in.begin(); it != in.end(); ++it) {
+      const Field<Rec>* f = Find(it.key());
+      if (!f) continue;
+      const StrictContext::Step step(ctx, f->Name());
+      if (!f->DecodeStrict(it.value(), rec, ctx)) return false;
+    }
+    return true;
   }
 
  private:
@@ -454,6 +685,29 @@ bool FromJsonText(std::string_view text, Rec& rec) {
       break;
   }
   return Codec<Rec>::Decode(d, rec);
+}
+
+// Strict reading of a whole record from text that comes from outside. The record is read from an
+// empty one, so members the text lacks come out empty, and rec is replaced only when everything
+// reads. Text that does not parse (deeper than kMaxDepth included), empty text, null and anything
+// but an object fail too. On failure rec is untouched and error, when given, holds the reason.
+template <Record Rec>
+bool FromJsonTextStrict(std::string_view text, Rec& rec, std::string* error = nullptr,
+                        StrictLimits limits = {}) {
+  Document d;
+  std::string reason;
+  if (!ParseDocument(text, d, &reason)) {
+    if (error) *error = "malformed JSON: " + reason;
+    return false;
+  }
+  StrictContext ctx(limits);
+  Rec fresh{};
+  if (!StrictCodec<Rec>::Decode(d, fresh, ctx)) {
+    if (error) *error = ctx.Error();
+    return false;
+  }
+  rec = std::move(fresh);
+  return true;
 }
 
 // A fresh record read from text, or nothing when the text is bad.

@@ -161,6 +161,30 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() { Commit(); }
 
+PrefsMap PlayerPrefs::Snapshot() {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  return s.cache;
+}
+
+void PlayerPrefs::Restore(const PrefsMap& values) {
+  State& s = GetState();
+  std::lock_guard lock(s.mutex);
+  for (auto it = s.cache.begin(); it != s.cache.end();) {
+    if (values.count(it->first)) {
+      ++it;
+      continue;
+    }
+    s.dirty.insert(it->first);
+    it = s.cache.erase(it);
+  }
+  for (const auto& [key, value] : values) {
+    if (const auto it = s.cache.find(key); it != s.cache.end() && it->second == value) continue;
+    s.cache.insert_or_assign(key, value);
+    s.dirty.insert(key);
+  }
+}
+
 bool PlayerPrefs::Commit() {
   State& s = GetState();
   std::lock_guard lock(s.mutex);

@@ -35,6 +35,12 @@ class PlayerPrefs {
   // Commits now.
   static void Save();
 
+  // Every value the store holds now, pending changes included.
+  static PrefsMap Snapshot();
+  // Puts back exactly the values of a snapshot: keys made since are removed, changed ones restored.
+  // The next commit writes the difference.
+  static void Restore(const PrefsMap& values);
+
   // Writes every change since the last commit in one batch. On failure the changes stay pending for
   // the next commit and a warning is logged once until a commit works again. Never throws.
   static bool Commit();

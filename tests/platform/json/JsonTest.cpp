@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -467,4 +468,136 @@ TEST(JsonFuzz, MutatedNestedTextParsesOrFailsWithAReason) {
       if (::testing::Test::HasFailure()) return;
     }
   }
+}
+
+// --- strict reading ------------------------------------------------------------------------------
+
+namespace {
+
+struct Pack {
+  int32_t count = 0;
+  float weight = 0;
+  double ratio = 0;
+  std::optional<std::string> label;
+  std::vector<Entry> entries;
+  std::optional<Entry> extra;
+  std::vector<bool> flags;
+  Mood mood = Mood::Calm;
+
+  bool operator==(const Pack&) const = default;
+  static const json::Fields<Pack>& JsonFields() {
+    static const json::Fields<Pack> fields{{"count", &Pack::count},     {"weight", &Pack::weight},
+                                           {"ratio", &Pack::ratio},     {"label", &Pack::label},
+                                           {"entries", &Pack::entries}, {"extra", &Pack::extra},
+                                           {"flags", &Pack::flags, 3},  {"mood", &Pack::mood}};
+    return fields;
+  }
+};
+
+Pack FullPack() { return Pack{7, 100.0f, 0.25, "box", {{1, "a"}, {2, "b"}}, Entry{3, "c"}, {true, false}, Mood::Angry}; }
+
+}  // namespace
+
+TEST(JsonStrict, AbsentValuesWriteNullAndReadBackAsNothing) {
+  Pack p = FullPack();
+  EXPECT_EQ(json::ToJsonText(p), R"({"count":7,"weight":100.0,"ratio":0.25,"label":"box",)"
+                                 R"("entries":[{"id":1,"tag":"a"},{"id":2,"tag":"b"}],"extra":{"id":3,"tag":"c"},)"
+                                 R"("flags":[true,false],"mood":2})");
+  p.label.reset();
+  p.extra.reset();
+  const std::string text = json::ToJsonText(p);
+  EXPECT_NE(text.find(R"("label":null)"), std::string::npos);
+  EXPECT_NE(text.find(R"("extra":null)"), std::string::npos);
+  for (const bool strict : {false, true}) {
+    Pack back = FullPack();
+    ASSERT_TRUE(strict ? json::FromJsonTextStrict(text, back) : json::FromJsonText(text, back));
+    EXPECT_EQ(back, p) << strict;
+  }
+}
+
+TEST(JsonStrict, ReadsNamesIgnoringCaseSkipsUnknownsAndStartsEmpty) {
+  Pack p = FullPack();
+  std::string error;
+  ASSERT_TRUE(json::FromJsonTextStrict(
+      R"({"MOOD":2,"Extra":{"TAG":"x"},"unknown":{"deep":[1,"two"]},"Count":4,"weight":2,"label":null,"count":5})",
+      p, &error))
+      << error;
+  Pack expected;
+  expected.mood = Mood::Angry;
+  expected.extra = Entry{0, "x"};
+  expected.count = 5;  // a later duplicate wins
+  expected.weight = 2.0f;
+  EXPECT_EQ(p, expected);  // members the text lacks are empty, not the old values
+  EXPECT_TRUE(error.empty());
+}
+
+// Each refusal names the member path and leaves the record as it was.
+TEST(JsonStrict, RefusesWhatDoesNotFitTheDeclaredTypesAndBounds) {
+  const std::string longText(257, 'x');
+  std::string tooMany = R"({"entries":[)";
+  for (int i = 0; i < 10001; ++i) tooMany += i ? ",{}" : "{}";
+  tooMany += "]}";
+  std::string tooDeep = R"({"extra":)" + std::string(600, '[') + std::string(600, ']') + "}";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"{\"count\":", "malformed JSON: "},
+      {"", "malformed JSON: "},
+      {tooDeep, "malformed JSON: "},
+      {"null", "expected an object, got null"},
+      {"[1]", "expected an object, got an array"},
+      {R"({"count":"3"})", "count: expected an integer, got a string"},
+      {R"({"count":3.0})", "count: expected an integer, got a float"},
+      {R"({"count":true})", "count: expected an integer, got a boolean"},
+      {R"({"count":2147483648})", "count: integer 2147483648 out of range"},
+      {R"({"count":-2147483649})", "count: integer -2147483649 out of range"},
+      {R"({"mood":1.5})", "mood: expected an integer, got a float"},
+      {R"({"weight":"1"})", "weight: expected a number, got a string"},
+      {R"({"weight":1e39})", "weight: number is not a finite float"},
+      {R"({"ratio":1e999})", "malformed JSON: number overflow"},
+      {R"({"label":5})", "label: expected a string, got an integer"},
+      {R"({"label":")" + longText + "\"}", "label: text of 257 characters, at most 256"},
+      {R"({"entries":{"id":1}})", "entries: expected an array, got an object"},
+      {R"({"entries":[{"id":1},{"id":"2"}]})", "entries[1].id: expected an integer, got a string"},
+      {R"({"entries":[{"id":1},[]]})", "entries[1]: expected an object, got an array"},
+      {tooMany, "entries: list of 10001 entries, at most 10000"},
+      {R"({"extra":[1]})", "extra: expected an object, got an array"},
+      {R"({"extra":{"tag":[]}})", "extra.tag: expected a string, got an array"},
+      {R"({"flags":[true,false,true,true]})", "flags: list of 4 entries, at most 3"},
+      {R"({"flags":[1]})", "flags[0]: expected a boolean, got an integer"},
+  };
+  for (const auto& c : cases) {
+    Pack p = FullPack();
+    std::string error;
+    EXPECT_FALSE(json::FromJsonTextStrict(c.text, p, &error)) << c.text.substr(0, 80);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.text.substr(0, 80) << " -> " << error;
+    EXPECT_EQ(p, FullPack()) << c.text.substr(0, 80);
+  }
+}
+
+TEST(JsonStrict, TextBoundCountsCharactersAndLimitsCanBeChosen) {
+  std::string wide;
+  for (int i = 0; i < 256; ++i) wide += "\xc3\xa9";  // 256 characters, 512 bytes
+  Pack p;
+  std::string error;
+  EXPECT_TRUE(json::FromJsonTextStrict(R"({"label":")" + wide + "\"}", p, &error)) << error;
+  EXPECT_EQ(p.label, wide);
+
+  const json::StrictLimits small{.maxTextLength = 3, .maxListLength = 1};
+  EXPECT_TRUE(json::FromJsonTextStrict(R"({"label":"abc","entries":[{}]})", p, &error, small)) << error;
+  EXPECT_FALSE(json::FromJsonTextStrict(R"({"label":"abcd"})", p, &error, small));
+  EXPECT_EQ(error, "label: text of 4 characters, at most 3");
+  EXPECT_FALSE(json::FromJsonTextStrict(R"({"entries":[{},{}]})", p, &error, small));
+  EXPECT_EQ(error, "entries: list of 2 entries, at most 1");
+}
+
+// The tolerant reader keeps its ways for the same table: wrong types are skipped, not refused.
+TEST(JsonStrict, TolerantReadingOfTheSameTableIsUnchanged) {
+  Pack p = FullPack();
+  ASSERT_TRUE(json::FromJsonText(R"({"count":"3","weight":1e39,"flags":[true,true,true,true],"extra":null})", p));
+  Pack expected = FullPack();
+  expected.flags = {true, true, true, true};
+  expected.extra.reset();
+  EXPECT_EQ(p, expected);
 }

@@ -183,6 +183,28 @@ TEST_F(PlayerPrefsTest, DeletesReachTheFile) {
   EXPECT_EQ(PlayerPrefs::GetInt("f"), 7);
 }
 
+// A restored snapshot is what the store held then, in memory and, after a commit, in the file:
+// keys made since are gone, changed and deleted ones are back, kinds included.
+TEST_F(PlayerPrefsTest, ARestoredSnapshotPutsBackExactlyWhatWasHeld) {
+  ASSERT_TRUE(PlayerPrefs::OpenFile(file));
+  PlayerPrefs::SetInt("coins", 10);
+  PlayerPrefs::SetString("name", "Ann");
+  PlayerPrefs::SetFloat("volume", 0.5f);
+  PlayerPrefs::Commit();
+  PlayerPrefs::SetInt("pending", 1);  // not committed yet, still part of what is held
+  const PrefsMap held = PlayerPrefs::Snapshot();
+  PlayerPrefs::SetInt("coins", 99);
+  PlayerPrefs::DeleteKey("name");
+  PlayerPrefs::SetString("volume", "loud");
+  PlayerPrefs::SetInt("new", 5);
+  PlayerPrefs::Restore(held);
+  EXPECT_EQ(PlayerPrefs::Snapshot(), held);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::Snapshot(), held);
+  EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(PlayerPrefs::HasKey("new"));
+}
+
 TEST_F(PlayerPrefsTest, OnlyCommittedChangesAreInTheFile) {
   ASSERT_TRUE(PlayerPrefs::OpenFile(file));
   PlayerPrefs::SetInt("level", 3);
