@@ -103,7 +103,6 @@ void RoyalPassGame::UpdateSaveDaughter(int32_t count) { UpdateTaskCount(ETaskTyp
 void RoyalPassGame::UpdateCollectCoin(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_COIN, count); }
 
 void RoyalPassGame::UpdateCollectCandy(int32_t count) { UpdateTaskCount(ETaskType::COLLECT_CANDIES, count); }
-void RoyalPassGame::UpdateSaveTheProgress(int32_t count) { UpdateTaskCount(ETaskType::SAVE_THE_PROGRESS, count); }
 
 void RoyalPassGame::UpdateGet1000CoinInALevel(int32_t count) {
   UpdateTaskCount(ETaskType::GET_1000_COIN_IN_A_LEVEL, count);

@@ -58,7 +58,6 @@ class RoyalPassGame {
   static void UpdateSaveDaughter(int32_t count);
   static void UpdateCollectCoin(int32_t count);
   static void UpdateCollectCandy(int32_t count);
-  static void UpdateSaveTheProgress(int32_t count);
 
   // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
   // coins spent). The program's list of process-wide resets calls it after the game state's reset.
