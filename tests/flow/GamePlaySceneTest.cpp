@@ -91,12 +91,7 @@ TEST_F(GamePlaySceneTest, SantasHelpSceneOpensTheFirstGiftLevelAndCanBeSkipped) 
   prefs->values.clear();
   Launch();
   ASSERT_EQ(app::StartAtOtherLevel(7), "");  // the hero level with a gift box
-  GameData::IsShowCutScene(true);
-  GameData::IsShowCutScene2(true);
-  GameData::IsShowCutScene3(true);
-  GameData::IsShowCutScene4(true);
-  GameData::IsShowCutScene7(true);
-  GameData::IsShowCutScene8(true);
+  MarkStoryScenesSeen(false);
   runtime->LoadScene(2);
   engine::SceneObject* scene = nullptr;
   ASSERT_TRUE(StepUntil(

@@ -74,6 +74,17 @@ class LevelRun : public startup_test::StartUpRun {
     return Open<LevelMap2>([n] { return app::StartAtOtherLevel(n); });
   }
 
+  // The story scenes stored as seen (Santa's help scene only when asked).
+  static void MarkStoryScenesSeen(bool helpSanta) {
+    GameData::IsShowCutScene(true);
+    GameData::IsShowCutScene2(true);
+    GameData::IsShowCutScene3(true);
+    GameData::IsShowCutScene4(true);
+    GameData::IsShowCutScene7(true);
+    GameData::IsShowCutScene8(true);
+    if (helpSanta) GameData::IsShowCutSceneHelpSanta(true);
+  }
+
   // Why the last Open gave no map ("" when it did).
   std::string openError;
 
@@ -117,13 +128,7 @@ class LevelRun : public startup_test::StartUpRun {
     Launch();
     openError = start();
     if (!openError.empty()) return nullptr;
-    GameData::IsShowCutScene(true);
-    GameData::IsShowCutScene2(true);
-    GameData::IsShowCutScene3(true);
-    GameData::IsShowCutScene4(true);
-    GameData::IsShowCutScene7(true);
-    GameData::IsShowCutScene8(true);
-    GameData::IsShowCutSceneHelpSanta(true);
+    MarkStoryScenesSeen(true);
     runtime->LoadScene(2);
     Map* map = nullptr;
     Pellar_Tavlin::Control::Gamemanager* gm = nullptr;
