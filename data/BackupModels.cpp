@@ -1,5 +1,6 @@
 #include "data/BackupModels.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace json {
@@ -697,11 +698,6 @@ const json::Fields<HomeCardModel>& HomeCardModel::JsonFields() {
 
 namespace {
 
-template <class Rec>
-bool ReadStrict(std::string_view text, Rec& out, std::string* error) {
-  return json::FromJsonTextStrict(text, out, error, json::StrictLimits{kBackupMaxText, kBackupMaxList});
-}
-
 std::string Join(const std::string& path, std::string_view name) {
   return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
@@ -711,6 +707,21 @@ bool AtLeast(N value, N least, const std::string& path, std::string_view name, s
   if (value >= least) return true;
   fault = Join(path, name) + " is " + std::to_string(value) + ", must be " + std::to_string(least) + " or more";
   return false;
+}
+
+// A whole-number member and the least value it may hold.
+template <class Rec>
+struct Floor {
+  std::string_view name;
+  int32_t Rec::*member;
+  int32_t least = 0;
+};
+
+template <class Rec>
+bool AtLeastAll(const Rec& r, std::initializer_list<Floor<Rec>> floors, const std::string& path, std::string& fault) {
+  for (const Floor<Rec>& f : floors)
+    if (!AtLeast(r.*f.member, f.least, path, f.name, fault)) return false;
+  return true;
 }
 
 template <class T>
@@ -791,52 +802,56 @@ static bool CheckInto(const TaskDataModel& r, const std::string& path, std::stri
 }
 
 std::string GameDataModel::Check() const {
-  const auto& r = *this;
-  const std::string path;
   std::string fault;
-  if (!AtLeast(r.LevelCurrent, 0, path, "LevelCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelMissionCurrent, 0, path, "LevelMissionCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelIndexCurrent, 0, path, "LevelIndexCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelCollectionIndexCurrent, 0, path, "LevelCollectionIndexCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelOtherIndexCurrent, 0, path, "LevelOtherIndexCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelMisstionIndexCurrent, 0, path, "LevelMisstionIndexCurrent", fault)) return fault;
-  if (!AtLeast(r.CoinCurrent, 0, path, "CoinCurrent", fault)) return fault;
-  if (!AtLeast(r.LevelMax, 0, path, "LevelMax", fault)) return fault;
-  if (!AtLeast(r.LevelCollectionMax, 0, path, "LevelCollectionMax", fault)) return fault;
-  if (!AtLeast(r.LevelOtherMax, 0, path, "LevelOtherMax", fault)) return fault;
-  if (!AtLeast(r.LevelStartLoop, 0, path, "LevelStartLoop", fault)) return fault;
-  if (!AtLeast(r.RandomDecorIndexCurrent, -1, path, "RandomDecorIndexCurrent", fault)) return fault;
-  if (!AtLeast(r.RandomDecorIndexOther, -1, path, "RandomDecorIndexOther", fault)) return fault;
-  if (!AtLeast(r.ProcessCount, 0, path, "ProcessCount", fault)) return fault;
-  if (!AtLeast(r.WinStreak, 0, path, "WinStreak", fault)) return fault;
+  AtLeastAll(*this,
+             {
+                 {"LevelCurrent", &GameDataModel::LevelCurrent},
+                 {"LevelMissionCurrent", &GameDataModel::LevelMissionCurrent},
+                 {"LevelIndexCurrent", &GameDataModel::LevelIndexCurrent},
+                 {"LevelCollectionIndexCurrent", &GameDataModel::LevelCollectionIndexCurrent},
+                 {"LevelOtherIndexCurrent", &GameDataModel::LevelOtherIndexCurrent},
+                 {"LevelMisstionIndexCurrent", &GameDataModel::LevelMisstionIndexCurrent},
+                 {"CoinCurrent", &GameDataModel::CoinCurrent},
+                 {"LevelMax", &GameDataModel::LevelMax},
+                 {"LevelCollectionMax", &GameDataModel::LevelCollectionMax},
+                 {"LevelOtherMax", &GameDataModel::LevelOtherMax},
+                 {"LevelStartLoop", &GameDataModel::LevelStartLoop},
+                 {"RandomDecorIndexCurrent", &GameDataModel::RandomDecorIndexCurrent, -1},
+                 {"RandomDecorIndexOther", &GameDataModel::RandomDecorIndexOther, -1},
+                 {"ProcessCount", &GameDataModel::ProcessCount},
+                 {"WinStreak", &GameDataModel::WinStreak},
+             },
+             "", fault);
   return fault;
 }
 
 std::string SkinDataModel::Check() const {
-  const auto& r = *this;
-  const std::string path;
   std::string fault;
-  if (!AtLeast(r.HatMotherLevel, 0, path, "HatMotherLevel", fault)) return fault;
-  if (!AtLeast(r.ShirtMotherLevel, 0, path, "ShirtMotherLevel", fault)) return fault;
-  if (!AtLeast(r.PantMotherLevel, 0, path, "PantMotherLevel", fault)) return fault;
-  if (!AtLeast(r.ShoseMotherLevel, 0, path, "ShoseMotherLevel", fault)) return fault;
-  if (!AtLeast(r.HeadTopMotherLevel, 0, path, "HeadTopMotherLevel", fault)) return fault;
-  if (!AtLeast(r.ScrarfMotherLevel, 0, path, "ScrarfMotherLevel", fault)) return fault;
-  if (!AtLeast(r.GlovesMotherLevel, 0, path, "GlovesMotherLevel", fault)) return fault;
-  if (!AtLeast(r.HatChildLevel, 0, path, "HatChildLevel", fault)) return fault;
-  if (!AtLeast(r.ShirtChildLevel, 0, path, "ShirtChildLevel", fault)) return fault;
-  if (!AtLeast(r.PantChildLevel, 0, path, "PantChildLevel", fault)) return fault;
-  if (!AtLeast(r.ShoseChildLevel, 0, path, "ShoseChildLevel", fault)) return fault;
-  if (!AtLeast(r.HeadTopChildLevel, 0, path, "HeadTopChildLevel", fault)) return fault;
-  if (!AtLeast(r.ScrarfChildLevel, 0, path, "ScrarfChildLevel", fault)) return fault;
-  if (!AtLeast(r.GlovesChildLevel, 0, path, "GlovesChildLevel", fault)) return fault;
-  if (!AtLeast(r.HatDaughterLevel, 0, path, "HatDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.ShirtDaughterLevel, 0, path, "ShirtDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.PantDaughterLevel, 0, path, "PantDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.ShoseDaughterLevel, 0, path, "ShoseDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.HeadTopDaughterLevel, 0, path, "HeadTopDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.ScrarfDaughterLevel, 0, path, "ScrarfDaughterLevel", fault)) return fault;
-  if (!AtLeast(r.GlovesDaughterLevel, 0, path, "GlovesDaughterLevel", fault)) return fault;
+  AtLeastAll(*this,
+             {
+                 {"HatMotherLevel", &SkinDataModel::HatMotherLevel},
+                 {"ShirtMotherLevel", &SkinDataModel::ShirtMotherLevel},
+                 {"PantMotherLevel", &SkinDataModel::PantMotherLevel},
+                 {"ShoseMotherLevel", &SkinDataModel::ShoseMotherLevel},
+                 {"HeadTopMotherLevel", &SkinDataModel::HeadTopMotherLevel},
+                 {"ScrarfMotherLevel", &SkinDataModel::ScrarfMotherLevel},
+                 {"GlovesMotherLevel", &SkinDataModel::GlovesMotherLevel},
+                 {"HatChildLevel", &SkinDataModel::HatChildLevel},
+                 {"ShirtChildLevel", &SkinDataModel::ShirtChildLevel},
+                 {"PantChildLevel", &SkinDataModel::PantChildLevel},
+                 {"ShoseChildLevel", &SkinDataModel::ShoseChildLevel},
+                 {"HeadTopChildLevel", &SkinDataModel::HeadTopChildLevel},
+                 {"ScrarfChildLevel", &SkinDataModel::ScrarfChildLevel},
+                 {"GlovesChildLevel", &SkinDataModel::GlovesChildLevel},
+                 {"HatDaughterLevel", &SkinDataModel::HatDaughterLevel},
+                 {"ShirtDaughterLevel", &SkinDataModel::ShirtDaughterLevel},
+                 {"PantDaughterLevel", &SkinDataModel::PantDaughterLevel},
+                 {"ShoseDaughterLevel", &SkinDataModel::ShoseDaughterLevel},
+                 {"HeadTopDaughterLevel", &SkinDataModel::HeadTopDaughterLevel},
+                 {"ScrarfDaughterLevel", &SkinDataModel::ScrarfDaughterLevel},
+                 {"GlovesDaughterLevel", &SkinDataModel::GlovesDaughterLevel},
+             },
+             "", fault);
   return fault;
 }
 
@@ -919,51 +934,6 @@ std::string HomeCardModel::Check() const {
   if (!AtLeast(r.cardTokenCount, 0, path, "cardTokenCount", fault)) return fault;
   if (!AtLeast(r.homeCardCount, 0, path, "homeCardCount", fault)) return fault;
   return fault;
-}
-
-std::string ToJson(const GameDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, GameDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const SkinDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, SkinDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const DecorDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, DecorDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const OtherDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, OtherDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const PetDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, PetDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const CardDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, CardDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const LoginEventDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, LoginEventDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const ProfileDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, ProfileDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const RaceEventDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, RaceEventDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const RoyalPassDataModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, RoyalPassDataModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
-}
-std::string ToJson(const HomeCardModel& record) { return json::ToJsonText(record); }
-bool FromJsonStrict(std::string_view text, HomeCardModel& out, std::string* error) {
-  return ReadStrict(text, out, error);
 }
 
 std::string ToBackupDateText(engine::DateTime value) { return value.ToString(); }

@@ -629,28 +629,17 @@ inline constexpr std::array<BackupSnapshotKey, 11> kBackupSnapshotKeys{
 // one JSON object, a member of another JSON type than declared, an integer outside 32 bits, a
 // non-finite float, a date-time that does not parse, a text over kBackupMaxText characters, a list
 // over kBackupMaxList entries or daily flags over kBackupMaxDailyFlags. It does not run Check().
-std::string ToJson(const GameDataModel& record);
-bool FromJsonStrict(std::string_view text, GameDataModel& out, std::string* error = nullptr);
-std::string ToJson(const SkinDataModel& record);
-bool FromJsonStrict(std::string_view text, SkinDataModel& out, std::string* error = nullptr);
-std::string ToJson(const DecorDataModel& record);
-bool FromJsonStrict(std::string_view text, DecorDataModel& out, std::string* error = nullptr);
-std::string ToJson(const OtherDataModel& record);
-bool FromJsonStrict(std::string_view text, OtherDataModel& out, std::string* error = nullptr);
-std::string ToJson(const PetDataModel& record);
-bool FromJsonStrict(std::string_view text, PetDataModel& out, std::string* error = nullptr);
-std::string ToJson(const CardDataModel& record);
-bool FromJsonStrict(std::string_view text, CardDataModel& out, std::string* error = nullptr);
-std::string ToJson(const LoginEventDataModel& record);
-bool FromJsonStrict(std::string_view text, LoginEventDataModel& out, std::string* error = nullptr);
-std::string ToJson(const ProfileDataModel& record);
-bool FromJsonStrict(std::string_view text, ProfileDataModel& out, std::string* error = nullptr);
-std::string ToJson(const RaceEventDataModel& record);
-bool FromJsonStrict(std::string_view text, RaceEventDataModel& out, std::string* error = nullptr);
-std::string ToJson(const RoyalPassDataModel& record);
-bool FromJsonStrict(std::string_view text, RoyalPassDataModel& out, std::string* error = nullptr);
-std::string ToJson(const HomeCardModel& record);
-bool FromJsonStrict(std::string_view text, HomeCardModel& out, std::string* error = nullptr);
+template <class Root>
+concept BackupRoot = json::Record<Root> && requires { Root::kKey; };
+
+template <BackupRoot Root>
+std::string ToJson(const Root& record) {
+  return json::ToJsonText(record);
+}
+template <BackupRoot Root>
+bool FromJsonStrict(std::string_view text, Root& out, std::string* error = nullptr) {
+  return json::FromJsonTextStrict(text, out, error, json::StrictLimits{kBackupMaxText, kBackupMaxList});
+}
 
 // The general date-and-time text DailyMissionTime and raceEventTimeStart carry ("MM/dd/yyyy
 // HH:mm:ss"), and its lenient reading: the minimum date when the text is absent or does not parse.

@@ -49,6 +49,10 @@ bool FailExpected(StrictContext& ctx, const char* expected, const Document& got)
   return ctx.Fail(std::string("expected ") + expected + ", got " + KindName(got));
 }
 
+bool FailListLength(StrictContext& ctx, std::size_t size, std::size_t most) {
+  return ctx.Fail("list of " + std::to_string(size) + " entries, at most " + std::to_string(most));
+}
+
 std::size_t TextLength(std::string_view text) {
   std::size_t n = 0;
   for (const char c : text)

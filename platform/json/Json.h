@@ -303,6 +303,8 @@ const char* KindName(const Document& d);
 bool FailExpected(StrictContext& ctx, const char* expected, const Document& got);
 // Code points of UTF-8 text (continuation bytes are not counted).
 std::size_t TextLength(std::string_view text);
+// Refuses a list of size entries longer than most.
+bool FailListLength(StrictContext& ctx, std::size_t size, std::size_t most);
 
 template <Integer T>
 bool DecodeIntegerStrict(const Document& d, T& out, StrictContext& ctx) {
@@ -388,8 +390,7 @@ struct StrictCodec<std::vector<T>> {
     }
     if (!d.is_array()) return detail::FailExpected(ctx, "an array", d);
     if (d.size() > ctx.Limits().maxListLength)
-      return ctx.Fail("list of " + std::to_string(d.size()) + " entries, at most " +
-                      std::to_string(ctx.Limits().maxListLength));
+      return detail::FailListLength(ctx, d.size(), ctx.Limits().maxListLength);
     std::vector<T> items;
     items.reserve(d.size());
     for (std::size_t i = 0; i < d.size(); ++i) {
@@ -457,8 +458,7 @@ class Field {
         decode_([member](const Document& d, Rec& r) { Codec<M>::Decode(d, r.*member); }),
         decodeStrict_([member, maxListLength](const Document& d, Rec& r, StrictContext& ctx) {
           if (maxListLength > 0 && d.is_array() && d.size() > maxListLength)
-            return ctx.Fail("list of " + std::to_string(d.size()) + " entries, at most " +
-                            std::to_string(maxListLength));
+            return detail::FailListLength(ctx, d.size(), maxListLength);
           if constexpr (StrictStorable<M>) {
             return StrictCodec<M>::Decode(d, r.*member, ctx);
           } else {
