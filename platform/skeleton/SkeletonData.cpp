@@ -668,16 +668,19 @@ void MergeInto(json::Document& base, const json::Document& own) {
   }
 }
 
-bool ReadMerged(std::string_view name, json::Document& out, std::string& error, int depth) {
+bool ReadSkeletonFile(std::string_view name, std::string& text, std::string& error) {
   const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
-  std::string text;
-  if (!engine::ReadTextFile(file, text)) {
-    error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
-    return false;
-  }
+  if (engine::ReadTextFile(file, text)) return true;
+  error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
+  return false;
+}
+
+// The file's own text (already read) with its bases merged in, base first.
+bool ReadMerged(std::string_view name, const std::string& text, json::Document& out, std::string& error, int depth) {
+  const std::string file = (SkeletonsDir() / (std::string(name) + ".json")).string();
   json::Document own;
   if (!json::ParseDocument(text, own)) {
-    error = file.string() + ": not valid JSON";
+    error = file + ": not valid JSON";
     return false;
   }
   if (!own.is_object() || !own.contains("base")) {
@@ -686,15 +689,17 @@ bool ReadMerged(std::string_view name, json::Document& out, std::string& error, 
   }
   const json::Document& baseName = own["base"];
   if (!baseName.is_string() || !ValidName(baseName.get<std::string>())) {
-    error = file.string() + ": base: expected the name of another skeleton";
+    error = file + ": base: expected the name of another skeleton";
     return false;
   }
   if (depth >= kMaxBaseDepth) {
-    error = file.string() + ": base: skeletons name each other as base in a loop";
+    error = file + ": base: skeletons name each other as base in a loop";
     return false;
   }
-  if (!ReadMerged(baseName.get<std::string>(), out, error, depth + 1)) {
-    error = file.string() + ": base: " + error;
+  std::string baseText;
+  if (!ReadSkeletonFile(baseName.get<std::string>(), baseText, error) ||
+      !ReadMerged(baseName.get<std::string>(), baseText, out, error, depth + 1)) {
+    error = file + ": base: " + error;
     return false;
   }
   MergeInto(out, own);
@@ -703,14 +708,10 @@ bool ReadMerged(std::string_view name, json::Document& out, std::string& error, 
 
 // The file's text, its base (if any) merged in.
 bool ReadWithBase(std::string_view name, std::string& text, std::string& error) {
-  const fs::path file = SkeletonsDir() / (std::string(name) + ".json");
-  if (!engine::ReadTextFile(file, text)) {
-    error = "no skeleton named '" + std::string(name) + "' (" + file.string() + ")";
-    return false;
-  }
+  if (!ReadSkeletonFile(name, text, error)) return false;
   if (text.find("\"base\"") == std::string::npos) return true;
   json::Document merged;
-  if (!ReadMerged(name, merged, error, 0)) return false;
+  if (!ReadMerged(name, text, merged, error, 0)) return false;
   text = merged.dump();
   return true;
 }
