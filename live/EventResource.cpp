@@ -2,8 +2,8 @@
 
 #include "core/Catalogue.h"
 #include "data/Config.h"
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/assets/ComponentRegistry.h"
-#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -21,11 +21,11 @@ std::string ClaimedKey(const EventGiftData& gift, int32_t yearStart) {
 }  // namespace
 
 bool EventGiftData::IsClaimed(int32_t yearStart) const {
-  return engine::PlayerPrefs::GetInt(ClaimedKey(*this, yearStart), 0) != 0;
+  return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool(ClaimedKey(*this, yearStart), false);
 }
 
 void EventGiftData::IsClaimed(int32_t yearStart, bool value) const {
-  engine::PlayerPrefs::SetInt(ClaimedKey(*this, yearStart), value ? 1 : 0);
+  Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(ClaimedKey(*this, yearStart), value);
 }
 
 EventResource& EventResource::Instance() {

@@ -1,10 +1,8 @@
 #include "live/FrameResource.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/Catalogue.h"
-#include "data/DataController.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -14,17 +12,8 @@ FrameResource& FrameResource::Instance() {
   return Catalogue<FrameResource>::Get(path);
 }
 
-void FrameResource::UnlockFrame() {
-  for (const std::string& id : freeIds) {
-    if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
-    Control::DataController::SaveDataByID(ProfleData::OwnedKey(id), true);
-  }
-}
+void FrameResource::UnlockFrame() { UnlockFreeItems(freeIds, ownedIds); }
 
-FrameData* FrameResource::GetDataByGuid(const std::string& guid) {
-  for (FrameData& item : _listFrameNormal)
-    if (item.Guid() == guid) return &item;
-  return nullptr;
-}
+FrameData* FrameResource::GetDataByGuid(const std::string& guid) { return FindByGuid(_listFrameNormal, guid); }
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,5 +1,6 @@
 #include "live/LoginEventManager.h"
 
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
@@ -8,8 +9,9 @@ namespace {
 constexpr const char* kTimeFormat = "MM/dd/yyyy HH:mm:ss";
 constexpr const char* kTimeDefault = "01/01/0001 00:00:00";
 
-bool GetFlag(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0) != 0; }
-void SetFlag(const std::string& key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+using Pellar::Drumo::Adapter::PlayerPrefsAdapter;
+bool GetFlag(const std::string& key) { return PlayerPrefsAdapter::GetBool(key, false); }
+void SetFlag(const std::string& key, bool value) { PlayerPrefsAdapter::SetBool(key, value); }
 }  // namespace
 
 bool LoginEventItemData::IsReceivedGift() const { return GetFlag(id + "is_received_gift"); }

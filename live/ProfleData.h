@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/Sprite.h"
@@ -24,6 +25,17 @@ struct ProfleData {
   void IsHave(bool value) const;
   static std::string OwnedKey(const std::string& guid) { return guid + "_ishave"; }
 };
+
+// What the frame and theme catalogues share: the first item of a list with that Guid (null when
+// none has it), and marking every id of the free list owned, each once, in memory and in its stored
+// owned flag.
+template <class Item>
+Item* FindByGuid(std::vector<Item>& items, const std::string& guid) {
+  for (Item& item : items)
+    if (item.Guid() == guid) return &item;
+  return nullptr;
+}
+void UnlockFreeItems(const std::vector<std::string>& freeIds, std::vector<std::string>& ownedIds);
 
 struct AvatarData : ProfleData {
   std::string timeShowRandom = "1-1-2023";

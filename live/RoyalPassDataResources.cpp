@@ -3,14 +3,15 @@
 #include <charconv>
 
 #include "core/Catalogue.h"
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/Log.h"
-#include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
 
 namespace {
-bool GetFlag(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0) != 0; }
-void SetFlag(const std::string& key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+using Pellar::Drumo::Adapter::PlayerPrefsAdapter;
+bool GetFlag(const std::string& key) { return PlayerPrefsAdapter::GetBool(key, false); }
+void SetFlag(const std::string& key, bool value) { PlayerPrefsAdapter::SetBool(key, value); }
 
 std::string SeasonKey() { return RoyalPassDataResources::Instance().TimeStartKey(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
@@ -57,16 +58,16 @@ void RoyalPassGame::UpdateLevel() {
 }
 
 bool RoyalPassGame::IsReloadTask() {
-  return engine::PlayerPrefs::GetInt(std::string(Key) + "is_reload_task", 0) != 0;
+  return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool(std::string(Key) + "is_reload_task", false);
 }
 
 void RoyalPassGame::IsReloadTask(bool value) {
-  engine::PlayerPrefs::SetInt(std::string(Key) + "is_reload_task", value ? 1 : 0);
+  Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(std::string(Key) + "is_reload_task", value);
 }
 
-bool RoyalPassGame::IsGiftClaimed() { return engine::PlayerPrefs::GetInt("is_gift_claimed", 0) != 0; }
+bool RoyalPassGame::IsGiftClaimed() { return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool("is_gift_claimed", false); }
 
-void RoyalPassGame::IsGiftClaimed(bool value) { engine::PlayerPrefs::SetInt("is_gift_claimed", value ? 1 : 0); }
+void RoyalPassGame::IsGiftClaimed(bool value) { Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool("is_gift_claimed", value); }
 
 bool RoyalPassGame::IsHaveEvent() {
   const Hooks& h = State();

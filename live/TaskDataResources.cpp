@@ -1,6 +1,7 @@
 #include "live/TaskDataResources.h"
 
 #include "core/Catalogue.h"
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/assets/ComponentRegistry.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
@@ -21,9 +22,11 @@ std::string CurrentKey(std::size_t index) {
 
 int32_t TaskData::Value() const { return engine::PlayerPrefs::GetInt(id + "task_data_value", 0); }
 void TaskData::Value(int32_t value) const { engine::PlayerPrefs::SetInt(id + "task_data_value", value); }
-bool TaskData::IsClaimed() const { return engine::PlayerPrefs::GetInt(id + "task_data_is_claimed", 0) != 0; }
+bool TaskData::IsClaimed() const {
+  return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool(id + "task_data_is_claimed", false);
+}
 void TaskData::IsClaimed(bool value) const {
-  engine::PlayerPrefs::SetInt(id + "task_data_is_claimed", value ? 1 : 0);
+  Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(id + "task_data_is_claimed", value);
 }
 
 TaskDataResources& TaskDataResources::Instance() {

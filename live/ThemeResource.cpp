@@ -1,10 +1,8 @@
 #include "live/ThemeResource.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/Catalogue.h"
-#include "data/DataController.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -14,17 +12,8 @@ ThemeResource& ThemeResource::Instance() {
   return Catalogue<ThemeResource>::Get(path);
 }
 
-void ThemeResource::UnlockTheme() {
-  for (const std::string& id : freeIds) {
-    if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
-    Control::DataController::SaveDataByID(ProfleData::OwnedKey(id), true);
-  }
-}
+void ThemeResource::UnlockTheme() { UnlockFreeItems(freeIds, ownedIds); }
 
-ThemeData* ThemeResource::GetDataByGuid(const std::string& guid) {
-  for (ThemeData& item : _listThemeNormal)
-    if (item.Guid() == guid) return &item;
-  return nullptr;
-}
+ThemeData* ThemeResource::GetDataByGuid(const std::string& guid) { return FindByGuid(_listThemeNormal, guid); }
 
 }  // namespace Pellar_Tavlin::Data
