@@ -10,9 +10,15 @@ void CutSceneUI::Awake() {
 }
 
 void CutSceneUI::OnDisable() {
-  running_ = false;
-  actionDone = nullptr;
+  TakeCompletion();
   StopWaits();
+}
+
+std::function<void()> CutSceneUI::TakeCompletion() {
+  running_ = false;
+  std::function<void()> done = std::move(actionDone);
+  actionDone = nullptr;
+  return done;
 }
 
 void CutSceneUI::StopWaits() {
@@ -37,11 +43,9 @@ void CutSceneUI::Run(std::function<void()> actionCompleted) {
 void CutSceneUI::Skip() {
   if (!running_) return;
   // Everything pending stops first: the completion may start another run.
-  running_ = false;
+  std::function<void()> done = TakeCompletion();
   StopWaits();
   if (engine::SceneObject* button = btnSkip.get()) button->SetActive(false);
-  std::function<void()> done = std::move(actionDone);
-  actionDone = nullptr;
   engine::Ref<CutSceneUI> self(this);
   if (done) done();
   if (CutSceneUI* me = self.get()) me->ActionSkip.Invoke();
@@ -60,13 +64,11 @@ engine::Coroutine CutSceneUI::CompleteAfter(float seconds) {
   co_await engine::WaitForSeconds(seconds);
   CutSceneUI* me = self.get();
   if (!me || !me->running_) co_return;
-  me->running_ = false;
+  std::function<void()> done = me->TakeCompletion();
   me->waitAction = {};
   // A clip shorter than the button's wait ends the scene before the button is due: it stays hidden.
   me->StopCoroutine(me->waitButton_);
   me->waitButton_ = {};
-  std::function<void()> done = std::move(me->actionDone);
-  me->actionDone = nullptr;
   if (done) done();
 }
 

@@ -38,6 +38,8 @@ class CutSceneUI : public engine::Behaviour {
   engine::Coroutine ShowButtonAfter(float seconds);
   engine::Coroutine CompleteAfter(float seconds);
   void StopWaits();
+  // Ends the run: the completion handed over once, none left behind.
+  std::function<void()> TakeCompletion();
 
   engine::CoroutineHandle waitButton_;
   bool running_ = false;

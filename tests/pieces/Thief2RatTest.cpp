@@ -303,7 +303,9 @@ TEST_F(Thief2RatTest, HisTriumphAndHisTakingsAreIgnoredOnlyWhenTheyShouldBe) {
     StepUntil([&] { return ran > 0 && look->AnimName() == c.last; }, 3 * kSecond);
     EXPECT_EQ(ran, c.thenRuns ? 1 : 0);
     EXPECT_EQ(look->AnimName(), c.last);
-    if (alive) EXPECT_EQ(alive->state, c.state);
+    if (alive) {
+      EXPECT_EQ(alive->state, c.state);
+    }
   }
 }
 
