@@ -274,6 +274,8 @@ class GamePopupShowTest : public uitest::ScreenTest {
       decors[i] = &decorRecords[i];
       chests[i] = &chestRecords[i];
       albums[i] = &albumRecords[i];
+      albumRecords[i]._id = "album" + std::to_string(i);
+      albumRecords[i]._coinValue = 10 * (i + 1);
       cards[i] = &cardRecords[i];
       cardRecords[i]._id = "card" + std::to_string(i);
       frames[i] = &frameRecords[i];
@@ -673,10 +675,11 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRaceRewardHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupRaceReward*>(p);
-         (void)f, (void)tag;
-         return s && s->rank == tag;
+         (void)f;
+         return s && s->_txtRank && s->_txtRank->text() == std::to_string(tag);
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRaceReward*>(p)->btnClose.get(); }, true},
+       // Its claim and continue buttons are tested with the screen itself.
+       nullptr, false},
       {"ShowPopupRaceInfo", "popup_race_info", &GamePopup::popupRaceInfoPrefab,
        [](Fx& f, int) { f.registryPopup->ShowPopupRaceInfo(); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRaceInfoHandler.get(); },
@@ -737,10 +740,11 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardRewardHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupCardReward*>(p);
-         (void)f, (void)tag;
-         return s && s->albumData == f.albums[tag];
+         (void)f;
+         return s && s->_coinReward == 10 * (tag + 1);
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardReward*>(p)->btnClose.get(); }, true},
+       // Its buttons wait for the payout; tested with the screen itself.
+       nullptr, false},
       {"ShowPopupRoomSwitch", "popup_room_switch", &GamePopup::popupRoomSwitchPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupRoomSwitch(f.decorItems[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupRoomSwitchHandler.get(); },
