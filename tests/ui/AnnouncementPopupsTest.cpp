@@ -106,10 +106,10 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
 
 TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
   Pellar_Tavlin::Data::AvatarData avatar;
-  avatar._iconUI = engine::Sprites::Find("popup_star");
+  avatar._iconUI = engine::Sprites::Find("popup_sad");
   avatar._isEffect = true;
   Pellar_Tavlin::Data::FrameData frame;
-  frame._iconUI = engine::Sprites::Find("popup_coin");
+  frame._iconUI = engine::Sprites::Find("announce_frame_gold");
   frame._isEffect = false;
   Pellar_Tavlin::Data::TextData style;
   style.color = engine::Color(0.9f, 0.2f, 0.3f, 1.0f);
