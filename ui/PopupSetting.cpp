@@ -129,7 +129,7 @@ void PopupSetting::DropSignIn() {
 void PopupSetting::Back() {
   DropSignIn();
   Show(fetchLogin, false);
-  // Taken first: the callback may show this screen again or leave it once more.
+  // Cleared before the callback runs, so a callback that leaves the screen again runs it once.
   const bool backedUp = isBackup;
   isBackup = false;
   if (backedUp) {

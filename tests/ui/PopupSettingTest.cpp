@@ -277,6 +277,16 @@ TEST_F(PopupSettingTest, ResultsAfterLeavingOrDestroyingTheScreenChangeNothing) 
     ASSERT_TRUE(SignInSettled());
   }
   {
+    SCOPED_TRACE("sign-in through a login that outlives the screen, screen destroyed");
+    PopupSetting* p = Open();
+    ASSERT_NE(p, nullptr);
+    p->googleBackup = engine::SceneObject::Create("Login")->AddComponent<Pellar_Tavlin::Data::GoogleBackup>();
+    p->btnBackup->Press();
+    p->btnLoginGoogle->Press();
+    runtime.DestroyImmediate(p->gameObject());
+    ASSERT_TRUE(SignInSettled());
+  }
+  {
     SCOPED_TRACE("export, screen destroyed");
     PopupSetting* p = Open();
     ASSERT_NE(p, nullptr);
