@@ -10,7 +10,7 @@
 namespace Pellar_Tavlin::Data {
 
 std::vector<BackupSnapshot>& BackupAdapter::Snapshots() {
-  static std::vector<BackupSnapshot> snapshots;
+  static std::vector<BackupSnapshot> snapshots = GameSnapshots();
   return snapshots;
 }
 
@@ -55,6 +55,10 @@ bool BackupAdapter::ApplyUserData(const std::map<std::string, std::string>& data
     }
   }
   const engine::PrefsMap before = engine::PlayerPrefs::Snapshot();
+  std::vector<std::function<void()>> putBack;
+  for (const BackupSnapshot& s : Snapshots())
+    if (s.hold && data.count(s.key))
+      if (auto restore = s.hold()) putBack.push_back(std::move(restore));
   try {
     for (const BackupSnapshot& s : Snapshots()) {
       const auto it = data.find(s.key);
@@ -67,8 +71,7 @@ bool BackupAdapter::ApplyUserData(const std::map<std::string, std::string>& data
     GameData::IsCheckRoomLevel(false);
   } catch (const std::exception& e) {
     engine::PlayerPrefs::Restore(before);
-    for (const BackupSnapshot& s : Snapshots())
-      if (s.reload) s.reload();
+    for (const auto& restore : putBack) restore();
     engine::Log::Error(std::string("The backup could not be applied, the progress is as it was: ") + e.what());
     return false;
   }

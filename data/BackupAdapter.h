@@ -18,7 +18,9 @@ struct BackupSnapshot {
   std::function<std::string()> take;                            // its text from the game state now
   std::function<std::string(const std::string& text)> check;    // why it cannot be applied, "" when it can
   std::function<void(const std::string& text)> apply;           // writes it into the game state
-  std::function<void()> reload;  // reads its state back from the store after a failed import
+  // Called before applying: gives what puts the kind's in-memory state back once the store has
+  // been restored after a failed import (null when the kind lives in the store only).
+  std::function<std::function<void()>()> hold;
 };
 
 class BackupAdapter {
@@ -27,8 +29,37 @@ class BackupAdapter {
 
   BackupAdapter() = delete;
 
-  // The snapshot kinds, in key order.
+  // The snapshot kinds the import and export use, in key order; the game's eleven unless replaced.
   static std::vector<BackupSnapshot>& Snapshots();
+  // The game's eleven kinds.
+  static std::vector<BackupSnapshot> GameSnapshots();
+
+  // The snapshots of the game state now, as the JSON text of their records.
+  static std::string GetGameData();
+  static std::string GetSkinData();
+  static std::string GetDecorData();
+  static std::string GetOtherData();
+  static std::string GetPetData();
+  static std::string GetCardData();
+  static std::string GetLoginEventData();
+  static std::string GetProfileData();
+  static std::string GetRaceEventData();
+  static std::string GetRoyalPassEventData();
+  static std::string GetHomeCardData();
+
+  // Write one snapshot into the game state. The text is read strictly and checked against the
+  // installed game first; false, with a warning and nothing written, when it is refused.
+  static bool UpdateGameData(const std::string& text);
+  static bool UpdateSkinData(const std::string& text);
+  static bool UpdateDecorData(const std::string& text);
+  static bool UpdateOtherData(const std::string& text);
+  static bool UpdatePetData(const std::string& text);
+  static bool UpdateCardData(const std::string& text);
+  static bool UpdateLoginEventData(const std::string& text);
+  static bool UpdateProfileData(const std::string& text);
+  static bool UpdateRaceEventData(const std::string& text);
+  static bool UpdateRoyalPassEventData(const std::string& text);
+  static bool UpdateHomeCardData(const std::string& text);
 
   // Export: every snapshot taken now, sent as one update. onDone(true) once the backend confirmed it.
   static void UpdateUserInternalData(Done onDone);

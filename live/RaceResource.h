@@ -1,6 +1,6 @@
 // The daily race catalogue, loaded once by path "RaceResource". So far the goal (the number of won
-// levels that finishes the player's race), the race's start time and the rival bots with their
-// stored race state.
+// levels that finishes the player's race), the race's start time, the rival bots with their
+// stored race state and the prizes by rank.
 #pragma once
 
 #include <cstdint>
@@ -34,12 +34,24 @@ struct RaceBotData {
   static void Fields(engine::FieldTable<RaceBotData>& t);
 };
 
+// One rank's prize: coins before the game's coin multiplier, or no coins.
+struct RaceRewardData {
+  bool isCoin = true;
+  int32_t coinValue = 0;
+  bool IsCoin() const { return isCoin; }
+  int32_t CoinValue() const { return coinValue; }
+  static void Fields(engine::FieldTable<RaceRewardData>& t) {
+    t.Field("isCoin", &RaceRewardData::isCoin, true).Field("coinValue", &RaceRewardData::coinValue);
+  }
+};
+
 class RaceResource {
  public:
   static constexpr const char* path = "RaceResource";
 
   int32_t _goalLevel = 0;
   std::vector<RaceBotData> ListBotData;  // at most four
+  std::vector<RaceRewardData> ListRewardData;  // entry k: the prize of rank k + 1
 
   static RaceResource& Instance();
 
@@ -52,7 +64,9 @@ class RaceResource {
   static void SupplyGameData();
 
   static void Fields(engine::FieldTable<RaceResource>& t) {
-    t.Field("_goalLevel", &RaceResource::_goalLevel).Field("ListBotData", &RaceResource::ListBotData);
+    t.Field("_goalLevel", &RaceResource::_goalLevel)
+        .Field("ListBotData", &RaceResource::ListBotData)
+        .Field("ListRewardData", &RaceResource::ListRewardData);
   }
 };
 

@@ -123,6 +123,8 @@ void RoyalPassGame::UpdateSaveTheProgress(int32_t count) { UpdateTaskCount(ETask
 
 void RoyalPassGame::UpdateDailyLogin(int32_t count) { UpdateTaskCount(ETaskType::DAILY_LOGIN, count); }
 void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskType::UPGRAGE_YOUR_PET, count); }
+void RoyalPassGame::UpdateGetPuzzle(int32_t count) { UpdateTaskCount(ETaskType::GET_PUZZLE, count); }
+void RoyalPassGame::UpdateGetEgg(int32_t count) { UpdateTaskCount(ETaskType::GET_EGG, count); }
 
 void RoyalPassGame::ListenToGameData() {
   GameData::Reports& reports = GameData::reports();

@@ -50,6 +50,9 @@ class RoyalPassGame {
   // One start of the gameplay scene counts as a daily login.
   static void UpdateDailyLogin(int32_t count);
   static void UpdateUpgrageYourPet(int32_t count);
+  // A decor puzzle piece, an egg piece got.
+  static void UpdateGetPuzzle(int32_t count);
+  static void UpdateGetEgg(int32_t count);
   // A classic level's win: with the mother, with the daughter, with a pet; coins or candies collected.
   static void UpdateWinLevelWithMother(int32_t count);
   static void UpdateWinLevelWithDaughter(int32_t count);

@@ -48,7 +48,7 @@ class BackupTest : public services_test::ServiceFixture {
            engine::PlayerPrefs::SetInt("A", std::stoi(t));
            if (failApply) throw std::runtime_error("the disk is full");
          },
-         [this] { ++reloads; }},
+         [this] { return std::function<void()>([this] { ++reloads; }); }},
         {"KEY_B", "No b data", [] { return engine::PlayerPrefs::GetString("B"); }, nullptr,
          [](const std::string& t) { engine::PlayerPrefs::SetString("B", t); }, nullptr},
     };
@@ -77,7 +77,7 @@ class BackupTest : public services_test::ServiceFixture {
     runtime->Frame(services_test::kFrame);  // the sign-in manager's Start activates its client
   }
   void TearDown() override {
-    BackupAdapter::Snapshots().clear();
+    BackupAdapter::Snapshots() = BackupAdapter::GameSnapshots();
     RoyalPassGame::ResetShared();
     ServiceFixture::TearDown();
   }
