@@ -428,7 +428,8 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSetting*>(p)->btnClose.get(); }, true},
+       // Leaving without a backup sign-in does not call back (the screen's own tests cover the rest).
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSetting*>(p)->btnClose.get(); }, false},
       {"ShowPopupWinStreak", "popup_win_streak", &GamePopup::popupWinStreakPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupWinStreak(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupWinStreakHandler.get(); },
