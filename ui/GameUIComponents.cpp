@@ -96,6 +96,8 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupDaughterNewSkin>("PopupDaughterNewSkin");
   registry.Register<PopupTutorial>("PopupTutorial");
   registry.Register<PopupShop>("PopupShop");
+  registry.Register<ChestItem>("ChestItem");
+  registry.Register<ChestInfoButton>("ChestInfoButton");
   registry.Register<PopupInternet>("PopupInternet");
   registry.Register<PopupWinBrain>("PopupWinBrain");
   registry.Register<PopupBrainMode>("PopupBrainMode");

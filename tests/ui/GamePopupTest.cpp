@@ -728,12 +728,14 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupChestInfo", "popup_chest_info", &GamePopup::popupChestInfoPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupChestInfo(f.chests[tag]); },
+       [](Fx& f, int tag) {
+         f.chests[tag]->_id = "chest" + std::to_string(tag);
+         f.registryPopup->ShowPopupChestInfo(f.chests[tag]);
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChestInfoHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupChestInfo*>(p);
-         (void)f, (void)tag;
-         return s && s->chestdata == f.chests[tag];
+         return s && s->_chestData._id == f.chests[tag]->_id;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupCardReward", "popup_card_reward", &GamePopup::popupCardRewardPrefab,
