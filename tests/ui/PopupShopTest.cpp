@@ -347,40 +347,45 @@ class PopupShopAdsTest : public PopupShopTest {
 };
 
 TEST_F(PopupShopAdsTest, FreeCoinsComeOnlyFromAWatchedAd) {
-  struct Case {
-    const char* name;
-    float fill;
-    bool skip;  // closed before the end
-    int32_t gained;
-  };
-  // The stand-in keeps a loaded ad for the next request, so the case without one comes first.
-  const Case cases[] = {{"no ad ready", 0, false, 0}, {"watched", 1, false, 1000}, {"closed early", 1, true, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartAds(c.fill);
-    ASSERT_EQ(AdsManager::Instance(), ads);
-    GameData::CoinCurrent(0);
-    Pellar_Tavlin::Control::DataController::SaveCoinCurrent();
-    PopupShop* shop = ShowShop();
-    ASSERT_NE(shop, nullptr);
-    ChestItem* wooden = Item(shop, 1);
-    ASSERT_EQ(Look(wooden), wooden->_imgNotActive);
+  DataParam::coinX2Value = 2;
+  StartAds(1);
+  ASSERT_EQ(AdsManager::Instance(), ads);
+  PopupShop* shop = ShowShop();
+  ASSERT_NE(shop, nullptr);
+  ChestItem* wooden = Item(shop, 1);
+  ASSERT_EQ(Look(wooden), wooden->_imgNotActive);
+  auto& mediation = clients::AdMediationClient::Instance();
 
-    shop->btnFreeCoin->Press();
-    if (c.skip) {
-      ASSERT_TRUE(StepUntil([] { return clients::AdMediationClient::Instance().Showing() != nullptr; }, kSecond));
-      clients::AdMediationClient::Instance().Showing()->CloseButton()->GetComponent<engine::Button>()->Press();
-    }
-    Frames(3 * kSecond);
-    EXPECT_EQ(GameData::CoinCurrent(), c.gained);
-    EXPECT_EQ(StoredCoins(), c.gained);
-    EXPECT_EQ(Look(wooden), c.gained >= kPrice[1] ? wooden->_imgActive : wooden->_imgNotActive)
-        << "the chest views follow the new coins";
-    EXPECT_EQ(Waiting(), 0);
-    popups->HideAll();
-    engine::DestroyImmediate(ads->gameObject());
-    Frames(2);
-  }
+  // Closed before the end: nothing, though the ad's close reached the shop (the next ad loads after).
+  shop->btnFreeCoin->Press();
+  ASSERT_TRUE(StepUntil([&] { return mediation.Showing() != nullptr; }, kSecond));
+  mediation.Showing()->CloseButton()->GetComponent<engine::Button>()->Press();
+  ASSERT_TRUE(StepUntil([&] { return !ads->IsLoaded(); }, kSecond));
+  ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, 3 * kSecond));
+  EXPECT_EQ(GameData::CoinCurrent(), 0);
+  EXPECT_EQ(StoredCoins(), 0);
+
+  // Watched to the end: 1000 times the multiplier, stored, and the chest views follow.
+  shop->btnFreeCoin->Press();
+  ASSERT_TRUE(StepUntil([&] { return GameData::CoinCurrent() > 0; }, 3 * kSecond));
+  EXPECT_EQ(GameData::CoinCurrent(), 2000);
+  EXPECT_EQ(StoredCoins(), 2000);
+  EXPECT_EQ(Look(wooden), wooden->_imgActive) << "the chest views follow the new coins";
+  Frames(2 * kSecond);
+  EXPECT_EQ(GameData::CoinCurrent(), 2000) << "paid once";
+  EXPECT_EQ(Waiting(), 0);
+  EXPECT_EQ(Logged("chest_purchase"), 0);
+}
+
+TEST_F(PopupShopAdsTest, NoAdReadyGivesNothing) {
+  StartAds(0);
+  PopupShop* shop = ShowShop();
+  ASSERT_NE(shop, nullptr);
+  shop->btnFreeCoin->Press();
+  Frames(3 * kSecond);
+  EXPECT_EQ(GameData::CoinCurrent(), 0);
+  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_TRUE(shop->gameObject()->activeSelf());
 }
 
 TEST_F(PopupShopTest, TheInformationScreenShowsTheChestAndItsSampleCards) {
