@@ -114,11 +114,11 @@ class LevelRun : public startup_test::StartUpRun {
 
  private:
   // A rescue that earns a pet egg reports its win once the egg popup is closed: closed here with its
-  // close button, as the player would.
+  // continue button once it shows, as the player would.
   static void CloseEggFound() {
     auto* egg = engine::FindObjectOfType<Pellar_Tavlin::UI::PopupEggFound>();
     if (!egg || !egg->gameObject()->activeInHierarchy()) return;
-    auto* close = static_cast<engine::Button*>(egg->btnClose.get());
+    auto* close = static_cast<engine::Button*>(egg->btnContinue.get());
     if (close && close->isActiveAndEnabled() && close->IsInteractable()) close->Press();
   }
 

@@ -22,6 +22,7 @@
 #include "home/PopupRoomSwitch.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/tweens/Tweens.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupBrainChooseLevel.h"
@@ -637,7 +638,8 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggFound*>(p)->btnClose.get(); }, true},
+       // Its continue button shows a second after opening (tested with the screen itself).
+       nullptr, false},
       {"ShowPopupChosePet", "popup_chose_pet", &GamePopup::popupChosePetPrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupChosePet([&f, tag](int) { f.calls.push_back(std::to_string(tag) + ":actionClose"); },
@@ -645,9 +647,11 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChosePetHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
+         // The pet's reached level decides the last form that can be picked.
          auto* s = dynamic_cast<PopupChosePet*>(p);
-         (void)f, (void)tag;
-         return s && s->idPet == tag && s->levelPet == tag;
+         (void)f;
+         auto pressable = [s](int k) { return s->petSelectItems.at(k - 1)->btnSelectPet->interactable(); };
+         return s && pressable(tag) && !pressable(tag + 1);
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChosePet*>(p)->btnClose.get(); }, false},
       {"ShowPopupProfile", "popup_profile", &GamePopup::popupProfilePrefab,
@@ -818,8 +822,10 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupEggCollectHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupEggCollect*>(p);
-         (void)f, (void)tag;
-         return s && s->idEgg == tag && s->numEgg == tag;
+         (void)f;
+         const skeleton::Skin* skin = s ? s->skeEgg->Skeleton()->Skin() : nullptr;
+         return s && s->txtNumEgg->text() == std::to_string(tag) && skin &&
+                skin->Name() == "Egg" + std::to_string(tag + 1);
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggCollect*>(p)->btnClose.get(); }, true},
       {"ShowPopupRoyalPassEnd", "popup_royal_pass_end", &GamePopup::popupRoyalPassEndPrefab,
