@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
+#include "home/DecorResource.h"
 #include "home/PopupChestOpen.h"
 #include "home/PopupCardAlbum.h"
 #include "home/PopupCardCollection.h"
@@ -51,6 +53,7 @@
 #include "ui/PopupNewSkin.h"
 #include "ui/PopupNewText.h"
 #include "ui/PopupNewTheme.h"
+#include "ui/PlayerSkin.h"
 #include "ui/PopupPet.h"
 #include "ui/PopupPigBank.h"
 #include "ui/PopupProfile.h"
@@ -264,6 +267,15 @@ class GamePopupShowTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
+    // The room show carries the home's rooms: their characters and the shipped room catalogue.
+    if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
+    {
+      engine::AssetDatabase game(NESTWICK_ASSETS_DIR, registry);
+      auto rooms = game.Load<Pellar_Tavlin::Data::DecorResource>(Pellar_Tavlin::Data::DecorResource::path);
+      ASSERT_TRUE(rooms) << rooms.error;
+      Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::DecorResource>::Set(
+          std::make_unique<Pellar_Tavlin::Data::DecorResource>(*rooms.value));
+    }
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     registryPopup = root->AddComponent<GamePopup>();
@@ -272,6 +284,7 @@ class GamePopupShowTest : public uitest::ScreenTest {
       skins[i] = &skinRecords[i];
       daughters[i] = &daughterRecords[i];
       decors[i] = &decorRecords[i];
+      decorRecords[i].id = "decor" + std::to_string(i);
       chests[i] = &chestRecords[i];
       albums[i] = &albumRecords[i];
       cards[i] = &cardRecords[i];
@@ -554,7 +567,7 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupPuzzle*>(p);
          (void)f, (void)tag;
-         return s && s->decorData == f.decors[tag];
+         return s && s->decorData && s->decorData->id == f.decors[tag]->id;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPuzzle*>(p)->btnClose.get(); }, true},
       {"ShowPopupDecor", "popup_decor", &GamePopup::popupDecorPrefab,
@@ -581,7 +594,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnContinue.get(); }, true},
       {"ShowPopupFaceBook", "popup_facebook", &GamePopup::popupFacebookPrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupFaceBook(f.Called(tag, "actionClose"), f.Called(tag, "actionReceiveGift"));
