@@ -22,6 +22,7 @@
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
 #include "services/ApplovinManager.h"
 #include "services/MyAnalytic.h"
@@ -65,6 +66,7 @@ class PopupPuzzleTest : public uitest::ScreenTest {
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     popups = root->AddComponent<GamePopup>();
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     popups->popupPuzzlePrefab = GameTemplate("popup_puzzle");
     popups->popupDecorShowPrefab = GameTemplate("popup_decor_show");
     engine::SceneObject* fx = engine::SceneObject::Create("FxManager");
@@ -181,7 +183,7 @@ TEST_F(PopupPuzzleTest, EachOpeningShowsItsPiecesAndOffersWhatTheCaseAllows) {
     if (c.continueAfterASecond) {
       ASSERT_TRUE(StepUntil([&] { return Shown(p->btnContinue); }, 15));
       EXPECT_EQ(Shown(p->btnWatch), c.watchOffered);
-      if (c.watchOffered) Shot("popup_puzzle_new_piece");
+      Shot(c.watchOffered ? "popup_puzzle_new_piece" : "popup_puzzle_nothing_new");
       p->btnContinue->Press();
       EXPECT_FALSE(Open(p));
       EXPECT_EQ(closed, std::vector<std::string>{"closed"});
@@ -423,7 +425,7 @@ TEST_F(PopupPuzzleRoomTest, TheRoomShowCountsACompletedRoomAndOffersContinueLate
     EXPECT_EQ(show->mother->activeSelf(), !c.shownBefore) << "the mother greets the first time only";
     if (!c.shownBefore) {
       EXPECT_TRUE(Shown(show->btnContinue)) << "continue at once the first time";
-      Frames(30);
+      Frames(150);  // past the newly built items' reveal
       Shot("popup_decor_show");
     } else {
       bool early = false;
