@@ -82,11 +82,13 @@ void Backup::Completed(bool ok, bool isImport) {
 void GoogleBackup::Login() {
   Control::GooglePlayGameManager* signIn = Control::GooglePlayGameManager::Instance();
   engine::Ref<GoogleBackup> self(this);
-  signIn->ActionLoginSuccess = [self](const std::string& code) {
-    if (GoogleBackup* me = self.get()) me->LoginSusscess(code);
+  // A late answer of an earlier login is not this login's outcome.
+  const uint64_t attempt = ++attempt_;
+  signIn->ActionLoginSuccess = [self, attempt](const std::string& code) {
+    if (GoogleBackup* me = self.get(); me && me->attempt_ == attempt) me->LoginSusscess(code);
   };
-  signIn->ActionLoginFail = [self] {
-    if (GoogleBackup* me = self.get()) me->LoginFail();
+  signIn->ActionLoginFail = [self, attempt] {
+    if (GoogleBackup* me = self.get(); me && me->attempt_ == attempt) me->LoginFail();
   };
   signIn->LoginGooglePlayGames();
 }
@@ -99,13 +101,14 @@ void GoogleBackup::LoginSusscess(const std::string& code) {
   token = code;
   Control::PlayFabManager::Instance()->UpdateTitleId();
   engine::Ref<GoogleBackup> self(this);
+  const uint64_t attempt = attempt_;
   clients::OnlineBackendClient::Instance().LoginWithSignInCode(
       code, true,
-      [self](const clients::BackendLoginResult& result) {
-        if (GoogleBackup* me = self.get()) me->OnLoginSuccess(result);
+      [self, attempt](const clients::BackendLoginResult& result) {
+        if (GoogleBackup* me = self.get(); me && me->attempt_ == attempt) me->OnLoginSuccess(result);
       },
-      [self](const clients::BackendError& error) {
-        if (GoogleBackup* me = self.get()) me->OnLoginFailure(error);
+      [self, attempt](const clients::BackendError& error) {
+        if (GoogleBackup* me = self.get(); me && me->attempt_ == attempt) me->OnLoginFailure(error);
       });
 }
 

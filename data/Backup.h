@@ -4,6 +4,7 @@
 // platform's game services and logs into the online backend with the code the sign-in gives.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -61,6 +62,9 @@ class GoogleBackup : public engine::Behaviour {
   void OnLoginSuccess(const clients::BackendLoginResult& result);
   void OnLoginGoogleSusscess(const clients::BackendLoginResult& result);
   void OnLoginFailure(const clients::BackendError& error);
+
+ private:
+  uint64_t attempt_ = 0;  // the login whose answers still count
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "data/Singleton.h"
+#include "live/EEventType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/Template.h"
+#include "platform/engine/system/DateTime.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -19,7 +21,13 @@ class EventItem {
   std::string typeName = "EVENT_NONE";  // the event kind's member name, part of the stored key
   int32_t yearStart = 0;                // the year of the event's first day
   int32_t bonusValue = 2;               // every collected token counts this many times
+  std::string timeEnd;                  // last regular day, "day-month-year"; empty when not scheduled
+  int32_t timeBonusDay = 3;             // days the event runs on after timeEnd
 
+  // The kind named by typeName; EVENT_NONE for a name that is no kind's.
+  EEventType Type() const { return EventTypeFromName(typeName); }
+  // 00:00 of the event's last day, bonus days included; none when timeEnd is not a date.
+  std::optional<engine::DateTime> TimeEndExtend() const;
   // Stored under "EVENT_" + typeName + yearStart; 0 when never stored.
   int32_t CountCurrent() const;
   void CountCurrent(int32_t value) const;

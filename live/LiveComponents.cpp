@@ -1,13 +1,17 @@
 #include "live/LiveComponents.h"
 
+#include "live/AvatarUI.h"
 #include "live/CountryItem.h"
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
 #include "live/EventButton.h"
+#include "live/EventUI.h"
+#include "live/FrameUI.h"
 #include "live/ECountryCode.h"
 #include "live/GameGiftCode.h"
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
+#include "live/TextUI.h"
 #include "live/TimeBank.h"
 
 void RegisterLiveComponents(engine::ComponentRegistry& registry) {
@@ -19,6 +23,10 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::CountryItem>("CountryItem");
   registry.Register<UI::GameGiftCode>("GameGiftCode");
   UI::RegisterEventButton(registry);
+  UI::RegisterEventUI(registry);
+  registry.Register<UI::AvatarUI>("AvatarUI");
+  registry.Register<UI::FrameUI>("FrameUI");
+  registry.Register<UI::TextUI>("TextUI");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
   // The bank reminder asks the bank's clock from now on.

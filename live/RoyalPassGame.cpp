@@ -125,6 +125,7 @@ void RoyalPassGame::UpdateDailyLogin(int32_t count) { UpdateTaskCount(ETaskType:
 void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskType::UPGRAGE_YOUR_PET, count); }
 void RoyalPassGame::UpdateGetPuzzle(int32_t count) { UpdateTaskCount(ETaskType::GET_PUZZLE, count); }
 void RoyalPassGame::UpdateGetEgg(int32_t count) { UpdateTaskCount(ETaskType::GET_EGG, count); }
+void RoyalPassGame::UpdateChangeOutfit(int32_t count) { UpdateTaskCount(ETaskType::CHANGE_OUTFIT, count); }
 
 void RoyalPassGame::ListenToGameData() {
   GameData::Reports& reports = GameData::reports();

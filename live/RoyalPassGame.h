@@ -53,6 +53,8 @@ class RoyalPassGame {
   // A decor puzzle piece, an egg piece got.
   static void UpdateGetPuzzle(int32_t count);
   static void UpdateGetEgg(int32_t count);
+  // An outfit piece put on.
+  static void UpdateChangeOutfit(int32_t count);
   // A classic level's win: with the mother, with the daughter, with a pet; coins or candies collected.
   static void UpdateWinLevelWithMother(int32_t count);
   static void UpdateWinLevelWithDaughter(int32_t count);

@@ -1,6 +1,7 @@
 // CoinDisplay: the coin counter of the menu and the levels. It follows the player's coin count,
 // counting up or down to it over a quarter second whenever it changes (whoever changed it), and
-// opens the shop when tapped.
+// opens the shop when tapped. A reward screen that stores its coins at once may hold them back from
+// every counter until its coin flight has landed, so the count never rises before the coins arrive.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,14 @@ class CoinDisplay : public engine::Behaviour {
   // Called each time a count ends.
   const std::function<void()>& ActionUpdate() const { return _actionUpdate; }
   void ActionUpdate(std::function<void()> value) { _actionUpdate = std::move(value); }
+
+  // Coins owned (and stored) that the counters do not show yet, kept per runtime. HoldBack adds to
+  // them, Release takes back at most what is held (never below 0).
+  static int32_t HeldBack();
+  static void HoldBack(int32_t coins);
+  static void Release(int32_t coins);
+  // The count every counter heads for: the coins less those held back.
+  static int32_t ShownCoins();
 
   // Shows the count without animation.
   void Awake() override;

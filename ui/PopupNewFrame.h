@@ -1,18 +1,26 @@
-// PopupNewFrame: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it. Its own content comes with the screen itself.
+// PopupNewFrame: announces a newly won profile frame with the new-skin sound, its picture in the
+// profile view and a light turning behind it. The close button only closes.
 #pragma once
 
+#include "live/FrameUI.h"
 #include "live/ProfleData.h"
-#include "ui/ClosingPopup.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupNewFrame : public ClosingPopup {
+class PopupNewFrame : public PopupBase {
  public:
-  Data::FrameData* data = nullptr;
+  engine::Ref<FrameUI> frameUI;
+  engine::Ref<engine::SceneObject> flare;
+  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupNewFrame>& t) { t.Inherit<ClosingPopup>(); }
-  void Initialize(Data::FrameData* data) { this->data = data; }
+  static void Fields(engine::FieldTable<PopupNewFrame>& t);
+
+  // Plays the new-skin sound and hands the record to the view; a null record shows the view as it was.
+  void Initialize(Data::FrameData* data);
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace Pellar_Tavlin::UI

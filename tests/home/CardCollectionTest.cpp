@@ -114,7 +114,8 @@ TEST_F(CardCollectionTest, TheGridShowsEachCoverAsLockedInProgressOrCompleteAndR
   EXPECT_TRUE(Album(0).IsComplete()) << "a full album is completed when its cover shows";
   PopupCardReward* reward = registryPopup->popupCardRewardHandler.get();
   ASSERT_TRUE(OnScreen(reward));
-  EXPECT_EQ(reward->albumData, &Album(0));
+  EXPECT_EQ(reward->_imgAlbum->sprite, Album(0)._image);
+  EXPECT_EQ(reward->_coinReward, 100) << "the album's prize";
   EXPECT_TRUE(OnScreen(done->_processObj));
 
   AlbumItem* progress = p->_listAlbumItem[1].get();

@@ -217,4 +217,17 @@ TEST_F(BackupTest, TheSignInCodeGoesToTheTokenFileOnly) {
   EXPECT_FALSE(LoggedLine(code));
 }
 
+TEST_F(BackupTest, ALateAnswerOfAnEarlierLoginIsNotTheOutcomeOfTheNextOne) {
+  std::vector<bool> outcomes;
+  login->ActionLoginSuccess = [&](bool ok) { outcomes.push_back(ok); };
+  login->Login();
+  // The platform sign-in answered; the backend login it started is still on its way.
+  ASSERT_TRUE(StepUntil([&] { return !login->token.empty(); }));
+  login->token.clear();
+  login->Login();
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+  StepUntil([] { return false; }, 120);  // every answer still on its way arrives
+  EXPECT_EQ(outcomes, std::vector<bool>{true}) << "only the second login reports";
+}
+
 }  // namespace
