@@ -358,7 +358,11 @@ TEST_F(PopupSettingTest, TheBoardAndThePanelDraw) {
   shoot("popup_setting.png");
   p->language->btnDown->Press();
   shoot("popup_setting_language.png");
-  p->language->btnDown->Press();
+  // The same screen in Spanish, the longest texts the game has for it.
+  for (const auto& item : p->language->languageResource->Items())
+    if (item && item->Data().ID() == "es") item->btnClick->Press();
+  shoot("popup_setting_es.png");
+  p->language->languageResource->Items().front()->Click();
   p->btnBackup->Press();
   shoot("popup_setting_sign_in.png");
   p->btnLoginGoogle->Press();
