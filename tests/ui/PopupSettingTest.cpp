@@ -38,6 +38,8 @@
 #include "services/GooglePlayGameManager.h"
 #include "services/OnlineSettings.h"
 #include "ui/GamePopup.h"
+#include "ui/PopupLogin.h"
+#include "ui/PopupProfile.h"
 #include "ui/PopupSetting.h"
 
 using namespace Pellar_Tavlin::UI;
@@ -453,18 +455,31 @@ TEST_F(PopupSettingTest, TheVersionLineAndTheLinks) {
   EXPECT_EQ(Errors(), 0);
 }
 
-// The profile card offers to create a profile while the player has no name, and shows the name once
-// there is one; its create button reaches the screen's sign-in step.
-TEST_F(PopupSettingTest, TheProfileCardAsksTheScreenToCreateAProfile) {
+// The profile card offers to create a profile while the player has no name: its create button opens
+// the sign-in popup, whose close opens the profile popup, whose close shows the card with the name.
+TEST_F(PopupSettingTest, TheProfileCardCreatesAProfileThroughSignInAndProfile) {
+  registryPopup->popupLoginPrefab = GameTemplate("popup_login");
+  registryPopup->popupProfilePrefab = GameTemplate("popup_profile");
   PopupSetting* p = Open();
   ASSERT_NE(p, nullptr);
   ProfileUI* card = p->profileUI.get();
   ASSERT_NE(card, nullptr);
   EXPECT_FALSE(Shown(card->groupInfo));
   EXPECT_TRUE(Shown(card->groupNotInfo));
-  ASSERT_TRUE(card->ActionCreate) << "set by the screen";
+
+  card->btnCreate->Press();
+  PopupLogin* login = registryPopup->popupLoginHandler.get();
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(login->gameObject()->activeSelf());
+  EXPECT_FALSE(login->_isShowRank);
+  EXPECT_EQ(registryPopup->popupProfileHandler.get(), nullptr) << "not before the sign-in closes";
   GameData::UserName("Mira");
-  card->UpdateUICurrent();
+  login->Back();
+  PopupProfile* profile = registryPopup->popupProfileHandler.get();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->gameObject()->activeSelf());
+  EXPECT_FALSE(Shown(card->groupInfo)) << "refreshed when the profile popup closes";
+  profile->Back();
   EXPECT_TRUE(Shown(card->groupInfo));
   EXPECT_FALSE(Shown(card->groupNotInfo));
   EXPECT_EQ(card->txtName->text(), "Mira");
