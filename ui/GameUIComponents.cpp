@@ -52,6 +52,8 @@
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
+#include "ui/Language.h"
+#include "ui/SettingItem.h"
 #include "ui/PopupShop.h"
 #include "ui/PopupSkin.h"
 #include "ui/PopupSkinGiftCode.h"
@@ -105,6 +107,10 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupUnlockNewBrainLevel>("PopupUnlockNewBrainLevel");
   registry.Register<PopupReachEndBrainLevel>("PopupReachEndBrainLevel");
   registry.Register<PopupSetting>("PopupSetting");
+  registry.Register<SettingItem>("SettingItem");
+  registry.Register<Language>("Language");
+  registry.Register<LanguageItem>("LanguageItem");
+  registry.Register<LanguageResource>("LanguageResource");
   registry.Register<PopupWinStreak>("PopupWinStreak");
   registry.Register<PopupLostStreak>("PopupLostStreak");
   registry.Register<PopupDailyMission>("PopupDailyMission");
