@@ -2,13 +2,16 @@
 // the term, finding languages by name or code, the starting language, term files and the shipped terms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/Files.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "platform/json/Json.h"
 #include "platform/l10n/Localization.h"
 
 using namespace engine;
@@ -180,6 +183,51 @@ TEST_F(LocalizationTest, ShippedLanguagesLoadAndKeepTheirPlaceholders) {
       EXPECT_EQ(own.find("{[VALUE]}") != std::string::npos, first.find("{[VALUE]}") != std::string::npos)
           << language << ": " << term;
     }
+}
+
+// The lookup falls back to English, so a missing Spanish text would never show in a lookup: this reads
+// the shipped files themselves. Every English term needs Spanish text keeping the English placeholders
+// ("{[NAME]}" and "{0}"), each as often as the English has it.
+TEST(ShippedTermsTest, EveryEnglishTermHasSpanishTextWithItsPlaceholders) {
+  auto terms = [](const char* file) {
+    std::string text;
+    json::Document d;
+    const std::string path = std::string(NESTWICK_ASSETS_DIR) + "/i18n/" + file;
+    EXPECT_TRUE(ReadTextFile(path, text) && json::ParseDocument(text, d) && d.contains("terms")) << path;
+    return d.is_object() && d.contains("terms") ? d["terms"] : json::Document::object();
+  };
+  auto placeholders = [](const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; (at = text.find('{', at)) != std::string::npos; ++at) {
+      const bool named = text.compare(at, 2, "{[") == 0;
+      const std::size_t close = text.find(named ? "]}" : "}", at + 1);
+      if (close == std::string::npos) break;
+      const std::string inner = text.substr(at + 1, close - at - 1);
+      if (named || (!inner.empty() && std::all_of(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; })))
+        found.push_back(text.substr(at, close + (named ? 2 : 1) - at));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const json::Document english = terms("en.json"), spanish = terms("es.json");
+  ASSERT_FALSE(english.empty());
+  std::vector<std::string> missing, wrongPlaceholders;
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    const auto own = spanish.find(it.key());
+    if (own == spanish.end() || !own->is_string() || own->get_ref<const std::string&>().empty()) {
+      missing.push_back(it.key());
+    } else if (it->is_string() &&
+               placeholders(own->get<std::string>()) != placeholders(it->get<std::string>())) {
+      wrongPlaceholders.push_back(it.key());
+    }
+  }
+  auto list = [](const std::vector<std::string>& keys) {
+    std::string out;
+    for (const auto& k : keys) out += "\n  " + k;
+    return out;
+  };
+  EXPECT_TRUE(missing.empty()) << missing.size() << " English terms have no Spanish text:" << list(missing);
+  EXPECT_TRUE(wrongPlaceholders.empty()) << "Spanish text loses or adds placeholders:" << list(wrongPlaceholders);
 }
 
 }  // namespace
