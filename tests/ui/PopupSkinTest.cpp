@@ -67,7 +67,6 @@ class PopupSkinTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     popups = root->AddComponent<GamePopup>();
@@ -476,6 +475,15 @@ TEST_F(PopupSkinTest, EveryShippedCandidateOfTheRandomPurchaseHasAPrice) {
 TEST_F(PopupSkinTest, Screenshots) {
   if (!std::getenv("NESTWICK_SHOTS")) GTEST_SKIP() << "NESTWICK_SHOTS names no folder";
   GameData::CoinCurrent(700);
+  // A few owned and worn pieces, as a player has them.
+  SkinResources::Instance().SetIsHasSkin("mom_hat_1");
+  GameData::HatSkinID("mom_hat_1");
+  SkinResources::Instance().SetIsHasSkin("mom_shirt_2");
+  GameData::ShirtSkinID("mom_shirt_2");
+  Pellar_Tavlin::Data::SkinDaughterResources::Instance().SetIsHasSkin("girl_hat_1");
+  GameData::HatDaughterSkinID("girl_hat_1");
+  SkinPinResources::Instance().SetIsHasSkin("pin_01");
+  GameData::IDPinSkinCurrent("pin_01");
   PopupSkin* screen = Open();
   ASSERT_NE(screen, nullptr);
   Frames(30);
