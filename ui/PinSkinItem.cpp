@@ -56,6 +56,7 @@ void PinSkinItem::UpdateActive() {
 
 void PinSkinItem::UpdateDisplay() {
   Data::SkinPinData* skin = _skinData;
+  shownRentSeconds_ = -1;
   if (!skin) return;
   UpdateActive();
   const bool rented = skin->IsRent();
@@ -97,7 +98,12 @@ void PinSkinItem::Update() {
   Data::SkinPinData* skin = _skinData;
   if (!skin || !txtRent) return;
   const double left = skin->TimeRent();
-  if (left > 0.0) SetText(txtRent, TimeManager::ConvertSecondToTime(left));
+  if (left <= 0.0) return;
+  // The label changes once a second; rebuild its text only then.
+  const int64_t whole = static_cast<int64_t>(left);
+  if (whole == shownRentSeconds_) return;
+  shownRentSeconds_ = whole;
+  SetText(txtRent, TimeManager::ConvertSecondToTime(left));
 }
 
 void PinSkinItem::Click() {

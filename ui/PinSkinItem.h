@@ -4,6 +4,7 @@
 // countdown while it runs. A skin bought here is stored as owned and worn before its announcement.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "ui/PopupBase.h"
@@ -62,6 +63,9 @@ class PinSkinItem : public engine::Behaviour {
   // Marks the skin owned and wears it (both stored), refreshes, announces and reports at once.
   void BuySkin();
   void Updated();
+
+ private:
+  int64_t shownRentSeconds_ = -1;  // whole seconds txtRent shows; -1 before the first countdown
 };
 
 }  // namespace Pellar_Tavlin::Control

@@ -543,7 +543,7 @@ TEST_F(GamemanagerTest, TheSkinPopupOpensOnlyInPlayAndReskinsTheLevelsPinsOnClos
   ASSERT_NE(pin, nullptr);
   EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
   GameData::IDPinSkinCurrent("pin_gold");  // chosen in the popup
-  skinPopup()->Back();
+  skinPopup()->Hide();
   EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite,
             Pellar_Tavlin::Data::SkinPinResources::Instance().GetSkinCurrent()->icon);
 }

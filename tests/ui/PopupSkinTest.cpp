@@ -198,7 +198,9 @@ TEST_F(PopupSkinTest, AnOutfitItemOffersTheFirstWayToGetItThatApplies) {
     } else {
       EXPECT_FALSE(Shown(item->coinLock));
     }
-    if (c.shown == Level) EXPECT_EQ(item->txtLevel->text(), "Level " + std::to_string(record.level));
+    if (c.shown == Level) {
+      EXPECT_EQ(item->txtLevel->text(), "Level " + std::to_string(record.level));
+    }
     item->Init(nullptr);
   }
   EXPECT_EQ(Errors(), 0) << ErrorLines();
@@ -415,7 +417,9 @@ TEST_F(PopupSkinTest, FreeCoinsPayOnlyForAWatchedAdAndLogEveryClosedOne) {
       Frames(10);
       clients::AdMediationClient::Instance().Showing()->CloseButton()->GetComponent<engine::Button>()->Press();
     }
-    if (c.adReady) ASSERT_TRUE(StepUntil([&] { return Logged("bonus_money_outfit") > before; }, 600));
+    if (c.adReady) {
+      ASSERT_TRUE(StepUntil([&] { return Logged("bonus_money_outfit") > before; }, 600));
+    }
     Frames(30);
     EXPECT_EQ(Logged("bonus_money_outfit") - before, c.logged);
     EXPECT_EQ(GameData::CoinCurrent(), 100 + c.paid);
@@ -465,11 +469,17 @@ TEST_F(PopupSkinTest, EveryShippedCandidateOfTheRandomPurchaseHasAPrice) {
   ASSERT_FALSE(SkinPinResources::Instance().GetAllSkin().empty());
   auto candidate = [](const auto* r) { return !r->isDailyReward && !r->isGiftCode && !r->isWatchVideo; };
   for (const SkinData* r : SkinResources::Instance().GetAllSkin())
-    if (candidate(r)) EXPECT_GT(r->coin, 0) << r->id;
+    if (candidate(r)) {
+      EXPECT_GT(r->coin, 0) << r->id;
+    }
   for (const SkinData* r : Pellar_Tavlin::Data::SkinDaughterResources::Instance().GetAllSkin())
-    if (candidate(r)) EXPECT_GT(r->coin, 0) << r->id;
+    if (candidate(r)) {
+      EXPECT_GT(r->coin, 0) << r->id;
+    }
   for (const SkinPinData* r : SkinPinResources::Instance().GetAllSkin())
-    if (candidate(r) && !r->isGiftBox) EXPECT_GT(r->coin, 0) << r->id;
+    if (candidate(r) && !r->isGiftBox) {
+      EXPECT_GT(r->coin, 0) << r->id;
+    }
 }
 
 TEST_F(PopupSkinTest, Screenshots) {
