@@ -518,6 +518,8 @@ TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
 }
 
 TEST_F(GamemanagerTest, TheSkinPopupOpensOnlyInPlayAndReskinsTheLevelsPinsOnClose) {
+  // A fresh database over the game's assets, so the screen's row templates resolve there.
+  db.reset();
   popups->popupSkinPrefab = GameTemplate("popup_skin");
   auto skins = std::make_unique<Pellar_Tavlin::Data::SkinPinResources>();
   Pellar_Tavlin::Data::SkinPinData gold;
