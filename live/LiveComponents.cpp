@@ -4,6 +4,7 @@
 #include "live/CountryItem.h"
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
+#include "live/ProfileUI.h"
 #include "live/EventButton.h"
 #include "live/EventUI.h"
 #include "live/FrameUI.h"
@@ -27,6 +28,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::AvatarUI>("AvatarUI");
   registry.Register<UI::FrameUI>("FrameUI");
   registry.Register<UI::TextUI>("TextUI");
+  registry.Register<UI::ProfileUI>("ProfileUI");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
   // The bank reminder asks the bank's clock from now on.

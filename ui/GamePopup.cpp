@@ -519,7 +519,7 @@ void GamePopup::ShowPopupCardInfo() {
   if (p) Popup().Show(p);
 }
 
-void GamePopup::ShowPopupChestInfo(Data::CardChestData* chestdata) {
+void GamePopup::ShowPopupChestInfo(const Data::CardChestData* chestdata) {
   PopupChestInfo* p = Prepare(popupChestInfoHandler, popupChestInfoPrefab, "popupChestInfoPrefab");
   if (!p) return;
   p->Initialize(chestdata);

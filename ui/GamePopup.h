@@ -309,7 +309,7 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   void ShowPopupCardCollection(Callback actionClose);
   void ShowPopupChestOpen(Callback actionClose, engine::Transform* chestStart, int32_t typeChestMove);
   void ShowPopupCardInfo();
-  void ShowPopupChestInfo(Data::CardChestData* chestdata);
+  void ShowPopupChestInfo(const Data::CardChestData* chestdata);
   void ShowPopupCardReward(Callback actionClose, Data::CardAlbum* albumData);
   void ShowPopupRoomSwitch(Data::DecorItem* item, Callback actionClose);
   void ShowPopupLoginXmasEvent(Callback actionClose);

@@ -52,6 +52,8 @@
 #include "ui/PopupRoyalPass.h"
 #include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
+#include "ui/Language.h"
+#include "ui/SettingItem.h"
 #include "ui/PopupShop.h"
 #include "ui/PinSkinItem.h"
 #include "ui/PopupSkin.h"
@@ -98,6 +100,8 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupDaughterNewSkin>("PopupDaughterNewSkin");
   registry.Register<PopupTutorial>("PopupTutorial");
   registry.Register<PopupShop>("PopupShop");
+  registry.Register<ChestItem>("ChestItem");
+  registry.Register<ChestInfoButton>("ChestInfoButton");
   registry.Register<PopupInternet>("PopupInternet");
   registry.Register<PopupWinBrain>("PopupWinBrain");
   registry.Register<PopupBrainMode>("PopupBrainMode");
@@ -105,6 +109,10 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupUnlockNewBrainLevel>("PopupUnlockNewBrainLevel");
   registry.Register<PopupReachEndBrainLevel>("PopupReachEndBrainLevel");
   registry.Register<PopupSetting>("PopupSetting");
+  registry.Register<SettingItem>("SettingItem");
+  registry.Register<Language>("Language");
+  registry.Register<LanguageItem>("LanguageItem");
+  registry.Register<LanguageResource>("LanguageResource");
   registry.Register<PopupWinStreak>("PopupWinStreak");
   registry.Register<PopupLostStreak>("PopupLostStreak");
   registry.Register<PopupDailyMission>("PopupDailyMission");

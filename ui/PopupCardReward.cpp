@@ -1,34 +1,15 @@
 #include "ui/PopupCardReward.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "data/AudioManager.h"
-#include "data/DataController.h"
-#include "data/GameData.h"
 #include "services/MyAnalytic.h"
-#include "ui/CoinDisplay.h"
-#include "ui/CoinGeneration.h"
 #include "ui/DataParam.h"
 #include "ui/GamePopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-using Control::DataController;
 using Data::DataParam;
-using Data::GameData;
-
-namespace {
-
-constexpr float kFlightAt = 0.5f;
-constexpr float kCountAt = 1.0f;
-
-int32_t Clamped(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 void PopupCardReward::Fields(engine::FieldTable<PopupCardReward>& t) {
   t.Inherit<PopupBase>();
@@ -47,10 +28,10 @@ void PopupCardReward::OnCreate() {
   if (ButtonBase* b = btnClose.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupCardReward::Back));
 }
 
-void PopupCardReward::OnDestroy() { DropPayout(); }
+void PopupCardReward::OnDestroy() { _payout.Drop(); }
 
 void PopupCardReward::Initialize(std::function<void()> actionClose, Data::CardAlbum* albumData) {
-  DropPayout();
+  _payout.Drop();
   _actionClose = std::move(actionClose);
   _coinReward = 0;
   _isClaimCoin = false;
@@ -62,32 +43,15 @@ void PopupCardReward::Initialize(std::function<void()> actionClose, Data::CardAl
   if (album) {
     album->IsComplete(true);
     Control::MyAnalytic::LogEvent("album_" + album->Name() + "_complete");
-    if (album->IsRewardCoin()) _coinReward = Clamped(int64_t{album->CoinRewardValue()} * DataParam::coinX2Value);
+    if (album->IsRewardCoin()) _coinReward = CoinPayout::Clamped(int64_t{album->CoinRewardValue()} * DataParam::coinX2Value);
   }
   if (engine::SceneObject* row = objReward.get()) row->SetActive(_coinReward > 0);
   if (_coinReward > 0) {
     if (engine::Label* l = _txtReward.get()) l->text("+" + std::to_string(_coinReward));
     // Stored with the completion flag; the counters show the coins once the flight has landed.
     _isClaimCoin = true;
-    GameData::CoinCurrent(Clamped(int64_t{GameData::CoinCurrent()} + _coinReward));
-    DataController::SaveCoinCurrent();
-    Other::CoinDisplay::HoldBack(_coinReward);
-    _coinHeld += _coinReward;
     engine::Ref<PopupCardReward> self = this;
-    _payout.push_back(tweens::DelayedCall(kFlightAt, [self] {
-      PopupCardReward* p = self.get();
-      Other::CoinGeneration* flight = p ? GamePopup::Instance()->CoinGeneration() : nullptr;
-      if (flight)
-        flight->GenerateCoin(
-            nullptr, [] {}, p->_iconCoinReward.get(), p->_iconCoinDisplay.get(), -1);
-    }));
-    _payout.push_back(tweens::DelayedCall(kCountAt, [self] {
-      PopupCardReward* p = self.get();
-      if (!p) return;
-      p->_payout.clear();
-      p->_isClaimCoin = false;
-      p->ReleaseHeldCoins();
-    }));
+    _payout.Pay(_coinReward, self, _iconCoinReward, _iconCoinDisplay, [self] { self.get()->_isClaimCoin = false; });
   }
   Control::AudioManager::Instance()->PlayAudio(_soundAlbumComplete);
 }
@@ -98,17 +62,6 @@ void PopupCardReward::Back() {
   if (_isClaimCoin) return;
   Close();
   if (auto action = _actionClose) action();
-}
-
-void PopupCardReward::DropPayout() {
-  for (tweens::TweenBase& step : _payout) step.Kill();
-  _payout.clear();
-  ReleaseHeldCoins();
-}
-
-void PopupCardReward::ReleaseHeldCoins() {
-  Other::CoinDisplay::Release(_coinHeld);
-  _coinHeld = 0;
 }
 
 }  // namespace Pellar_Tavlin::UI

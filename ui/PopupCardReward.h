@@ -11,7 +11,7 @@
 
 #include "data/Sound.h"
 #include "home/CardData.h"
-#include "platform/tweens/Tween.h"
+#include "ui/CoinPayout.h"
 #include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
@@ -44,11 +44,7 @@ class PopupCardReward : public PopupBase {
   void OnDestroy() override;
 
  private:
-  void DropPayout();
-  void ReleaseHeldCoins();
-
-  std::vector<tweens::TweenBase> _payout;
-  int32_t _coinHeld = 0;  // coins this popup holds back from the counters
+  CoinPayout _payout;
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -1,25 +1,31 @@
-// PopupEggCollect: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it, then calls the close callback. Its own content comes with the screen itself.
+// PopupEggCollect: shows a number of pieces of one pet's egg, with the piece sound.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "ui/ClosingPopup.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupEggCollect : public ClosingPopup {
+class PopupEggCollect : public PopupBase {
  public:
-  int32_t idEgg = 0;
-  int32_t numEgg = 0;
+  std::function<void()> actionClose;
+  engine::Ref<skeleton::SkeletonGraphic> skeEgg;
+  engine::Ref<engine::Label> txtNumEgg;
+  engine::Ref<ButtonBase> btnClose;
 
-  static void Fields(engine::FieldTable<PopupEggCollect>& t) { t.Inherit<ClosingPopup>(); }
-  void Initialize(int32_t idEgg, int32_t numEgg, std::function<void()> actionClose) {
-    this->idEgg = idEgg;
-    this->numEgg = numEgg;
-    this->actionClose = std::move(actionClose);
-  }
+  static void Fields(engine::FieldTable<PopupEggCollect>& t);
+
+  // The egg of pet idEgg ("Egg1" for pet 0) and numEgg as its count.
+  void Initialize(int32_t idEgg, int32_t numEgg, std::function<void()> actionClose);
+  // Closes, then runs the close callback.
+  void Back();
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace Pellar_Tavlin::UI

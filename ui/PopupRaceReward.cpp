@@ -1,28 +1,21 @@
 #include "ui/PopupRaceReward.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
-#include "data/DataController.h"
 #include "data/GameData.h"
 #include "live/RaceResource.h"
 #include "services/MyAnalytic.h"
-#include "ui/CoinDisplay.h"
-#include "ui/CoinGeneration.h"
 #include "ui/DataParam.h"
 #include "ui/GamePopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-using Control::DataController;
 using Data::DataParam;
 using Data::GameData;
 
 namespace {
 
-constexpr float kFlightAt = 0.5f;
-constexpr float kCountAt = 1.0f;
 constexpr float kCloseAt = 1.5f;
 
 void SetShown(engine::SceneObject* o, bool shown) {
@@ -30,10 +23,6 @@ void SetShown(engine::SceneObject* o, bool shown) {
 }
 void SetShown(ButtonBase* b, bool shown) {
   if (b) b->gameObject()->SetActive(shown);
-}
-
-int32_t Clamped(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -56,10 +45,10 @@ void PopupRaceReward::OnCreate() {
   if (ButtonBase* b = btnContinue.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &PopupRaceReward::Back));
 }
 
-void PopupRaceReward::OnDestroy() { DropPayout(); }
+void PopupRaceReward::OnDestroy() { _payout.Drop(); }
 
 void PopupRaceReward::Initialize(std::function<void()> actionClose, int32_t rank) {
-  DropPayout();
+  _payout.Drop();
   _actionClose = std::move(actionClose);
   const int32_t position = std::max(rank, 0);
   if (engine::Label* l = _txtRank.get()) l->text(std::to_string(position));
@@ -70,7 +59,7 @@ void PopupRaceReward::Initialize(std::function<void()> actionClose, int32_t rank
   const bool hasPrize = position >= 1 && static_cast<size_t>(position) <= prizes.size();
   if (hasPrize) {
     const Data::RaceRewardData& prize = prizes[static_cast<size_t>(position - 1)];
-    if (prize.IsCoin()) _coinReward = Clamped(int64_t{prize.CoinValue()} * DataParam::coinX2Value);
+    if (prize.IsCoin()) _coinReward = CoinPayout::Clamped(int64_t{prize.CoinValue()} * DataParam::coinX2Value);
     if (engine::Label* l = _txtReward.get()) l->text(std::to_string(_coinReward));
     Control::MyAnalytic::LogEvent("race_event_win");
   }
@@ -90,33 +79,13 @@ void PopupRaceReward::Claim() {
   _isGetCoin = true;
   SetShown(btnClaim.get(), false);
   GameData::IsGetRewardRace(true);
-  const int32_t coins = _coinReward;
-  if (coins > 0) {
-    // Stored now; the counters show them once the flight has landed.
-    GameData::CoinCurrent(Clamped(int64_t{GameData::CoinCurrent()} + coins));
-    DataController::SaveCoinCurrent();
-    Other::CoinDisplay::HoldBack(coins);
-    _coinHeld += coins;
-  }
   engine::Ref<PopupRaceReward> self = this;
-  if (coins > 0)
-    _payout.push_back(tweens::DelayedCall(kFlightAt, [self] {
-      PopupRaceReward* p = self.get();
-      Other::CoinGeneration* flight = p ? GamePopup::Instance()->CoinGeneration() : nullptr;
-      if (flight)
-        flight->GenerateCoin(
-            nullptr, [] {}, p->_iconCoinReward.get(), p->_iconCoinDisplay.get(), -1);
-    }));
-  _payout.push_back(tweens::DelayedCall(kCountAt, [self] {
-    if (PopupRaceReward* p = self.get()) p->ReleaseHeldCoins();
-  }));
-  _payout.push_back(tweens::DelayedCall(kCloseAt, [self] {
+  _payout.Pay(_coinReward, self, _iconCoinReward, _iconCoinDisplay, nullptr);
+  _payout.After(kCloseAt, self, [self] {
     PopupRaceReward* p = self.get();
-    if (!p) return;
-    p->_payout.clear();
     p->Close();
     if (auto action = p->_actionClose) action();
-  }));
+  });
 }
 
 void PopupRaceReward::Back() {
@@ -125,17 +94,6 @@ void PopupRaceReward::Back() {
   GameData::IsGetRewardRace(true);
   Close();
   if (auto action = _actionClose) action();
-}
-
-void PopupRaceReward::DropPayout() {
-  for (tweens::TweenBase& step : _payout) step.Kill();
-  _payout.clear();
-  ReleaseHeldCoins();
-}
-
-void PopupRaceReward::ReleaseHeldCoins() {
-  Other::CoinDisplay::Release(_coinHeld);
-  _coinHeld = 0;
 }
 
 }  // namespace Pellar_Tavlin::UI

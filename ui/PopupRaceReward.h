@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tweens/Tween.h"
+#include "ui/CoinPayout.h"
 #include "ui/PopupBase.h"
 
 namespace Pellar_Tavlin::UI {
@@ -50,12 +50,7 @@ class PopupRaceReward : public PopupBase {
   void OnDestroy() override;
 
  private:
-  // Stops what is left of a payout's showing and lets the counters show its coins.
-  void DropPayout();
-  void ReleaseHeldCoins();
-
-  std::vector<tweens::TweenBase> _payout;
-  int32_t _coinHeld = 0;  // coins this popup holds back from the counters
+  CoinPayout _payout;
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -1,20 +1,42 @@
 #include "ui/PopupSetting.h"
 
+#include "data/AudioManager.h"
+#include "data/Config.h"
+#include "data/DataController.h"
+#include "data/GameData.h"
+#include "platform/clients/Browser.h"
+#include "platform/engine/system/Application.h"
+#include "platform/l10n/Localize.h"
+#include "services/AppRatingManager.h"
 #include "services/MyAnalytic.h"
+#include "ui/GamePopup.h"
 
 namespace Pellar_Tavlin::UI {
 
 using Control::MyAnalytic;
+using Control::DataController;
+using Data::GameData;
 
 void PopupSetting::Fields(engine::FieldTable<PopupSetting>& t) {
   t.Inherit<PopupBase>();
-  t.Ref("backup", &PopupSetting::backup)
+  t.Ref("btnRateUs", &PopupSetting::btnRateUs)
+      .Ref("audioSetting", &PopupSetting::audioSetting)
+      .Ref("musicSetting", &PopupSetting::musicSetting)
+      .Ref("vibrateSetting", &PopupSetting::vibrateSetting)
+      .Ref("txtVersion", &PopupSetting::txtVersion)
+      .Ref("language", &PopupSetting::language)
+      .Ref("backup", &PopupSetting::backup)
       .Ref("fetchLogin", &PopupSetting::fetchLogin)
       .Ref("loginError", &PopupSetting::loginError)
       .Ref("loginBroad", &PopupSetting::loginBroad)
+      .Ref("profileUI", &PopupSetting::profileUI)
       .Ref("googleBackup", &PopupSetting::googleBackup)
       .Field("isBackup", &PopupSetting::isBackup)
       .Ref("btnClose", &PopupSetting::btnClose)
+      .Ref("btnAudio", &PopupSetting::btnAudio)
+      .Ref("btnMusic", &PopupSetting::btnMusic)
+      .Ref("btnVibrate", &PopupSetting::btnVibrate)
+      .Ref("btnFacebook", &PopupSetting::btnFacebook)
       .Ref("btnBackup", &PopupSetting::btnBackup)
       .Ref("btnLoginGoogle", &PopupSetting::btnLoginGoogle)
       .Ref("btnCloseLoginBroad", &PopupSetting::btnCloseLoginBroad)
@@ -35,6 +57,10 @@ void PopupSetting::OnCreate() {
     if (ButtonBase* b = button.get()) b->onClick.AddListener(action);
   };
   wire(btnClose, engine::Action<>::Bind(this, &PopupSetting::Back));
+  wire(btnAudio, engine::Action<>::Bind(this, &PopupSetting::SelectAudio));
+  wire(btnMusic, engine::Action<>::Bind(this, &PopupSetting::SelectMuzic));
+  wire(btnVibrate, engine::Action<>::Bind(this, &PopupSetting::SelectVibrate));
+  wire(btnFacebook, engine::Action<>::Bind(this, &PopupSetting::OpenFacebook));
   wire(btnBackup, engine::Action<>::Bind(this, &PopupSetting::Backup));
   wire(btnLoginGoogle, engine::Action<>::Bind(this, &PopupSetting::LoginGoogle));
   wire(btnCloseLoginBroad, engine::Action<>::Bind(this, &PopupSetting::CloseLoginBroad));
@@ -58,14 +84,76 @@ void PopupSetting::Show(const engine::Ref<engine::SceneObject>& o, bool on) {
   if (engine::SceneObject* p = o.get()) p->SetActive(on);
 }
 
+void PopupSetting::ShowStored() {
+  if (SettingItem* s = audioSetting.get()) s->UpdateStatus(GameData::AudioStatus());
+  if (SettingItem* s = musicSetting.get()) s->UpdateStatus(GameData::MusicStatus());
+  if (SettingItem* s = vibrateSetting.get()) s->UpdateStatus(GameData::VibrateStatus());
+  if (engine::Label* label = txtVersion.get()) {
+    engine::SceneObject* o = label->gameObject();
+    auto* params = o->GetComponent<l10n::LocalizationParamsManager>();
+    if (!params) params = o->AddComponent<l10n::LocalizationParamsManager>();
+    params->SetParameterValue("VALUE", engine::Application::version());
+  }
+}
+
 void PopupSetting::Initialize(std::function<void()> actionBack) {
+  ShowStored();
   _actionBack = std::move(actionBack);
+  if (ButtonBase* b = btnRateUs.get()) {
+    const auto rate = engine::Action<>::Bind(this, &PopupSetting::RateUs);
+    b->onClick.RemoveListener(rate);
+    b->onClick.AddListener(rate);
+  }
+  if (Language* l = language.get()) l->Init();
   DropSignIn();
   if (Data::Backup* panel = backup.get()) panel->gameObject()->SetActive(false);
   Show(fetchLogin, false);
   Show(loginError, false);
   Show(loginBroad, false);
   isBackup = false;
+  if (ProfileUI* card = profileUI.get()) {
+    engine::Ref<PopupSetting> self(this);
+    card->ActionCreate = [self] {
+      if (PopupSetting* me = self.get()) me->OnCreateProfile();
+    };
+  }
+}
+
+void PopupSetting::SelectAudio() {
+  GameData::AudioStatus(!GameData::AudioStatus());
+  if (SettingItem* s = audioSetting.get()) s->UpdateStatus(GameData::AudioStatus());
+  DataController::SaveAudioStatus();
+  Control::SettingManager::Instance()->SetupAudio();
+}
+
+void PopupSetting::SelectMuzic() {
+  GameData::MusicStatus(!GameData::MusicStatus());
+  if (SettingItem* s = musicSetting.get()) s->UpdateStatus(GameData::MusicStatus());
+  DataController::SaveMusicStatus();
+  Control::SettingManager::Instance()->SetupMuzic();
+}
+
+void PopupSetting::SelectVibrate() {
+  GameData::VibrateStatus(!GameData::VibrateStatus());
+  if (SettingItem* s = vibrateSetting.get()) s->UpdateStatus(GameData::VibrateStatus());
+  DataController::SaveVibrateStatus();
+  Control::SettingManager::Instance()->SetupVibrate();
+}
+
+void PopupSetting::RateUs() { Control::AppRatingManager::Instance()->OpenApp(); }
+
+void PopupSetting::OpenFacebook() { clients::Browser::OpenURL(Data::Config::LinkFB()); }
+
+void PopupSetting::OnCreateProfile() {
+  engine::Ref<PopupSetting> self(this);
+  GamePopup::Instance()->ShowPopupLogin(
+      [self] {
+        GamePopup::Instance()->ShowPopupProfile([self] {
+          PopupSetting* me = self.get();
+          if (ProfileUI* card = me ? me->profileUI.get() : nullptr) card->UpdateUICurrent();
+        });
+      },
+      false);
 }
 
 void PopupSetting::Backup() { Show(loginBroad, true); }
@@ -97,7 +185,8 @@ void PopupSetting::LoginGoogle() {
 
 void PopupSetting::OnLoginFBSuccess(bool isSuccess) {
   signingIn_ = false;
-  MyAnalytic::LogEvent(MyAnalytic::LOGIN_BACKUP_SUCCESS);
+  // Logged on every outcome, as before, but saying which: a failure must not read as a success.
+  MyAnalytic::LogEvent(MyAnalytic::LOGIN_BACKUP_SUCCESS, "is_success", isSuccess ? "true" : "false");
   Show(fetchLogin, false);
   Data::Backup* panel = backup.get();
   if (panel) panel->gameObject()->SetActive(isSuccess);
@@ -118,7 +207,11 @@ void PopupSetting::CloseLoginError() { Show(loginError, false); }
 
 void PopupSetting::CloseBackupUI() {
   if (Data::Backup* panel = backup.get()) panel->gameObject()->SetActive(false);
-  // Nothing else of the screen shows stored values yet; they are refreshed here once they do.
+  ShowStored();
+  if (Language* l = language.get()) {
+    l->UpdateView();
+    l->UpdateLanguageBackup();
+  }
 }
 
 void PopupSetting::DropSignIn() {

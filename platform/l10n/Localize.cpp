@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/SetLanguage.h"
 
 namespace l10n {
 
@@ -92,6 +93,7 @@ void Localize::Fields(engine::FieldTable<Localize>& t) { t.Field("Term", &Locali
 void RegisterL10nComponents(engine::ComponentRegistry& registry) {
   registry.Register<Localize>("Localize");
   registry.Register<LocalizationParamsManager>("LocalizationParamsManager");
+  registry.Register<SetLanguage>("SetLanguage");
 }
 
 }  // namespace l10n

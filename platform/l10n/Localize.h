@@ -78,7 +78,7 @@ class Localize : public engine::Behaviour {
   bool localized_ = false;
 };
 
-// Registers Localize and LocalizationParamsManager for templates.
+// Registers Localize, LocalizationParamsManager and SetLanguage for templates.
 void RegisterL10nComponents(engine::ComponentRegistry& registry);
 
 }  // namespace l10n

@@ -42,6 +42,7 @@
 #include "pieces/PinNormal.h"
 #include "pieces/Target.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "home/DecorResource.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupSkin.h"
 #include "ui/SkinPinResources.h"
@@ -492,6 +493,13 @@ TEST_F(GamemanagerTest, TheInterstitialPacingRunsAtEveryLevelStart) {
 
 TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
   popups->popupDecorShowPrefab = GameTemplate("popup_decor_show");
+  // The room reveal shows the home's own rooms.
+  {
+    engine::AssetDatabase game(NESTWICK_ASSETS_DIR, registry);
+    auto rooms = game.Load<Pellar_Tavlin::Data::DecorResource>(Pellar_Tavlin::Data::DecorResource::path);
+    ASSERT_TRUE(rooms) << rooms.error;
+    Catalogue<Pellar_Tavlin::Data::DecorResource>::Set(std::make_unique<Pellar_Tavlin::Data::DecorResource>(*rooms.value));
+  }
   GameData::LevelCurrent(5);
   auto scene = levels->LoadTemplate("gameplay_cutscene");
   ASSERT_TRUE(scene) << scene.error;
@@ -509,7 +517,7 @@ TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
   EXPECT_TRUE(GameData::IsShowCutScene());
   EXPECT_EQ(Logged("room_" + std::to_string(GameData::RoomIndexCurrent()) + "_unlock"), 1);
   EXPECT_NE(gm->State(), EGameState::GAME_PLAYING);
-  decor()->btnClose->Press();  // the player closes the room reveal
+  decor()->btnContinue->Press();  // the player goes on from the room reveal
   ASSERT_TRUE(StepUntil([this] { return gm->State() == EGameState::GAME_PLAYING; }, kBound));
   EXPECT_FALSE(cut->activeSelf());
   EXPECT_EQ(LiveLevel(), "Level_1");

@@ -338,7 +338,7 @@ TEST_F(LevelMap2Test, WithAnEggToEarnTheWinIsReportedOnlyWhenTheEggPopupCloses) 
   ASSERT_TRUE(StepUntil(shown, kBound));
   Frames(2 * kSecond);
   EXPECT_TRUE(wins.empty()) << "reported while the egg popup is open";
-  popups->popupEggFoundHandler->btnClose->Press();
+  popups->popupEggFoundHandler->btnContinue->Press();
   ASSERT_TRUE(Reported());
   EXPECT_EQ(wins, std::vector<EWinType>{EWinType::WIN_NORMAL});
 }

@@ -114,11 +114,11 @@ class LevelRun : public startup_test::StartUpRun {
 
  private:
   // A rescue that earns a pet egg reports its win once the egg popup is closed: closed here with its
-  // close button, as the player would.
+  // continue button once it shows, as the player would.
   static void CloseEggFound() {
     auto* egg = engine::FindObjectOfType<Pellar_Tavlin::UI::PopupEggFound>();
     if (!egg || !egg->gameObject()->activeInHierarchy()) return;
-    auto* close = static_cast<engine::Button*>(egg->btnClose.get());
+    auto* close = static_cast<engine::Button*>(egg->btnContinue.get());
     if (close && close->isActiveAndEnabled() && close->IsInteractable()) close->Press();
   }
 
@@ -132,25 +132,13 @@ class LevelRun : public startup_test::StartUpRun {
     runtime->LoadScene(2);
     Map* map = nullptr;
     Pellar_Tavlin::Control::Gamemanager* gm = nullptr;
-    const auto playing = [&] {
-      map = engine::FindObjectOfType<Map>();
-      gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
-      return map && gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING;
-    };
-    // The level file is read on a worker thread, which takes real time on a busy machine: frames
-    // spent waiting for it do not count towards the bound (the worker gets time between them).
-    int frames = 0, waits = 0;
-    while (!playing() && frames < 60 * 30) {
-      runtime->Frame(startup_test::kFrame);
-      const bool reading = gm && !gm->IsLoadFailed() &&
-                           gm->eGameLoadData == Pellar_Tavlin::Control::EGameLoadData::GAME_DATA_LOADING;
-      if (reading && ++waits < 10000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        continue;
-      }
-      ++frames;
-    }
-    const bool shown = playing();
+    const bool shown = StepUntil(
+        [&] {
+          map = engine::FindObjectOfType<Map>();
+          gm = engine::FindObjectOfType<Pellar_Tavlin::Control::Gamemanager>();
+          return map && gm && gm->state == Pellar_Tavlin::Control::EGameState::GAME_PLAYING;
+        },
+        60 * 30);
     if (!shown) {
       openError = "no level map of the asked kind reached play";
       return nullptr;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "home/CardData.h"
 #include "home/DecorItem.h"
 #include "home/DecorManager.h"
+#include "home/DecorResource.h"
 #include "home/PopupChestOpen.h"
 #include "home/PopupCardAlbum.h"
 #include "home/PopupCardCollection.h"
@@ -22,6 +24,7 @@
 #include "home/PopupRoomSwitch.h"
 #include "live/ProfleData.h"
 #include "live/StateWinStreak.h"
+#include "platform/skeleton/Skeleton.h"
 #include "platform/tweens/Tweens.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupBrainChooseLevel.h"
@@ -51,6 +54,7 @@
 #include "ui/PopupNewSkin.h"
 #include "ui/PopupNewText.h"
 #include "ui/PopupNewTheme.h"
+#include "ui/PlayerSkin.h"
 #include "ui/PopupPet.h"
 #include "ui/PopupPigBank.h"
 #include "ui/PopupProfile.h"
@@ -264,6 +268,15 @@ class GamePopupShowTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
+    // The room show carries the home's rooms: their characters and the shipped room catalogue.
+    if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
+    {
+      engine::AssetDatabase game(NESTWICK_ASSETS_DIR, registry);
+      auto rooms = game.Load<Pellar_Tavlin::Data::DecorResource>(Pellar_Tavlin::Data::DecorResource::path);
+      ASSERT_TRUE(rooms) << rooms.error;
+      Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Data::DecorResource>::Set(
+          std::make_unique<Pellar_Tavlin::Data::DecorResource>(*rooms.value));
+    }
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     registryPopup = root->AddComponent<GamePopup>();
@@ -272,6 +285,7 @@ class GamePopupShowTest : public uitest::ScreenTest {
       skins[i] = &skinRecords[i];
       daughters[i] = &daughterRecords[i];
       decors[i] = &decorRecords[i];
+      decorRecords[i].id = "decor" + std::to_string(i);
       chests[i] = &chestRecords[i];
       albums[i] = &albumRecords[i];
       albumRecords[i]._id = "album" + std::to_string(i);
@@ -557,7 +571,7 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupPuzzle*>(p);
          (void)f, (void)tag;
-         return s && s->decorData == f.decors[tag];
+         return s && s->decorData && s->decorData->id == f.decors[tag]->id;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupPuzzle*>(p)->btnClose.get(); }, true},
       {"ShowPopupDecor", "popup_decor", &GamePopup::popupDecorPrefab,
@@ -584,7 +598,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDecorShow*>(p)->btnContinue.get(); }, true},
       {"ShowPopupFaceBook", "popup_facebook", &GamePopup::popupFacebookPrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupFaceBook(f.Called(tag, "actionClose"), f.Called(tag, "actionReceiveGift"));
@@ -640,7 +654,8 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggFound*>(p)->btnClose.get(); }, true},
+       // Its continue button shows a second after opening (tested with the screen itself).
+       nullptr, false},
       {"ShowPopupChosePet", "popup_chose_pet", &GamePopup::popupChosePetPrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupChosePet([&f, tag](int) { f.calls.push_back(std::to_string(tag) + ":actionClose"); },
@@ -648,9 +663,11 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChosePetHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
+         // The pet's reached level decides the last form that can be picked.
          auto* s = dynamic_cast<PopupChosePet*>(p);
-         (void)f, (void)tag;
-         return s && s->idPet == tag && s->levelPet == tag;
+         (void)f;
+         auto pressable = [s](int k) { return s->petSelectItems.at(k - 1)->btnSelectPet->interactable(); };
+         return s && pressable(tag) && !pressable(tag + 1);
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChosePet*>(p)->btnClose.get(); }, false},
       {"ShowPopupProfile", "popup_profile", &GamePopup::popupProfilePrefab,
@@ -728,12 +745,14 @@ const std::vector<ShowCase>& ShowCases() {
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupCardInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupChestInfo", "popup_chest_info", &GamePopup::popupChestInfoPrefab,
-       [](Fx& f, int tag) { f.registryPopup->ShowPopupChestInfo(f.chests[tag]); },
+       [](Fx& f, int tag) {
+         f.chests[tag]->_id = "chest" + std::to_string(tag);
+         f.registryPopup->ShowPopupChestInfo(f.chests[tag]);
+       },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupChestInfoHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupChestInfo*>(p);
-         (void)f, (void)tag;
-         return s && s->chestdata == f.chests[tag];
+         return s && s->_chestData._id == f.chests[tag]->_id;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupChestInfo*>(p)->btnClose.get(); }, false},
       {"ShowPopupCardReward", "popup_card_reward", &GamePopup::popupCardRewardPrefab,
@@ -823,8 +842,10 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupEggCollectHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupEggCollect*>(p);
-         (void)f, (void)tag;
-         return s && s->idEgg == tag && s->numEgg == tag;
+         (void)f;
+         const skeleton::Skin* skin = s ? s->skeEgg->Skeleton()->Skin() : nullptr;
+         return s && s->txtNumEgg->text() == std::to_string(tag) && skin &&
+                skin->Name() == "Egg" + std::to_string(tag + 1);
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupEggCollect*>(p)->btnClose.get(); }, true},
       {"ShowPopupRoyalPassEnd", "popup_royal_pass_end", &GamePopup::popupRoyalPassEndPrefab,
