@@ -16,9 +16,12 @@
 #include "services/PrivacyInitialization.h"
 #include "ui/ClosingPopup.h"
 #include "ui/PopupBase.h"
+#include "ui/PopupDecorShow.h"
+#include "ui/PopupEggFound.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupNewSkin.h"
+#include "ui/PopupPuzzle.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupTutorial.h"
 #include "ui/PopupUnlockSkin.h"
@@ -142,6 +145,10 @@ struct AutoplayRows {
     rows.push_back(PopupRow<UI::PopupInternet>("no internet popup", {&UI::PopupInternet::btnBack}));
     rows.push_back(PopupRow<UI::PopupTutorial>("tutorial popup",
                                                {&UI::PopupTutorial::btnDone, &UI::PopupTutorial::btnNextStep}));
+    // The home's screens a level can open: a room shown, a puzzle piece found, an egg piece found.
+    rows.push_back(PopupRow<UI::PopupDecorShow>("room show", {&UI::PopupDecorShow::btnContinue}));
+    rows.push_back(PopupRow<UI::PopupPuzzle>("puzzle popup", {&UI::PopupPuzzle::btnContinue, &UI::PopupPuzzle::btnClose}));
+    rows.push_back(PopupRow<UI::PopupEggFound>("egg popup", {&UI::PopupEggFound::btnContinue}));
     rows.push_back({"win popup",
                     [](Autoplay& a) {
                       UI::PopupWin* w = Top<UI::PopupWin>();

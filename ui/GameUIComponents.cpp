@@ -55,7 +55,9 @@
 #include "ui/Language.h"
 #include "ui/SettingItem.h"
 #include "ui/PopupShop.h"
+#include "ui/PinSkinItem.h"
 #include "ui/PopupSkin.h"
+#include "ui/SkinItem.h"
 #include "ui/PopupSkinGiftCode.h"
 #include "ui/PopupTask.h"
 #include "ui/PopupTutorial.h"
@@ -128,6 +130,14 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupDecorShow>("PopupDecorShow");
   registry.Register<PopupFacebook>("PopupFacebook");
   registry.Register<PopupSkin>("PopupSkin");
+  registry.Register<Pellar_Tavlin::Control::SkinItem>("SkinItem");
+  registry.Register<Pellar_Tavlin::Control::SkinDaughterItem>("SkinDaughterItem");
+  registry.Register<Pellar_Tavlin::Control::PinSkinItem>("PinSkinItem");
+  registry.Enum<TapType>({{"Tap_SKIN", TapType::Tap_SKIN},
+                          {"Tap_PIN_SKIN", TapType::Tap_PIN_SKIN},
+                          {"Tap_DAUGHTERS_SKIN", TapType::Tap_DAUGHTERS_SKIN}});
+  registry.Enum<PlayerChangeType>({{"PLAYER_CHANGE_MOTHER", PlayerChangeType::PLAYER_CHANGE_MOTHER},
+                                   {"PLAYER_CHANGE_DAUGHTER", PlayerChangeType::PLAYER_CHANGE_DAUGHTER}});
   registry.Register<PopupDailyReward>("PopupDailyReward");
   registry.Register<PopupUpdate>("PopupUpdate");
   registry.Register<PopupPet>("PopupPet");

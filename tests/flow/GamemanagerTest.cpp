@@ -526,6 +526,8 @@ TEST_F(GamemanagerTest, TheRoomCutSceneAndTheDecorPopupComeOnceBeforeTheLevel) {
 }
 
 TEST_F(GamemanagerTest, TheSkinPopupOpensOnlyInPlayAndReskinsTheLevelsPinsOnClose) {
+  // A fresh database over the game's assets, so the screen's row templates resolve there.
+  db.reset();
   popups->popupSkinPrefab = GameTemplate("popup_skin");
   auto skins = std::make_unique<Pellar_Tavlin::Data::SkinPinResources>();
   Pellar_Tavlin::Data::SkinPinData gold;
@@ -551,7 +553,7 @@ TEST_F(GamemanagerTest, TheSkinPopupOpensOnlyInPlayAndReskinsTheLevelsPinsOnClos
   ASSERT_NE(pin, nullptr);
   EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
   GameData::IDPinSkinCurrent("pin_gold");  // chosen in the popup
-  skinPopup()->Back();
+  skinPopup()->Hide();
   EXPECT_EQ(pin->GetComponent<engine::SpriteRenderer>()->sprite,
             Pellar_Tavlin::Data::SkinPinResources::Instance().GetSkinCurrent()->icon);
 }

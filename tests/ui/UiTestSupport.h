@@ -25,6 +25,7 @@
 #include "data/DataComponents.h"
 #include "live/LiveComponents.h"
 #include "ui/GameUIComponents.h"
+#include "ui/PlayerSkin.h"
 #include "widgets/Widgets.h"
 #include "tests/support/TemplateScene.h"
 
@@ -58,6 +59,8 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       RegisterGameUIComponents(registry);
       RegisterLiveComponents(registry);
     }
+    // The skin screen's previews; other suites of this binary may have registered them first.
+    if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
   }
   void TearDown() override {
