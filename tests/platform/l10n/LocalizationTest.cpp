@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,24 @@ TEST(ShippedTermsTest, EveryEnglishTermHasSpanishTextWithItsPlaceholders) {
   };
   EXPECT_TRUE(missing.empty()) << missing.size() << " English terms have no Spanish text:" << list(missing);
   EXPECT_TRUE(wrongPlaceholders.empty()) << "Spanish text loses or adds placeholders:" << list(wrongPlaceholders);
+}
+
+// A key written twice in a term file keeps only its last text, silently: each term stands once (every
+// term is written on its own line).
+TEST(ShippedTermsTest, EveryTermFileNamesEachTermOnce) {
+  for (const char* file : {"en.json", "es.json", "vi.json"}) {
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(std::string(NESTWICK_ASSETS_DIR) + "/i18n/" + file, text)) << file;
+    std::map<std::string, int> seen;
+    std::vector<std::string> twice;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t open = line.find('"'), close = line.find("\":", open + 1);
+      if (open == std::string::npos || close == std::string::npos) continue;
+      if (++seen[line.substr(open + 1, close - open - 1)] == 2) twice.push_back(line.substr(open + 1, close - open - 1));
+    }
+    EXPECT_TRUE(twice.empty()) << file << " names these terms twice: " << testing::PrintToString(twice);
+  }
 }
 
 }  // namespace
