@@ -10,9 +10,15 @@
 #include "home/DecorResource.h"
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
+#include "live/AvatarResource.h"
 #include "live/CountryResources.h"
+#include "live/FrameResource.h"
 #include "live/PigBankData.h"
 #include "live/RaceResource.h"
+#include "live/RoyalPassCatalogueCheck.h"
+#include "live/RoyalPassDataResources.h"
+#include "live/TextResource.h"
+#include "live/ThemeResource.h"
 #include "live/WinStreakResource.h"
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/physics/Physics2D.h"
@@ -26,16 +32,20 @@ namespace app {
 
 namespace {
 // Loads a catalogue that the game cannot use half-filled and runs its own soundness check.
-template <class T>
-std::string CheckedLoad(engine::AssetDatabase& db) {
+template <class T, class Check>
+std::string CheckedLoad(engine::AssetDatabase& db, Check check) {
   // Errors name the file as the other checks do, from the assets folder's own path.
   const std::string rel = std::string("resources/") + T::path + ".json";
   const std::string file = (std::filesystem::path(db.Root()) / rel).string();
   auto loaded = db.Load<T>(T::path);
   if (!loaded) return loaded.error.empty() ? file + ": cannot read the file" : loaded.error;
-  std::string problem = T::Check(*loaded.value);
+  std::string problem = check(*loaded.value);
   if (problem.rfind(rel, 0) == 0) problem = file + problem.substr(rel.size());
   return problem;
+}
+template <class T>
+std::string CheckedLoad(engine::AssetDatabase& db) {
+  return CheckedLoad<T>(db, [](const T& catalogue) { return T::Check(catalogue); });
 }
 }  // namespace
 
@@ -67,6 +77,18 @@ void DeclareResources(engine::AssetDatabase& db) {
     return problem.empty() ? std::string() : file + ": " + problem;
   });
   db.DeclareResource<PigBankData>(PigBankData::path);
+  db.DeclareResource<AvatarResource>(AvatarResource::path);
+  db.DeclareResource<FrameResource>(FrameResource::path);
+  db.DeclareResource<ThemeResource>(ThemeResource::path);
+  db.DeclareResource<TextResource>(TextResource::path);
+  // The season pass: its dates and ids, and every reward naming an item of another catalogue.
+  db.DeclareResourceCheck(RoyalPassDataResources::path, [dbp = &db] {
+    RoyalPassReferences refs;
+    if (std::string error = RoyalPassReferences::Load(*dbp, refs); !error.empty()) return error;
+    return CheckedLoad<RoyalPassDataResources>(*dbp, [&refs](const RoyalPassDataResources& pass) {
+      return CheckRoyalPassCatalogue(pass, refs);
+    });
+  });
   db.DeclareResource<CountryResources>(CountryResources::path);
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {

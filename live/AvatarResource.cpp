@@ -1,19 +1,26 @@
 #include "live/AvatarResource.h"
 
-#include <memory>
-
 #include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 
-AvatarResource& AvatarResource::Instance() {
-  // No asset yet: the catalogue starts from its defaults without asking the database.
-  if (!Catalogue<AvatarResource>::Loaded()) Catalogue<AvatarResource>::Set(std::make_unique<AvatarResource>());
-  return Catalogue<AvatarResource>::Get(path);
-}
+AvatarResource& AvatarResource::Instance() { return Catalogue<AvatarResource>::Get(path); }
 
 void AvatarResource::Init() { _isInit = true; }
 
-AvatarData* AvatarResource::GetDataByGuid(const std::string& guid) { return FindByGuid(_listAvatarNormal, guid); }
+AvatarData* AvatarResource::GetDataByGuid(const std::string& guid) {
+  if (AvatarData* found = FindByGuid(_listAvatarNormal, guid)) return found;
+  if (AvatarData* found = FindByGuid(_listAvatarLevel, guid)) return found;
+  if (AvatarData* found = FindByGuid(_listAvatarPet, guid)) return found;
+  return FindByGuid(_listAvatarReward, guid);
+}
+
+void AvatarResource::Fields(engine::FieldTable<AvatarResource>& t) {
+  t.Field("_avatarDefault", &AvatarResource::avatarDefault)
+      .Field("_listAvatarNormal", &AvatarResource::_listAvatarNormal)
+      .Field("_listAvatarLevel", &AvatarResource::_listAvatarLevel)
+      .Field("_listAvatarPet", &AvatarResource::_listAvatarPet)
+      .Field("_listAvatarReward", &AvatarResource::_listAvatarReward);
+}
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,6 +1,6 @@
-// The frame catalogue. So far the default frame of a new profile, the unlock of the free list and the
-// normal list (the whole catalogue, each frame with its stored owned flag); the lists stay empty until
-// the catalogue's content comes with the profile screens.
+// The frame catalogue, loaded from its asset: the default frame of a new profile, the free list (the
+// frames owned from the first start, by guid, the default among them) and the normal list (the whole
+// catalogue, each frame with its stored owned flag).
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ class FrameResource {
   // The first frame of the normal list with that Guid; null when none has it.
   FrameData* GetDataByGuid(const std::string& guid);
 
-  static void Fields(engine::FieldTable<FrameResource>&) {}
+  static void Fields(engine::FieldTable<FrameResource>& t);
 };
 
 }  // namespace Pellar_Tavlin::Data

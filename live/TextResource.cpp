@@ -1,17 +1,12 @@
 #include "live/TextResource.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/Catalogue.h"
 
 namespace Pellar_Tavlin::Data {
 
-TextResource& TextResource::Instance() {
-  // No asset yet: the catalogue starts from its defaults without asking the database.
-  if (!Catalogue<TextResource>::Loaded()) Catalogue<TextResource>::Set(std::make_unique<TextResource>());
-  return Catalogue<TextResource>::Get(path);
-}
+TextResource& TextResource::Instance() { return Catalogue<TextResource>::Get(path); }
 
 void TextResource::UnlockText() {
   auto own = [this](const std::string& id) {
@@ -25,6 +20,12 @@ TextData* TextResource::GetDataById(const std::string& id) {
   for (TextData& t : _listTextNormal)
     if (t.id == id) return &t;
   return nullptr;
+}
+
+void TextResource::Fields(engine::FieldTable<TextResource>& t) {
+  t.Field("textDefault", &TextResource::textDefault)
+      .Field("listTextUnlock", &TextResource::freeIds)
+      .Field("listTextNormal", &TextResource::_listTextNormal);
 }
 
 }  // namespace Pellar_Tavlin::Data

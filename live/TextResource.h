@@ -1,5 +1,5 @@
-// The name-style catalogue. So far only the default style of a new profile and the unlock of the
-// default and the free list (empty until the catalogue's lists come with the profile screens).
+// The name-style catalogue, loaded from its asset: the default style of a new profile, the free list
+// (the styles owned from the first start, by id) and the normal list (the whole catalogue).
 #pragma once
 
 #include <string>
@@ -28,7 +28,7 @@ class TextResource {
   // The first style of the normal list with that id; null when none has it.
   TextData* GetDataById(const std::string& id);
 
-  static void Fields(engine::FieldTable<TextResource>&) {}
+  static void Fields(engine::FieldTable<TextResource>& t);
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,6 +1,6 @@
-// The theme catalogue. So far the default theme of a new profile, the unlock of the free list and the
-// normal list (the whole catalogue, each theme with its stored owned flag); the lists stay empty until
-// the catalogue's content comes with the profile screens.
+// The theme catalogue, loaded from its asset: the default theme of a new profile, the free list (the
+// themes owned from the first start, by guid, the default among them) and the normal list (the whole
+// catalogue, each theme with its stored owned flag).
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ class ThemeResource {
   // The first theme of the normal list with that Guid; null when none has it.
   ThemeData* GetDataByGuid(const std::string& guid);
 
-  static void Fields(engine::FieldTable<ThemeResource>&) {}
+  static void Fields(engine::FieldTable<ThemeResource>& t);
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -120,6 +120,24 @@ const std::vector<DamageCase>& DamageCases() {
       {"a catalogue of the wrong shape",
        [](const fs::path& t) { WriteAll(t / "resources/RaceResource.json", "{\"_goalLevel\": \"far\"}"); },
        "resources/RaceResource.json: \\(root\\): _goalLevel: "},
+      {"a season pass date that is not day month year",
+       [](const fs::path& t) {
+         Edit(t / "resources/RoyalPassDataResources.json", "\"timeStart\": \"1-12-2026\"", "\"timeStart\": \"2026/12/01\"");
+       },
+       "resources/RoyalPassDataResources.json: timeStart '2026/12/01' is not a day-month-year date"},
+      {"a season pass reward of an unknown kind",
+       [](const fs::path& t) {
+         Edit(t / "resources/RoyalPassDataResources.json", "\"RoyalPassEggRewardData\"", "\"RoyalPassGemRewardData\"");
+       },
+       "resources/RoyalPassDataResources.json: .*unknown class 'RoyalPassGemRewardData'"},
+      {"a season pass reward naming a chest the cards lack",
+       [](const fs::path& t) {
+         Edit(t / "resources/RoyalPassDataResources.json", "\"cardChestData\": \"chest_wood\"", "\"cardChestData\": \"chest_oak\"");
+       },
+       "resources/RoyalPassDataResources.json: listData\\[1\\].rewardPremium 'rp_reward_02_premium' names card chest 'chest_oak'"},
+      {"a season pass reward naming a frame the profile lacks",
+       [](const fs::path& t) { Edit(t / "resources/FrameResource.json", "\"frame_pass_leaf\"", "\"frame_pass_fern\""); },
+       "resources/RoyalPassDataResources.json: listData\\[10\\].rewardPremium .* names frame 'frame_pass_leaf'"},
       {"a sound with an unknown waveform",
        [](const fs::path& t) { Edit(t / "sounds/audioButtonClick.json", "\"sine\"", "\"banana\""); },
        "sounds/audioButtonClick.json: .*unknown waveform 'banana'"},
