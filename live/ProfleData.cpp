@@ -10,6 +10,10 @@ bool ProfleData::IsHave() const { return Control::DataController::LoadDataByID(O
 
 void ProfleData::IsHave(bool value) const { Control::DataController::SaveDataByID(OwnedKey(_guid), value); }
 
+bool TextData::IsHave() const { return Control::DataController::LoadDataByID(ProfleData::OwnedKey(id)); }
+
+void TextData::IsHave(bool value) const { Control::DataController::SaveDataByID(ProfleData::OwnedKey(id), value); }
+
 void ProfleData::Fields(engine::FieldTable<ProfleData>& t) {
   t.Field("_icon", &ProfleData::_icon)
       .Field("_iconUI", &ProfleData::_iconUI)

@@ -86,6 +86,9 @@ struct TextData {
   bool isEffect = false;    // the glow behind the name is shown
   std::string timeShowRandom = "1-1-2023";
   int32_t type = 0;
+  // Stored under id + "_ishave", as the other profile items are.
+  bool IsHave() const;
+  void IsHave(bool value) const;
   static void Fields(engine::FieldTable<TextData>& t);
 };
 

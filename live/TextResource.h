@@ -23,7 +23,8 @@ class TextResource {
   std::vector<TextData> _listTextNormal;
 
   static TextResource& Instance();
-  // Marks the default style and every style of the free list as owned (each once).
+  // Marks the default style and every style of the free list as owned (each once), in memory and in
+  // its stored owned flag.
   void UnlockText();
   // The first style of the normal list with that id; null when none has it.
   TextData* GetDataById(const std::string& id);

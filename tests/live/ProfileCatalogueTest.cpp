@@ -113,8 +113,12 @@ TEST_F(ProfileCatalogueTest, EachCatalogueLoadsFromItsAsset) {
   EXPECT_TRUE(texts.GetDataById("x1")->isEffect);
   EXPECT_NEAR(texts.GetDataById("x1")->color.r, 1.0f, 1e-3);
   EXPECT_NEAR(texts.GetDataById("x1")->color.b, 0x3F / 255.0f, 1e-3);
+  EXPECT_FALSE(texts.GetDataById("x1")->IsHave());
   texts.UnlockText();
   EXPECT_EQ(texts.ownedIds, (std::vector<std::string>{"x0", "x1"}));
+  // Stored, as frames and themes are: a restart still finds them owned.
+  EXPECT_EQ(PlayerPrefs::GetString("x0_ishave"), "True");
+  EXPECT_TRUE(texts.GetDataById("x1")->IsHave());
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ TEST_F(SeasonContentTest, TheShippedSeasonIsAThirtyLevelLadderOfEveryKindAroundT
     for (const RoyalPassRewardData* r : {level.RewardFree(), level.RewardPremium()}) {
       if (!r) continue;
       kinds.insert(typeid(*r).name());
-      if (auto* chest = dynamic_cast<const RoyalPassCardChestRewardData*>(r)) EXPECT_EQ(chest->count, 1) << r->id;
+      if (auto* chest = dynamic_cast<const RoyalPassCardChestRewardData*>(r)) {
+        EXPECT_EQ(chest->count, 1) << r->id;
+      }
       if (auto* egg = dynamic_cast<const RoyalPassEggRewardData*>(r)) {
         EXPECT_GE(egg->count, 1) << r->id;
         EXPECT_LE(egg->count, 3) << r->id;
@@ -154,8 +156,9 @@ TEST_F(SeasonContentTest, EachRewardShowsItsItemsOwnPicture) {
           if (s.id == p->skinData) expected = s.icon;
       } else if (auto* a = dynamic_cast<const RoyalPassAvatarSkinRewardData*>(r)) {
         EXPECT_NE(a->skinData, avatars.avatarDefault._guid);
-        if (const ProfleData* item = byGuid(avatars._listAvatarReward, a->skinData)) expected = item->_icon;
-        else ADD_FAILURE() << "a granted avatar is a reward avatar: " << a->skinData;
+        const ProfleData* item = byGuid(avatars._listAvatarReward, a->skinData);
+        EXPECT_NE(item, nullptr) << "a granted avatar is a reward avatar: " << a->skinData;
+        if (item) expected = item->_icon;
       } else if (auto* f = dynamic_cast<const RoyalPassFrameSkinRewardData*>(r)) {
         EXPECT_NE(f->skinData, frames.frameDefault._guid);
         if (const ProfleData* item = byGuid(frames._listFrameNormal, f->skinData)) expected = item->_icon;
