@@ -14,6 +14,7 @@
 #include "live/LoginEventManager.h"
 #include "live/PopupRoyalPass.h"
 #include "live/PopupRoyalPassEnd.h"
+#include "live/RoyalPassRewardView.h"
 #include "live/RoyalPassDataResources.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
@@ -23,6 +24,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   Data::RoyalPassDataResources::RegisterRewardKinds(registry);
   registry.Register<UI::PopupRoyalPass>("PopupRoyalPass");
   registry.Register<UI::PopupRoyalPassEnd>("PopupRoyalPassEnd");
+  registry.Register<UI::RoyalPassRewardView>("RoyalPassRewardView");
   registry.Register<Control::TimeBank>("TimeBank");
   registry.Register<Control::LoginEventManager>("LoginEventManager");
   registry.Register<UI::CountrySelect>("CountrySelect");
