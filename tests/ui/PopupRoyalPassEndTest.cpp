@@ -127,11 +127,11 @@ class PopupRoyalPassEndTest : public uitest::ScreenTest {
     put(1, true, Make<RoyalPassCardChestRewardData>("w1", "card_chest_1", 1, &Wood));
     put(2, false, Make<RoyalPassCoinRewardData>("c200", "popup_coin", 200));
     put(2, true, Make<RoyalPassPinSkinRewardData>("pin", "pin_skin_03", 1, &Pin, true));
-    put(3, false, Make<RoyalPassEggRewardData>("e2a", "pets_egg_glow", 1, &Egg2));
+    put(3, false, Make<RoyalPassEggRewardData>("e2a", "announce_icon_egg", 1, &Egg2));
     put(4, false, Make<RoyalPassCoinRewardData>("c300", "popup_coin", 300));
     put(4, true, Make<RoyalPassCardChestRewardData>("w2", "card_chest_1", 1, &Wood));
     put(5, false, Make<RoyalPassAvatarSkinRewardData>("av", "announce_avatar_default", 1));
-    put(5, true, Make<RoyalPassEggRewardData>("e2b", "pets_egg_glow", 2, &Egg2));
+    put(5, true, Make<RoyalPassEggRewardData>("e2b", "announce_icon_egg", 1, &Egg2));
     put(6, false, Make<RoyalPassCoinRewardData>("c1000", "popup_coin", 1000));
     Catalogue<RoyalPassDataResources>::Set(std::move(pass));
     auto& levels = RoyalPassGame::ListRoyalPassData();
@@ -218,7 +218,7 @@ TEST_F(PopupRoyalPassEndTest, TheBoardMergesCoinsEggsAndChestsInCatalogueOrder) 
   // One coin cell of 100 + 200 + 300, one cell per egg id, the two wooden chests in one cell, the
   // pin as it is (a count of 1 shows no amount).
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"popup_coin", "600"}, {"announce_icon_egg", "x3"}, {"card_chest_1", "x2"}, {"pin_skin_03", ""}, {"pets_egg_glow", "x3"}};
+      {"popup_coin", "600"}, {"announce_icon_egg", "x3"}, {"card_chest_1", "x2"}, {"pin_skin_03", ""}, {"announce_icon_egg", "x2"}};
   EXPECT_EQ(Cells(p), expected);
   ASSERT_EQ(p->listRoyalPassRewardDataCollectNew.size(), 5u);
   EXPECT_EQ(p->listRoyalPassRewardDataCollectNew[3].get(), Catalogued("pin")) << "other kinds are shown as they are";
@@ -249,7 +249,7 @@ TEST_F(PopupRoyalPassEndTest, CollectingGrantsEverythingOnceAndOpensTheChestsOne
     EXPECT_TRUE(Catalogued(id)->IsClaimed()) << id;
   EXPECT_FALSE(Catalogued("c1000")->IsClaimed());
   EXPECT_EQ(PetCollection::CurrentNumberShard(1), egg1 + 3) << "an egg reward of 3 adds three pieces";
-  EXPECT_EQ(PetCollection::CurrentNumberShard(2), egg2 + 3);
+  EXPECT_EQ(PetCollection::CurrentNumberShard(2), egg2 + 2) << "the same egg from two levels";
   EXPECT_TRUE(SkinPinResources::Instance().GetSkinByID("pin_03")->IsHas());
   // The coins of the three coin rewards, stored at once; the counters wait for the flight.
   EXPECT_EQ(GameData::CoinCurrent(), 1600);
