@@ -39,7 +39,8 @@ void PopupRoyalPassEnd::Fields(engine::FieldTable<PopupRoyalPassEnd>& t) {
       .Ref("group", &PopupRoyalPassEnd::group)
       .Ref("groupReward", &PopupRoyalPassEnd::groupReward)
       .Ref("btnShowReward", &PopupRoyalPassEnd::btnShowReward)
-      .Ref("btnCollect", &PopupRoyalPassEnd::btnCollect);
+      .Ref("btnCollect", &PopupRoyalPassEnd::btnCollect)
+      .Ref("_iconCoinDisplay", &PopupRoyalPassEnd::_iconCoinDisplay);
 }
 
 void PopupRoyalPassEnd::OnCreate() {
@@ -55,7 +56,7 @@ void PopupRoyalPassEnd::UpdateUI() {
   // stored when it was claimed), and Collect works again.
   _payout.Drop();
   _isCollect = false;
-  ++_collecting;
+  ++_opening;
   SetShown(group, true);
   SetShown(groupReward, false);
 }
@@ -151,9 +152,7 @@ void PopupRoyalPassEnd::Collect() {
   engine::Ref<engine::Transform> from;
   if (RoyalPassRewardView* cell = _coinView.get())
     if (engine::Image* image = cell->icon.get()) from = image->gameObject()->transform();
-  // No icon registered by the pass screen: the flight lands on the coin counter it knows.
-  _payout.Pay(CoinPayout::Clamped(coins), self, from, engine::Ref<engine::Transform>(Data::RoyalPassGame::IconCoin()),
-              nullptr);
+  _payout.Pay(CoinPayout::Clamped(coins), self, from, _iconCoinDisplay, nullptr);
 
   OpenChestAt(0);
   // Right away, without waiting for the chests.
@@ -174,10 +173,10 @@ void PopupRoyalPassEnd::OpenChestAt(std::size_t index) {
     return;
   }
   engine::Ref<PopupRoyalPassEnd> self(this);
-  const int32_t collecting = _collecting;
-  OpenChest(chest, [self, collecting, index] {
+  const int32_t opening = _opening;
+  OpenChest(chest, [self, opening, index] {
     PopupRoyalPassEnd* p = self.get();
-    if (!p || p->_collecting != collecting) return;
+    if (!p || p->_opening != opening) return;
     p->OpenChestAt(index + 1);
   });
 }

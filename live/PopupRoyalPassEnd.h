@@ -6,7 +6,7 @@
 //
 // Collecting claims each reward still unclaimed (so nothing is granted twice, whatever claimed it
 // in between) and credits the coins of the coin rewards it claimed: stored at once, flown from the
-// coin cell into the coin counter, which holds them back until the flight lands. Chests then open
+// coin cell into this screen's coin counter; every counter holds them back until the flight lands. Chests then open
 // one after another, each chest screen's close opening the next, and this screen closes after the
 // last (at once when there are none); the opener's callback runs as soon as that starts. A second
 // press of Collect does nothing.
@@ -22,10 +22,6 @@
 #include "ui/CoinPayout.h"
 #include "ui/PopupBase.h"
 
-namespace Pellar_Tavlin::Data {
-struct CardChestData;
-}
-
 namespace Pellar_Tavlin::UI {
 
 class PopupRoyalPassEnd : public PopupBase {
@@ -36,6 +32,7 @@ class PopupRoyalPassEnd : public PopupBase {
   engine::Ref<engine::SceneObject> groupReward;  // the board panel
   engine::Ref<ButtonBase> btnShowReward;          // on the season-over panel
   engine::Ref<ButtonBase> btnCollect;             // on the board
+  engine::Ref<engine::Transform> _iconCoinDisplay;  // where the coin flight lands
   std::function<void()> actionClose;
 
   // The rewards to claim and the chest rewards to open, in board order. They are the catalogue's
@@ -79,7 +76,7 @@ class PopupRoyalPassEnd : public PopupBase {
   std::vector<engine::Ref<RoyalPassRewardView>> _views;
   engine::Ref<RoyalPassRewardView> _coinView;  // where the coin flight starts
   bool _isCollect = false;
-  int32_t _collecting = 0;  // counts collections, so a chest closed after a reopening is ignored
+  int32_t _opening = 0;  // counts openings, so a chest screen closed after a reopening is ignored
   CoinPayout _payout;
 };
 

@@ -172,6 +172,10 @@ class PopupRoyalPassEndTest : public uitest::ScreenTest {
     }
     return out;
   }
+  static std::string CounterText(PopupRoyalPassEnd* p) {
+    auto* counter = p->gameObject()->GetComponentInChildren<Pellar_Tavlin::Other::CoinDisplay>();
+    return counter && counter->txtCoin ? counter->txtCoin->text() : "(no counter)";
+  }
   static int32_t StoredCoins() {
     const int32_t inMemory = GameData::CoinCurrent();
     Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
@@ -269,14 +273,17 @@ TEST_F(PopupRoyalPassEndTest, CollectingGrantsEverythingOnceAndOpensTheChestsOne
   EXPECT_EQ(PetCollection::CurrentNumberShard(1), egg1 + 3);
   EXPECT_EQ(closes, 1);
 
+  // The screen's own counter shows the old coins until the flight has landed.
   bool flew = false;
   ASSERT_TRUE(StepUntil(
       [&] {
         flew = flew || flight->FlightsInAir() > 0;
+        if (Pellar_Tavlin::Other::CoinDisplay::ShownCoins() != 1600) EXPECT_EQ(CounterText(p), "1000");
         return Pellar_Tavlin::Other::CoinDisplay::ShownCoins() == 1600;
       },
       2 * kSecond));
   EXPECT_TRUE(flew) << "the coins fly before the counters show them";
+  EXPECT_TRUE(StepUntil([&] { return CounterText(p) == "1600"; }, kSecond / 2));
 
   // Closing the first chest opens the second; closing that one closes this screen.
   CloseChestScreen();
