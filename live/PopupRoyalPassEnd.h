@@ -5,11 +5,11 @@
 // all at once.
 //
 // Collecting claims each reward still unclaimed (so nothing is granted twice, whatever claimed it
-// in between) and credits the coins of the coin rewards it claimed: stored at once, flown from the
-// coin cell into this screen's coin counter; every counter holds them back until the flight lands. Chests then open
-// one after another, each chest screen's close opening the next, and this screen closes after the
-// last (at once when there are none); the opener's callback runs as soon as that starts. A second
-// press of Collect does nothing.
+// in between) and credits the coins of the coin rewards it claimed: stored at once, then flown from
+// the coin cell into this screen's coin counter, every counter holding them back until the flight
+// lands. Chests then open one after another, each chest screen's close opening the next, and this
+// screen closes after the last (at once when there are none); the opener's callback runs as soon as
+// that starts. A second press of Collect does nothing.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,11 @@ namespace Pellar_Tavlin::UI {
 class PopupRoyalPassEnd : public PopupBase {
  public:
   std::shared_ptr<const engine::Template> royalPassRewardViewPrefab;  // one board cell
-  engine::Ref<engine::Transform> contentBroad;  // parent of the cells
-  engine::Ref<engine::SceneObject> group;        // the season-over panel
-  engine::Ref<engine::SceneObject> groupReward;  // the board panel
-  engine::Ref<ButtonBase> btnShowReward;          // on the season-over panel
-  engine::Ref<ButtonBase> btnCollect;             // on the board
+  engine::Ref<engine::Transform> contentBroad;      // parent of the cells
+  engine::Ref<engine::SceneObject> group;           // the season-over panel
+  engine::Ref<engine::SceneObject> groupReward;     // the board panel
+  engine::Ref<ButtonBase> btnShowReward;            // on the season-over panel
+  engine::Ref<ButtonBase> btnCollect;               // on the board
   engine::Ref<engine::Transform> _iconCoinDisplay;  // where the coin flight lands
   std::function<void()> actionClose;
 
@@ -61,8 +61,8 @@ class PopupRoyalPassEnd : public PopupBase {
 
   // The board's cells in board order.
   const std::vector<engine::Ref<RoyalPassRewardView>>& Views() const { return _views; }
-  bool IsCollecting() const { return _isCollect; }
 
+  // Each showing starts on the season-over panel.
   void OnEnable() override { UpdateUI(); }
 
  protected:
