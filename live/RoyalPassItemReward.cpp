@@ -112,8 +112,11 @@ void RoyalPassItemReward::Claim() {
     if (order == 1) GameData::NumChest1Open(1);
     if (order == 2) GameData::NumChest2Open(1);
     if (order == 3) GameData::NumChest3Open(1);
-    if (!record) engine::Log::Warning("Season pass reward '" + reward->Id() + "' names no chest of the card catalogue");
-    popups->ShowPopupChestOpen(nullptr, nullptr, 1);
+    // Without a chest of a known order nothing waits to be opened: no opening screen either.
+    if (order >= 1 && order <= 3)
+      popups->ShowPopupChestOpen(nullptr, nullptr, 1);
+    else
+      engine::Log::Warning("Season pass reward '" + reward->Id() + "' names no chest of the card catalogue");
   } else if (dynamic_cast<RoyalPassCoinRewardData*>(reward)) {
     if (Other::CoinGeneration* flight = popups->CoinGeneration()) {
       engine::Image* from = icon.get();
