@@ -653,12 +653,12 @@ void ApplyRaceEventData(const RaceEventDataModel& r) {
 
 // ---- Season pass and home cards ---------------------------------------------------------------------------
 
-std::optional<RoyalPassRewardDataModel> RewardOf(const std::shared_ptr<RoyalPassRewardData>& reward) {
+std::optional<RoyalPassRewardDataModel> RewardOf(const RoyalPassRewardData* reward) {
   if (!reward) return std::nullopt;
   return RoyalPassRewardDataModel(reward->IsClaimed(), reward->IsUnlocked());
 }
 
-void ApplyReward(const std::optional<RoyalPassRewardDataModel>& entry, const std::shared_ptr<RoyalPassRewardData>& reward) {
+void ApplyReward(const std::optional<RoyalPassRewardDataModel>& entry, const RoyalPassRewardData* reward) {
   if (!entry || !reward) return;
   reward->IsClaimed(entry->isClaimed);
   reward->IsUnlocked(entry->isUnlocked);
@@ -667,7 +667,7 @@ void ApplyReward(const std::optional<RoyalPassRewardDataModel>& entry, const std
 RoyalPassDataModel TakeRoyalPassData() {
   std::vector<RoyalPassItemDataModel> steps;
   for (const RoyalPassData& step : RoyalPassGame::ListRoyalPassData())
-    steps.emplace_back(step.IsCompleted(), RewardOf(step.rewardFree), RewardOf(step.rewardPremium));
+    steps.emplace_back(step.IsCompleted(), RewardOf(step.RewardFree()), RewardOf(step.RewardPremium()));
   std::vector<TaskDataModel> tasks;
   for (const auto& task : TaskDataResources::Instance().listTaskDataCurrent)
     if (task) tasks.emplace_back(task->id, task->IsClaimed(), task->Value());
@@ -683,8 +683,8 @@ void ApplyRoyalPassData(const RoyalPassDataModel& r) {
   const auto& entries = Items(r.listRoyalPassData);
   for (std::size_t i = 0; i < entries.size() && i < steps.size(); ++i) {
     steps[i].IsCompleted(entries[i].isCompleted);
-    ApplyReward(entries[i].rewardFree, steps[i].rewardFree);
-    ApplyReward(entries[i].rewardPremium, steps[i].rewardPremium);
+    ApplyReward(entries[i].rewardFree, steps[i].RewardFree());
+    ApplyReward(entries[i].rewardPremium, steps[i].RewardPremium());
   }
   RoyalPassGame::ExpCurrent(r.expCurrent);
   RoyalPassGame::Level(r.level);

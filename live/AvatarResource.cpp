@@ -14,4 +14,6 @@ AvatarResource& AvatarResource::Instance() {
 
 void AvatarResource::Init() { _isInit = true; }
 
+AvatarData* AvatarResource::GetDataByGuid(const std::string& guid) { return FindByGuid(_listAvatarNormal, guid); }
+
 }  // namespace Pellar_Tavlin::Data

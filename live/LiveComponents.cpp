@@ -12,11 +12,17 @@
 #include "live/GameGiftCode.h"
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
+#include "live/PopupRoyalPass.h"
+#include "live/PopupRoyalPassEnd.h"
+#include "live/RoyalPassDataResources.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
 
 void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin;
+  Data::RoyalPassDataResources::RegisterRewardKinds(registry);
+  registry.Register<UI::PopupRoyalPass>("PopupRoyalPass");
+  registry.Register<UI::PopupRoyalPassEnd>("PopupRoyalPassEnd");
   registry.Register<Control::TimeBank>("TimeBank");
   registry.Register<Control::LoginEventManager>("LoginEventManager");
   registry.Register<UI::CountrySelect>("CountrySelect");

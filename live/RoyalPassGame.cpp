@@ -1,8 +1,15 @@
 #include "live/RoyalPassGame.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
+#include "data/Config.h"
 #include "data/GameData.h"
+#include "live/TaskDataResources.h"
+#include "platform/engine/object/Object.h"
+#include "platform/engine/object/Transform.h"
+#include "platform/engine/system/TimeSpan.h"
 #include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
@@ -10,14 +17,10 @@ namespace Pellar_Tavlin::Data {
 
 namespace {
 
-struct Hooks {
-  std::function<bool()> isHaveEvent;
-  std::function<void(ETaskType, int32_t)> updateTaskCountByType;
-};
-
-Hooks& State() {
-  static Hooks hooks;
-  return hooks;
+// The pass popup's coin flight target; a handle, so it reads null once the popup's scene is gone.
+engine::Ref<engine::Transform>& IconCoinRef() {
+  static engine::Ref<engine::Transform> icon;
+  return icon;
 }
 
 // Level and experience are keyed by the day of the month of the season's start.
@@ -28,26 +31,78 @@ std::string SeasonKey(const char* word) {
 }  // namespace
 
 engine::DateTime RoyalPassGame::TimeStart() { return RoyalPassDataResources::Instance().TimeStart(); }
+engine::DateTime RoyalPassGame::TimeEnd() { return RoyalPassDataResources::Instance().TimeEnd(); }
+engine::DateTime RoyalPassGame::TimeCurrent() { return engine::DateTime::Now(); }
 
-const std::vector<RoyalPassData>& RoyalPassGame::ListRoyalPassData() {
-  return RoyalPassDataResources::Instance().ListData();
+bool RoyalPassGame::IsStartedEvent() { return TimeCurrent().Ticks() - TimeStart().Ticks() > 0; }
+bool RoyalPassGame::IsEndEvent() { return TimeCurrent().Ticks() - TimeEnd().Ticks() > 0; }
+bool RoyalPassGame::IsHaveEvent() { return IsStartedEvent() && !IsEndEvent() && Config::IsShowHomePass(); }
+
+int32_t RoyalPassGame::TimeRemain() {
+  const int64_t seconds = (TimeEnd().Ticks() - TimeCurrent().Ticks()) / engine::TimeSpan::TicksPerSecond;
+  return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
 }
 
-float RoyalPassGame::ExpCurrent() { return engine::PlayerPrefs::GetFloat(SeasonKey("exp_current"), 0.0f); }
+float RoyalPassGame::CoefExpCurrent() {
+  return 1.0f + static_cast<float>(RoyalPassDataResources::Instance().RoyalPassBonusExp()) / 100.0f;
+}
+
+bool RoyalPassGame::IsHaveReward() { return RoyalPassDataResources::Instance().IsHaveReward(); }
+
+std::vector<RoyalPassRewardData*> RoyalPassGame::ListRoyalPassRewardDataNotCollect() {
+  return RoyalPassDataResources::Instance().GetListRoyalPassRewardDataNotCollect();
+}
+
+bool RoyalPassGame::IsShowHomePassEnd() {
+  return IsEndEvent() && !ListRoyalPassRewardDataNotCollect().empty() && Config::IsHaveHomePass();
+}
+
+engine::Transform* RoyalPassGame::IconCoin() { return IconCoinRef().get(); }
+void RoyalPassGame::IconCoin(engine::Transform* icon) { IconCoinRef() = engine::Ref<engine::Transform>(icon); }
+
+std::vector<RoyalPassData>& RoyalPassGame::ListRoyalPassData() { return RoyalPassDataResources::Instance().ListData(); }
+
+void RoyalPassGame::CheckSeason() {
+  const std::string season = RoyalPassDataResources::Instance().TimeStartKey();
+  if (!engine::PlayerPrefs::HasKey(KeySeason)) {
+    engine::PlayerPrefs::SetString(KeySeason, season);
+    return;
+  }
+  if (engine::PlayerPrefs::GetString(KeySeason, "") == season) return;
+  engine::PlayerPrefs::SetInt(SeasonKey("level"), 0);
+  engine::PlayerPrefs::SetFloat(SeasonKey("exp_current"), 0.0f);
+  engine::PlayerPrefs::SetString(KeySeason, season);
+}
+
+void RoyalPassGame::MarkSeason() {
+  engine::PlayerPrefs::SetString(KeySeason, RoyalPassDataResources::Instance().TimeStartKey());
+}
+
+float RoyalPassGame::ExpCurrent() {
+  CheckSeason();
+  return engine::PlayerPrefs::GetFloat(SeasonKey("exp_current"), 0.0f);
+}
 
 void RoyalPassGame::ExpCurrent(float value) {
+  MarkSeason();
   engine::PlayerPrefs::SetFloat(SeasonKey("exp_current"), value);
   UpdateLevel();
 }
 
-int32_t RoyalPassGame::Level() { return engine::PlayerPrefs::GetInt(SeasonKey("level"), 0); }
+int32_t RoyalPassGame::Level() {
+  CheckSeason();
+  return engine::PlayerPrefs::GetInt(SeasonKey("level"), 0);
+}
 
-void RoyalPassGame::Level(int32_t value) { engine::PlayerPrefs::SetInt(SeasonKey("level"), value); }
+void RoyalPassGame::Level(int32_t value) {
+  MarkSeason();
+  engine::PlayerPrefs::SetInt(SeasonKey("level"), value);
+}
 
 void RoyalPassGame::UpdateLevel() {
-  const std::vector<RoyalPassData>& levels = ListRoyalPassData();
+  std::vector<RoyalPassData>& levels = ListRoyalPassData();
   for (int32_t level = Level(); level >= 0 && static_cast<std::size_t>(level) < levels.size(); level = Level()) {
-    const RoyalPassData& data = levels[static_cast<std::size_t>(level)];
+    RoyalPassData& data = levels[static_cast<std::size_t>(level)];
     const float exp = ExpCurrent();
     if (!(exp >= static_cast<float>(data.exp))) break;
     // Stored directly: this write does not start the rule again.
@@ -69,22 +124,11 @@ bool RoyalPassGame::IsGiftClaimed() { return Pellar::Drumo::Adapter::PlayerPrefs
 
 void RoyalPassGame::IsGiftClaimed(bool value) { Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool("is_gift_claimed", value); }
 
-bool RoyalPassGame::IsHaveEvent() {
-  const Hooks& h = State();
-  return h.isHaveEvent && h.isHaveEvent();
-}
-
-void RoyalPassGame::SetSeasonTest(std::function<bool()> isHaveEvent) { State().isHaveEvent = std::move(isHaveEvent); }
-
-void RoyalPassGame::SetTaskCounter(std::function<void(ETaskType, int32_t)> updateTaskCountByType) {
-  State().updateTaskCountByType = std::move(updateTaskCountByType);
-}
-
-void RoyalPassGame::ResetShared() { State() = Hooks{}; }
+void RoyalPassGame::ResetShared() { IconCoinRef() = {}; }
 
 void RoyalPassGame::UpdateTaskCount(ETaskType type, int32_t count) {
   if (!IsHaveEvent()) return;
-  if (const auto& counter = State().updateTaskCountByType) counter(type, count);
+  TaskDataResources::Instance().UpdateTaskCountByType(type, count);
 }
 
 void RoyalPassGame::UpdatePullThePin(int32_t count) { UpdateTaskCount(ETaskType::PULL_THE_PIN, count); }
@@ -126,6 +170,12 @@ void RoyalPassGame::UpdateUpgrageYourPet(int32_t count) { UpdateTaskCount(ETaskT
 void RoyalPassGame::UpdateGetPuzzle(int32_t count) { UpdateTaskCount(ETaskType::GET_PUZZLE, count); }
 void RoyalPassGame::UpdateGetEgg(int32_t count) { UpdateTaskCount(ETaskType::GET_EGG, count); }
 void RoyalPassGame::UpdateChangeOutfit(int32_t count) { UpdateTaskCount(ETaskType::CHANGE_OUTFIT, count); }
+void RoyalPassGame::UpdateCollectCoinFromBank(int32_t count) {
+  UpdateTaskCount(ETaskType::COLLECT_COIN_FORM_BANK, count);
+}
+void RoyalPassGame::UpdateCompleteBrainModeLevel(int32_t count) {
+  UpdateTaskCount(ETaskType::COMPLETE_BRAIN_MODE_LEVEL, count);
+}
 
 void RoyalPassGame::ListenToGameData() {
   GameData::Reports& reports = GameData::reports();

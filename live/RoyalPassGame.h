@@ -1,16 +1,19 @@
 // The season pass: the player's progress through the season's ladder (level and experience, stored
 // keyed by the season's start) and the progress reports. Game actions call the reports, and while a
 // season runs for the player each report advances the pass tasks of its type; otherwise it does
-// nothing.
+// nothing. Every value is read from the catalogue or the prefs store on each access.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "live/ETaskType.h"
 #include "live/RoyalPassDataResources.h"
 #include "platform/engine/system/DateTime.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace Pellar_Tavlin::Data {
 
@@ -23,7 +26,7 @@ class RoyalPassGame {
 
   // The pass catalogue's season start (midnight) and levels.
   static engine::DateTime TimeStart();
-  static const std::vector<RoyalPassData>& ListRoyalPassData();
+  static std::vector<RoyalPassData>& ListRoyalPassData();
   // Experience towards the level being worked on, stored under Key + "exp_current" + the day of
   // the month of the season's start (absent 0); writing it stores it and runs UpdateLevel.
   static float ExpCurrent();
@@ -63,6 +66,8 @@ class RoyalPassGame {
   static void UpdateSaveDaughter(int32_t count);
   static void UpdateCollectCoin(int32_t count);
   static void UpdateCollectCandy(int32_t count);
+  static void UpdateCollectCoinFromBank(int32_t count);
+  static void UpdateCompleteBrainModeLevel(int32_t count);
 
   // Subscribes the reports above to the game state's progress reports (win streak, race, profile,
   // coins spent). The program's list of process-wide resets calls it after the game state's reset.
@@ -71,23 +76,43 @@ class RoyalPassGame {
   // A backup export or import to the online backend succeeded.
   static void UpdateSaveTheProgress(int32_t count);
 
-  // True while a season runs for the player. Until the pass catalogue is wired in, the answer comes
-  // from the installed season test, and with none there is no season.
+  // The season on the device's local clock: started once past the start date's midnight, over once
+  // past the end date's midnight (compared to the second). It runs for the player while started, not
+  // over, and the player's level has reached the settings' pass threshold.
+  static engine::DateTime TimeEnd();
+  static engine::DateTime TimeCurrent();
+  static bool IsStartedEvent();
+  static bool IsEndEvent();
   static bool IsHaveEvent();
-  // A pass reward can be collected; the pass has ended with rewards left while the pass is switched
-  // on. Both false until the pass catalogue is wired in.
-  static bool IsHaveReward() { return false; }
-  static bool IsShowHomePassEnd() { return false; }
+  // Whole seconds until the season is over (the end date's midnight, when IsEndEvent turns true);
+  // negative once over.
+  static int32_t TimeRemain();
+  // Task rewards' experience multiplier: 1 + the catalogue's bonus percent / 100.
+  static float CoefExpCurrent();
+  // A completed level holds a reward not claimed yet (the menu's pass badge); every such reward in
+  // catalogue order, free before premium.
+  static bool IsHaveReward();
+  static std::vector<RoyalPassRewardData*> ListRoyalPassRewardDataNotCollect();
+  // The season is over with rewards left and the settings allow the season-end popup.
+  static bool IsShowHomePassEnd();
 
-  // The season test (season started, not ended, shown from the player's level) and where a report
-  // goes while it holds (the task catalogue's count by type). Empty functions restore the defaults:
-  // no season, and reports that go nowhere. ResetShared restores both.
-  static void SetSeasonTest(std::function<bool()> isHaveEvent);
-  static void SetTaskCounter(std::function<void(ETaskType, int32_t)> updateTaskCountByType);
+  // The coin counter's icon the pass popup's coin flights land on; set by the popup's first build.
+  static engine::Transform* IconCoin();
+  static void IconCoin(engine::Transform* icon);
+
+  // The key of the record of which season the stored level and experience belong to (its full start
+  // in the stored date-time form). Level and experience are keyed by the start's day of the month
+  // only, so without the record a later season starting on the same day would inherit them.
+  static constexpr const char* KeySeason = "royal_pass_game_season_start";
+  // Drops the process-wide coin icon.
   static void ResetShared();
 
  private:
   static void UpdateTaskCount(ETaskType type, int32_t count);
+  // Starts the stored level and experience afresh when they belong to another season; a missing
+  // record counts as this season's.
+  static void CheckSeason();
+  static void MarkSeason();
 };
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,5 +1,8 @@
 #include "live/TaskDataResources.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/Catalogue.h"
 #include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/assets/ComponentRegistry.h"
@@ -29,6 +32,16 @@ void TaskData::IsClaimed(bool value) const {
   Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(id + "task_data_is_claimed", value);
 }
 
+void TaskData::UpdateCount(int32_t n) {
+  const int64_t next = static_cast<int64_t>(Value()) + n;
+  if (next < count) {
+    Value(static_cast<int32_t>(std::max<int64_t>(next, INT32_MIN)));
+    return;
+  }
+  Value(count);
+  ActionComplete.Invoke();
+}
+
 TaskDataResources& TaskDataResources::Instance() {
   if (!Catalogue<TaskSlot>::Loaded()) Catalogue<TaskSlot>::Set(std::make_unique<TaskSlot>());
   return Catalogue<TaskSlot>::Get("TaskDataResources").tasks;
@@ -44,6 +57,17 @@ std::shared_ptr<TaskData> TaskDataResources::GetDataByID(const std::string& id) 
   for (const auto& task : listAllData)
     if (task && task->id == id) return task;
   return nullptr;
+}
+
+std::vector<std::shared_ptr<TaskData>> TaskDataResources::GetDataByType(ETaskType type) const {
+  std::vector<std::shared_ptr<TaskData>> result;
+  for (const auto& task : listAllData)
+    if (task && task->type == type) result.push_back(task);
+  return result;
+}
+
+void TaskDataResources::UpdateTaskCountByType(ETaskType type, int32_t n) {
+  for (const auto& task : GetDataByType(type)) task->UpdateCount(n);
 }
 
 int32_t TaskDataResources::Count() const { return engine::PlayerPrefs::GetInt(std::string(key) + "count", 5); }

@@ -28,6 +28,10 @@ struct TaskData {
   bool IsClaimed() const;
   void IsClaimed(bool value) const;
 
+  // Adds to the progress, capped at the target; at the target it raises ActionComplete, again on
+  // every further call while the task stays full.
+  void UpdateCount(int32_t n);
+
   bool IsCompleted() const { return Value() >= count; }
   bool CanCollect() const { return IsCompleted() && !IsClaimed(); }
 };
@@ -46,6 +50,10 @@ class TaskDataResources {
   bool IsCanCollect() const;
   // The first catalogue task with that id; null when none has it.
   std::shared_ptr<TaskData> GetDataByID(const std::string& id) const;
+  // Every catalogue task of that type, in catalogue order.
+  std::vector<std::shared_ptr<TaskData>> GetDataByType(ETaskType type) const;
+  // Advances every catalogue task of that type, current or not.
+  void UpdateTaskCountByType(ETaskType type, int32_t n);
 
   // The number of stored current tasks, under key + "count" (absent 5).
   int32_t Count() const;

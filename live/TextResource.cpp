@@ -21,4 +21,10 @@ void TextResource::UnlockText() {
   for (const std::string& id : freeIds) own(id);
 }
 
+TextData* TextResource::GetDataById(const std::string& id) {
+  for (TextData& t : _listTextNormal)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
 }  // namespace Pellar_Tavlin::Data

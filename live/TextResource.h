@@ -19,10 +19,14 @@ class TextResource {
   std::vector<std::string> freeIds;
   // The ids marked owned so far.
   std::vector<std::string> ownedIds;
+  // Every style of the catalogue, in catalogue order.
+  std::vector<TextData> _listTextNormal;
 
   static TextResource& Instance();
   // Marks the default style and every style of the free list as owned (each once).
   void UnlockText();
+  // The first style of the normal list with that id; null when none has it.
+  TextData* GetDataById(const std::string& id);
 
   static void Fields(engine::FieldTable<TextResource>&) {}
 };

@@ -49,8 +49,6 @@
 #include "ui/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupRoyalPass.h"
-#include "ui/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
 #include "ui/Language.h"
 #include "ui/SettingItem.h"
@@ -157,9 +155,7 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupNewAvatar>("PopupNewAvatar");
   registry.Register<PopupNewText>("PopupNewText");
   registry.Register<PopupTask>("PopupTask");
-  registry.Register<PopupRoyalPass>("PopupRoyalPass");
   registry.Register<PopupEggCollect>("PopupEggCollect");
-  registry.Register<PopupRoyalPassEnd>("PopupRoyalPassEnd");
   registry.Register<GamePlayUI>("GamePlayUI");
   registry.Register<ProcessUI>("ProcessUI");
   registry.Register<ButtonActive>("ButtonActive");

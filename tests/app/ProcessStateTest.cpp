@@ -29,6 +29,7 @@
 #include "platform/gesture/GestureInput.h"
 #include "platform/l10n/Localization.h"
 #include "platform/tweens/TweenCore.h"
+#include "tests/support/PassReports.h"
 #include "widgets/DragAndDrop.h"
 
 namespace {
@@ -107,7 +108,7 @@ std::vector<Row> Rows() {
        },
        [] { DataController::SetPinSkinDefaultSource([] { return std::string("pin9"); }); }},
       {"season", [] { return Text(RoyalPassGame::IsHaveEvent()); },
-       [] { RoyalPassGame::SetSeasonTest([] { return true; }); }},
+       [] { testsupport::PassReports().Install(); }},
   };
 }
 

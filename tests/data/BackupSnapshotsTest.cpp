@@ -82,10 +82,10 @@ class BackupSnapshotsTest : public ::testing::Test {
     for (const char* id : {"rp1", "rp2", "rp3"}) {
       RoyalPassData step;
       step.id = id;
-      step.rewardFree = std::make_shared<RoyalPassRewardData>();
+      step.rewardFree = std::make_unique<RoyalPassCoinRewardData>();
       step.rewardFree->id = std::string(id) + "f";
       if (std::string(id) != "rp3") {  // the last step has no premium reward
-        step.rewardPremium = std::make_shared<RoyalPassRewardData>();
+        step.rewardPremium = std::make_unique<RoyalPassCoinRewardData>();
         step.rewardPremium->id = std::string(id) + "p";
       }
       pass->listData.push_back(step);

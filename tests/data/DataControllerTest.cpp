@@ -21,6 +21,7 @@
 #include "platform/engine/system/PlayerPrefs.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
+#include "tests/support/PassReports.h"
 
 using namespace Pellar_Tavlin::Data;
 using Pellar_Tavlin::Control::DataController;
@@ -143,23 +144,22 @@ TEST_F(DataControllerTest, EveryFamilyBuildsFromOneAndStoresItsBound) {
 
 TEST_F(DataControllerTest, SavingCoinsReportsOnlyWhatWasSpentToTheSeasonPass) {
   // The report goes through the game state's event to the season pass's spend-coin tasks.
-  std::vector<int32_t> spent;
-  RoyalPassGame::SetSeasonTest([] { return true; });
-  RoyalPassGame::SetTaskCounter([&](ETaskType type, int32_t n) {
-    EXPECT_EQ(type, ETaskType::SPEND_COIN);
-    spent.push_back(n);
-  });
+  testsupport::PassReports pass;
+  pass.Install();
   struct Case {
     int32_t stored, memory;
     std::vector<int32_t> reported;
   };
   const int32_t most = std::numeric_limits<int32_t>::max();
   for (const Case& c : {Case{500, 350, {150}}, Case{350, 500, {}}, Case{200, 200, {}}, Case{most, -5, {most}}}) {
-    spent.clear();
+    pass.Clear();
     PlayerPrefs::SetInt(std::string(DataKey::KEY_COIN_CURRENT.text), c.stored);
     GameData::CoinCurrent(c.memory);
     DataController::SaveCoinCurrent();
-    EXPECT_EQ(spent, c.reported) << c.stored << "->" << c.memory;
+    std::vector<std::pair<ETaskType, int32_t>> expected;
+    for (int32_t n : c.reported) expected.emplace_back(ETaskType::SPEND_COIN, n);
+    EXPECT_EQ(pass.Reported(), expected) << c.stored << "->" << c.memory;
+    EXPECT_EQ(pass.Calls(ETaskType::SPEND_COIN), static_cast<int32_t>(c.reported.size()));
     EXPECT_EQ(PlayerPrefs::GetInt(std::string(DataKey::KEY_COIN_CURRENT.text), -1), c.memory);
   }
 }

@@ -20,6 +20,7 @@
 #include "live/RaceResource.h"
 #include "live/RoyalPassGame.h"
 #include "live/WinStreakResource.h"
+#include "tests/support/PassReports.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -41,12 +42,11 @@ SkinData Piece(const char* id) {
 class GameDataTest : public ::testing::Test {
  protected:
   std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
-  std::vector<std::pair<ETaskType, int32_t>> reports;
+  testsupport::PassReports pass;
 
-  void SetUp() override {
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    RoyalPassGame::SetTaskCounter([this](ETaskType t, int32_t n) { reports.emplace_back(t, n); });
-  }
+  void SetUp() override { pass.Install(); }
+  // Each task type reported so far with its summed amount, in type order.
+  std::vector<std::pair<ETaskType, int32_t>> Reports() const { return pass.Reported(); }
   void Ladder(int rungs) {
     auto ladder = std::make_unique<WinStreakResource>();
     for (int i = 0; i < rungs; ++i) ladder->datas.push_back({.id = "rung" + std::to_string(i)});
@@ -131,20 +131,20 @@ TEST_F(GameDataTest, WinStreakReportsOnlyWhenCrossingTheGoalUpward) {
   for (const auto& r : rows) {
     SCOPED_TRACE(std::to_string(r.stored) + " -> " + std::to_string(r.next));
     PlayerPrefs::SetInt(DataKey::KEY_WIN_STREAK, r.stored);
-    reports.clear();
+    pass.Clear();
     GameData::WinStreak(r.next);
     EXPECT_EQ(GameData::WinStreak(), r.next);
-    ASSERT_EQ(static_cast<int32_t>(reports.size()), r.reports);
+    ASSERT_EQ(static_cast<int32_t>(Reports().size()), r.reports);
     if (r.reports) {
-      EXPECT_EQ(reports[0], std::make_pair(ETaskType::COMPLETE_A_WIN_STREAK, 1));
+      EXPECT_EQ(Reports()[0], std::make_pair(ETaskType::COMPLETE_A_WIN_STREAK, 1));
     }
   }
   // Outside a season the streak is stored and nothing is reported.
-  RoyalPassGame::SetSeasonTest(nullptr);
-  reports.clear();
+  Config::Instance().levelShowHomePass = 1000;
+  pass.Clear();
   GameData::WinStreak(0);
   GameData::WinStreak(5);
-  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(GameData::WinStreak(), 5);
 }
 
@@ -160,16 +160,16 @@ TEST_F(GameDataTest, AReportHandlerMayReportAgainAndUnsubscribeWhileItRuns) {
   });
   GameData::WinStreak(2);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::COMPLETE_A_WIN_STREAK, 1},
+  EXPECT_EQ(Reports(), (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::COMPLETE_A_WIN_STREAK, 1},
                                                                 {ETaskType::CHANGE_PROFILE, 1}}));
   EXPECT_EQ(GameData::WinStreak(), 2);
   // Nobody listens to the streak report now; the others still reach the season pass.
-  reports.clear();
+  pass.Clear();
   GameData::WinStreak(0);
   GameData::WinStreak(2);
   GameData::FrameID("f");
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(reports, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::CHANGE_PROFILE, 1}}));
+  EXPECT_EQ(Reports(), (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::CHANGE_PROFILE, 1}}));
 }
 
 TEST_F(GameDataTest, RaceReportsAtTheGoalAndProfileIdsOnChange) {
@@ -179,10 +179,10 @@ TEST_F(GameDataTest, RaceReportsAtTheGoalAndProfileIdsOnChange) {
   GameData::NumRaceCurrent(29);
   GameData::NumRaceCurrent(30);
   GameData::NumRaceCurrent(31);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].first, ETaskType::FINISH_A_RACE_EVENT);
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Reports()[0].first, ETaskType::FINISH_A_RACE_EVENT);
 
-  reports.clear();
+  pass.Clear();
   using Setter = void (*)(const std::string&);
   const Setter setters[] = {&GameData::AvataID, &GameData::FrameID, &GameData::ThemeID, &GameData::TextID};
   for (Setter set : setters) {
@@ -190,8 +190,8 @@ TEST_F(GameDataTest, RaceReportsAtTheGoalAndProfileIdsOnChange) {
     set("a");  // the same id again: stored, not a change
     set("A");  // case matters
   }
-  EXPECT_EQ(reports.size(), 8u);
-  for (const auto& r : reports) EXPECT_EQ(r, std::make_pair(ETaskType::CHANGE_PROFILE, 1));
+  EXPECT_EQ(Reports(), (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::CHANGE_PROFILE, 8}}));
+  EXPECT_EQ(pass.Calls(ETaskType::CHANGE_PROFILE), 8);
   EXPECT_EQ(GameData::TextID(), "A");
 }
 

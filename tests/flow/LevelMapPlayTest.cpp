@@ -40,6 +40,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "tests/support/PassReports.h"
 #include "flow/GamePlayController.h"
 #include "live/EventButton.h"
 #include "platform/engine/render/Camera.h"
@@ -471,16 +472,14 @@ TEST_F(LevelMapPlayTest, AWinCountsThePassTasksOfItsBallKind) {
   for (const Case& c :
        {Case{EBallType::BALL_CANDY, ETaskType::COLLECT_CANDIES}, Case{EBallType::BALL_COIN, ETaskType::COLLECT_COIN}}) {
     NewLevel();
-    std::vector<ETaskType> counted;
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    RoyalPassGame::SetTaskCounter([&](ETaskType t, int32_t) { counted.push_back(t); });
+    testsupport::PassReports pass;
+    pass.Install();
     AddContainer(c.kind);
     SpawnManager* balls = AddSpawner(c.kind, 4);
     Start();
     Complete(balls, 3);
     Frames(kSecond + 5);
-    EXPECT_NE(std::find(counted.begin(), counted.end(), c.task), counted.end()) << static_cast<int>(c.kind);
-    RoyalPassGame::ResetShared();
+    EXPECT_GT(pass.Calls(c.task), 0) << static_cast<int>(c.kind);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "home/PetSelectItem.h"
 #include "live/RoyalPassGame.h"
 #include "platform/skeleton/Skeleton.h"
+#include "tests/support/PassReports.h"
 #include "tests/ui/UiTestSupport.h"
 
 namespace {
@@ -24,7 +25,7 @@ using namespace Pellar_Tavlin::Data;
 class PetItemTest : public uitest::ScreenTest {
  protected:
   engine::SceneObject* screen = nullptr;
-  std::vector<std::pair<ETaskType, int32_t>> reported;
+  testsupport::PassReports pass;
 
   void SetUp() override {
     ScreenTest::SetUp();
@@ -39,16 +40,11 @@ class PetItemTest : public uitest::ScreenTest {
     }
     c->rateCollection = {rateInfo{{50, 50}}, rateInfo{{0, 100}}};
     Catalogue<PetCollection>::Set(std::move(c));
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    // The pet reports only; spending coins has its own report.
-  RoyalPassGame::SetTaskCounter([this](ETaskType t, int32_t n) {
-    if (t == ETaskType::UPGRAGE_YOUR_PET) reported.emplace_back(t, n);
-  });
+    pass.Install();
     screen = engine::SceneObject::CreateUI("PetScreen");
     screen->AddComponent<engine::Canvas>();
   }
   void TearDown() override {
-    RoyalPassGame::ResetShared();
     ScreenTest::TearDown();
   }
   // A card of the game's template for that pet: each card of the screen names its own pet before it
@@ -148,8 +144,8 @@ TEST_F(PetItemTest, TheTenthStepRaisesTheLevelAndMakesThePetTheFollowedOne) {
   EXPECT_EQ(cat->txtUpdate->text(), "20") << "the next level's first step";
   EXPECT_FALSE(cat->btnUpgrade->interactable()) << "no coins left";
   EXPECT_EQ(SkinOf(cat->skeGraphic), "Level2");
-  EXPECT_EQ(reported, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::UPGRAGE_YOUR_PET, 1},
-                                                                  {ETaskType::UPGRAGE_YOUR_PET, 1}}));
+  EXPECT_EQ(pass.Calls(ETaskType::UPGRAGE_YOUR_PET), 2);
+  EXPECT_EQ(pass.Count(ETaskType::UPGRAGE_YOUR_PET), 2);
 }
 
 TEST_F(PetItemTest, AStepShortOfCoinsIsStillReportedAndChangesNothingElse) {
@@ -163,7 +159,8 @@ TEST_F(PetItemTest, AStepShortOfCoinsIsStillReportedAndChangesNothingElse) {
   card->OnUpdateButtonPressed();
   EXPECT_EQ(Pet(0).Segment(), 3);
   EXPECT_EQ(GameData::CoinCurrent(), 12);
-  EXPECT_EQ(reported, (std::vector<std::pair<ETaskType, int32_t>>{{ETaskType::UPGRAGE_YOUR_PET, 1}}));
+  EXPECT_EQ(pass.Calls(ETaskType::UPGRAGE_YOUR_PET), 1);
+  EXPECT_EQ(pass.Count(ETaskType::UPGRAGE_YOUR_PET), 1);
 }
 
 TEST_F(PetItemTest, AtTheTopLevelTheCardShowsMaxAndBuysNothing) {

@@ -418,7 +418,7 @@ TEST_F(HeroTest, EachJumpMarkerGivesOneJumpOverASmallStep) {
 TEST_F(HeroTest, ACoinPileIsCollectedOnceUnlessTheThiefPausedIt) {
   for (bool paused : {false, true}) {
     SCOPED_TRACE(paused ? "paused" : "free");
-    passReports.clear();
+    passReports.Clear();
     SceneObject* o = Place("hero_mother", Vector3(paused ? 20.0f : -20.0f, 5.0f, 0.0f));
     auto* hero = o->GetComponent<PlayerController2>();
     hero->model->gravityScale = 0.0f;
@@ -444,10 +444,7 @@ TEST_F(HeroTest, ACoinPileIsCollectedOnceUnlessTheThiefPausedIt) {
     EXPECT_NEAR(frame - touch, kSecond / 2, 2);
     EXPECT_EQ(Current(hero), "getCoin");
     Step(kSecond);
-    int coinReports = 0;
-    for (const auto& [type, count] : passReports)
-      if (type == Pellar_Tavlin::Data::ETaskType::COLLECT_COIN) coinReports += count;
-    EXPECT_EQ(coinReports, 1);
+    EXPECT_EQ(passReports.Count(Pellar_Tavlin::Data::ETaskType::COLLECT_COIN), 1);
     for (Ball* b : coins) {
       const bool flies = b->gameObject()->layer() == engine::LayerMask::NameToLayer("Nothing");
       EXPECT_EQ(flies, !paused);

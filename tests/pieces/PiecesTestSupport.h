@@ -26,6 +26,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "ui/SkinPinResources.h"
+#include "tests/support/PassReports.h"
 #include "tests/support/TemplateScene.h"
 
 namespace piecestest {
@@ -45,8 +46,8 @@ class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
     EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
   }
 
-  // Season-pass reports: (task type, count).
-  std::vector<std::pair<Pellar_Tavlin::Data::ETaskType, int32_t>> passReports;
+  // What the pieces report to the season pass.
+  testsupport::PassReports passReports;
 
   void SetUp() override {
     engine::Log::Reset();
@@ -65,8 +66,7 @@ class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
     using namespace Pellar_Tavlin::Data;
     Catalogue<Config>::Set(std::make_unique<Config>());
     Catalogue<SkinPinResources>::Set(std::make_unique<SkinPinResources>());
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    RoyalPassGame::SetTaskCounter([this](ETaskType type, int32_t count) { passReports.emplace_back(type, count); });
+    passReports.Install();
   }
 
   // Nothing a pin does in these scenes is a fault.
@@ -80,12 +80,7 @@ class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
     return t->Instantiate(at, engine::Quaternion::Euler(0.0f, 0.0f, degrees));
   }
 
-  int PullReports() const {
-    int n = 0;
-    for (const auto& [type, count] : passReports)
-      if (type == Pellar_Tavlin::Data::ETaskType::PULL_THE_PIN) n += count;
-    return n;
-  }
+  int PullReports() const { return passReports.Count(Pellar_Tavlin::Data::ETaskType::PULL_THE_PIN); }
 };
 
 }  // namespace piecestest

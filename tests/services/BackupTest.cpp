@@ -15,6 +15,7 @@
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/engine/system/DateTime.h"
 #include "services/OnlineSettings.h"
+#include "tests/support/PassReports.h"
 
 using namespace Pellar_Tavlin::Data;
 
@@ -29,7 +30,8 @@ class BackupTest : public services_test::ServiceFixture {
   engine::SceneObject* success = nullptr;
   engine::SceneObject* error = nullptr;
   std::vector<bool> exports, imports;
-  int saveProgress = 0;
+  testsupport::PassReports pass;
+  int SaveProgress() const { return pass.Count(ETaskType::SAVE_THE_PROGRESS); }
   bool failApply = false;
   int reloads = 0;
 
@@ -52,10 +54,7 @@ class BackupTest : public services_test::ServiceFixture {
         {"KEY_B", "No b data", [] { return engine::PlayerPrefs::GetString("B"); }, nullptr,
          [](const std::string& t) { engine::PlayerPrefs::SetString("B", t); }, nullptr},
     };
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    RoyalPassGame::SetTaskCounter([this](ETaskType type, int32_t n) {
-      if (type == ETaskType::SAVE_THE_PROGRESS) saveProgress += n;
-    });
+    pass.Install();
     engine::SceneObject* root = engine::SceneObject::Create("Backup");
     auto child = [root](const char* name) {
       engine::SceneObject* o = engine::SceneObject::Create(name);
@@ -78,7 +77,6 @@ class BackupTest : public services_test::ServiceFixture {
   }
   void TearDown() override {
     BackupAdapter::Snapshots() = BackupAdapter::GameSnapshots();
-    RoyalPassGame::ResetShared();
     ServiceFixture::TearDown();
   }
 
@@ -107,7 +105,7 @@ TEST_F(BackupTest, AnExportBringsTheStoreBackAfterAWipe) {
   EXPECT_EQ(exports, std::vector<bool>{true});
   EXPECT_FALSE(exportWaring->activeSelf());
   EXPECT_TRUE(success->activeSelf());
-  EXPECT_EQ(saveProgress, 1);
+  EXPECT_EQ(SaveProgress(), 1);
   EXPECT_TRUE(LoggedLine("Successfully updated user data"));
 
   panel->CloseSuceesStatus();
@@ -121,7 +119,7 @@ TEST_F(BackupTest, AnExportBringsTheStoreBackAfterAWipe) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("B"), "garden");
   EXPECT_FALSE(GameData::IsCheckRoomLevel());
   EXPECT_TRUE(success->activeSelf());
-  EXPECT_EQ(saveProgress, 2);
+  EXPECT_EQ(SaveProgress(), 2);
   int analytics = 0;
   for (const auto& e : clients::AnalyticsClient::Instance().Events())
     analytics += e.name == "export_data_success" || e.name == "import_data_success";
@@ -198,7 +196,7 @@ TEST_F(BackupTest, WithoutABackendLoginTheRequestsFailAndSayWhy) {
   Press(&Backup::ShowImportWaring, &Backup::Import);
   ASSERT_TRUE(Settled());
   EXPECT_EQ(imports, std::vector<bool>{false});
-  EXPECT_EQ(saveProgress, 0);
+  EXPECT_EQ(SaveProgress(), 0);
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << "offline or signed out is no fault";
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "tests/support/PassReports.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -35,7 +36,8 @@ class PetPopupsTest : public uitest::ScreenTest {
  protected:
   GamePopup* popups = nullptr;
   std::vector<std::string> calls;
-  int eggsReported = 0;
+  testsupport::PassReports pass;
+  int EggsReported() const { return pass.Count(ETaskType::GET_EGG); }
   int bonusEventsBefore = 0;
 
   void SetUp() override {
@@ -51,16 +53,12 @@ class PetPopupsTest : public uitest::ScreenTest {
     auto pets = db->Load<PetCollection>("PetCollection");
     ASSERT_TRUE(pets) << pets.error;
     Catalogue<PetCollection>::Set(std::make_unique<PetCollection>(*pets.value));
-    RoyalPassGame::SetSeasonTest([] { return true; });
-    RoyalPassGame::SetTaskCounter([this](ETaskType t, int32_t n) {
-      if (t == ETaskType::GET_EGG) eggsReported += n;
-    });
+    pass.Install();
     Config::NumEggAds(2);
     bonusEventsBefore = BonusAdEvents();
     l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
   }
   void TearDown() override {
-    RoyalPassGame::ResetShared();
     Config::IsTest(false);
     ScreenTest::TearDown();
   }
@@ -284,7 +282,7 @@ TEST_F(PetPopupsTest, TheFoundEggShowsItsSkinAndPiecesAndItsContinueButtonASecon
     EXPECT_EQ(p->numEgg->text(), c.count);
     EXPECT_TRUE(Shown(p->btnVideo));
     EXPECT_FALSE(Shown(p->btnContinue)) << "held back at first";
-    EXPECT_EQ(eggsReported, opened) << "each found egg counts once for the pass";
+    EXPECT_EQ(EggsReported(), opened) << "each found egg counts once for the pass";
     ASSERT_TRUE(StepUntil([&] { return Shown(p->btnContinue); }, 3 * 60));
     p->btnContinue->Press();
     EXPECT_FALSE(p->gameObject()->activeSelf());
@@ -309,17 +307,17 @@ TEST_F(PetPopupsTest, OneAdPerOpeningAddsTheBonusPiecesAndCountsASecondEgg) {
   EXPECT_EQ(SkinOf(p->skeEgg), "Egg1");
   EXPECT_FALSE(Shown(p->btnVideo)) << "the offer is gone for this opening";
   EXPECT_EQ(BonusAdEvents(), 1);
-  EXPECT_EQ(eggsReported, 2) << "the found egg and the ad's";
+  EXPECT_EQ(EggsReported(), 2) << "the found egg and the ad's";
 
   // A second grant in the same opening (an ad that reports twice) adds nothing.
   p->WatchVideo();
   p->ClaimAnotherPet();
   EXPECT_EQ(Pet(0).NumEggCurrent(), 3);
   EXPECT_EQ(BonusAdEvents(), 1);
-  EXPECT_EQ(eggsReported, 2);
+  EXPECT_EQ(EggsReported(), 2);
   p->btnContinue->Press();
   p->ClaimAnotherPet();  // a reward arriving after the popup closed
-  EXPECT_EQ(eggsReported, 2);
+  EXPECT_EQ(EggsReported(), 2);
 
   // The next opening offers the ad again.
   p = OpenEggFound(0);
@@ -341,7 +339,7 @@ TEST_F(PetPopupsTest, AnAdThatCannotBeShownGrantsNothing) {
   EXPECT_EQ(p->numEgg->text(), "1/4");
   EXPECT_TRUE(Shown(p->btnVideo));
   EXPECT_EQ(BonusAdEvents(), 0);
-  EXPECT_EQ(eggsReported, 1);
+  EXPECT_EQ(EggsReported(), 1);
   EXPECT_EQ(Errors(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "flow/FxManager.h"
 #include "flow/Gamemanager.h"
+#include "tests/support/PassReports.h"
 #include "home/DecorResource.h"
 #include "live/RoyalPassGame.h"
 #include "platform/clients/AdMediationClient.h"
@@ -44,7 +45,8 @@ class PopupPuzzleTest : public uitest::ScreenTest {
  protected:
   GamePopup* popups = nullptr;
   std::vector<std::string> closed;
-  int puzzleReports = 0;
+  testsupport::PassReports pass;
+  int PuzzleReports() const { return pass.Count(Data::ETaskType::GET_PUZZLE); }
 
   void SetUp() override {
     ScreenTest::SetUp();
@@ -56,10 +58,7 @@ class PopupPuzzleTest : public uitest::ScreenTest {
       Data::Catalogue<DecorResource>::Set(std::make_unique<DecorResource>(*rooms.value));
     }
     DecorResource::Instance().Init();
-    Data::RoyalPassGame::SetSeasonTest([] { return true; });
-    Data::RoyalPassGame::SetTaskCounter([this](Data::ETaskType type, int32_t count) {
-      if (type == Data::ETaskType::GET_PUZZLE) puzzleReports += count;
-    });
+    pass.Install();
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     popups = root->AddComponent<GamePopup>();
@@ -70,8 +69,6 @@ class PopupPuzzleTest : public uitest::ScreenTest {
     fx->AddComponent<FxManager>()->fxUnlockDecor = GameTemplate("fx_unlock_decor");
   }
   void TearDown() override {
-    Data::RoyalPassGame::SetSeasonTest(nullptr);
-    Data::RoyalPassGame::SetTaskCounter(nullptr);
     Data::Config::IsTest(false);
     ScreenTest::TearDown();
   }
@@ -134,10 +131,10 @@ TEST_F(PopupPuzzleTest, EachOpeningShowsItsPiecesAndOffersWhatTheCaseAllows) {
       d.puzzles[i].IsSHowed(c.pieces[i].second);
     }
     closed.clear();
-    const int reports = puzzleReports;
+    const int reports = PuzzleReports();
     PopupPuzzle* p = Open(d);
     ASSERT_TRUE(Open(p));
-    EXPECT_EQ(puzzleReports, reports + 1) << "one report per opening, new piece or not";
+    EXPECT_EQ(PuzzleReports(), reports + 1) << "one report per opening, new piece or not";
     ASSERT_NE(p->txtNameLocalize.get(), nullptr);
     EXPECT_EQ(p->txtNameLocalize->Term(), "Txt_" + d.decorName + "_DecorName");
     for (size_t i = 0; i < p->items.size(); ++i) {
@@ -219,7 +216,7 @@ TEST_F(PopupPuzzleTest, OneExtraPiecePerOpeningAndAFillingOneDropsTheRandomChoic
   p->btnWatch->Press();
   EXPECT_TRUE(GameData::IsShowAds());
   EXPECT_EQ(Owned(lamp), 2);
-  EXPECT_EQ(puzzleReports, 2) << "the opening and the ad piece";
+  EXPECT_EQ(PuzzleReports(), 2) << "the opening and the ad piece";
   EXPECT_EQ(GameData::RandomDecorIndexCurrent(), 2) << "a piece that does not fill the item keeps the choice";
   EXPECT_EQ(GameData::RandomDecorIndexOther(), 5);
   Frames(90);
@@ -227,18 +224,18 @@ TEST_F(PopupPuzzleTest, OneExtraPiecePerOpeningAndAFillingOneDropsTheRandomChoic
   EXPECT_TRUE(Shown(p->btnContinue));
   p->WatchVideo();
   EXPECT_EQ(Owned(lamp), 2);
-  EXPECT_EQ(puzzleReports, 2);
+  EXPECT_EQ(PuzzleReports(), 2);
 
   // A new opening offers it again; this time the extra piece fills the window.
   p->btnContinue->Press();
   const DecorData& window = Decor("living_window");
   window.puzzles[1].IsHas(true);
   p = Open(window);
-  EXPECT_EQ(puzzleReports, 3);
+  EXPECT_EQ(PuzzleReports(), 3);
   ASSERT_TRUE(StepUntil([&] { return Shown(p->btnWatch); }, 60));
   p->btnWatch->Press();
   EXPECT_TRUE(window.IsFull());
-  EXPECT_EQ(puzzleReports, 4);
+  EXPECT_EQ(PuzzleReports(), 4);
   EXPECT_EQ(GameData::RandomDecorIndexCurrent(), -1);
   EXPECT_EQ(GameData::RandomDecorIndexOther(), -1);
   ASSERT_TRUE(StepUntil([&] { return Open(RoomShow()); }, kBound)) << "the filled item goes on to the room show";
@@ -285,14 +282,14 @@ TEST_F(PopupPuzzleAdTest, AnAdNotWatchedGrantsNothingAndAWatchedOneGrantsOnePiec
   ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, kBound)) << "the next ad is loaded";
   Frames(30);
   EXPECT_EQ(Owned(lamp), 1);
-  EXPECT_EQ(puzzleReports, 1);
+  EXPECT_EQ(PuzzleReports(), 1);
   EXPECT_FALSE(GameData::IsShowAds());
   EXPECT_EQ(uitest::LoggedEvents(Control::MyAnalytic::PUZZLE_BONUS_ADS), 0);
   EXPECT_TRUE(Shown(p->btnWatch)) << "the offer stays";
 
   p->btnWatch->Press();
   ASSERT_TRUE(StepUntil([&] { return Owned(lamp) == 2; }, kBound));
-  EXPECT_EQ(puzzleReports, 2);
+  EXPECT_EQ(PuzzleReports(), 2);
   EXPECT_TRUE(GameData::IsShowAds());
   EXPECT_EQ(uitest::LoggedEvents(Control::MyAnalytic::PUZZLE_BONUS_ADS), 1);
   Frames(60);
