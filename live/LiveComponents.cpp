@@ -14,15 +14,25 @@
 #include "live/LoginEventManager.h"
 #include "live/PopupRoyalPass.h"
 #include "live/PopupRoyalPassEnd.h"
+#include "live/RoyalPassRewardView.h"
 #include "live/RoyalPassDataResources.h"
+#include "live/RoyalPassItem.h"
+#include "live/RoyalPassItemReward.h"
+#include "live/RoyalPassTutorial.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
+#include "live/TimeRemaind.h"
 
 void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin;
   Data::RoyalPassDataResources::RegisterRewardKinds(registry);
   registry.Register<UI::PopupRoyalPass>("PopupRoyalPass");
+  registry.Register<UI::RoyalPassItem>("RoyalPassItem");
+  registry.Register<UI::RoyalPassItemReward>("RoyalPassItemReward");
+  registry.Register<UI::RoyalPassTutorial>("RoyalPassTutorial");
+  registry.Register<UI::TimeRemaind>("TimeRemaind");
   registry.Register<UI::PopupRoyalPassEnd>("PopupRoyalPassEnd");
+  registry.Register<UI::RoyalPassRewardView>("RoyalPassRewardView");
   registry.Register<Control::TimeBank>("TimeBank");
   registry.Register<Control::LoginEventManager>("LoginEventManager");
   registry.Register<UI::CountrySelect>("CountrySelect");

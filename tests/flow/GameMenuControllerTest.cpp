@@ -1,7 +1,8 @@
 // The menu over the real menu scene: the start button's way into the level scene (or the internet
 // notice), the brain button's notice or level choice by level, the badges and locks of the start
-// order, a repeated start order (after the settings screen) that never doubles a handler, and the
-// update notice.
+// order, a repeated start order (after the settings screen) that never doubles a handler, the
+// season-end screen half a second after the start order when the season is over with rewards left
+// (and only then), and the update notice.
 #include "flow/GameMenuController.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,12 @@
 #include <string>
 
 #include "StartUpRun.h"
+#include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/DataController.h"
 #include "data/DataKey.h"
+#include "live/PopupRoyalPassEnd.h"
+#include "live/RoyalPassDataResources.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupBrainChooseLevel.h"
@@ -25,6 +29,7 @@ using namespace Pellar_Tavlin::Control;
 using Pellar_Tavlin::Data::Config;
 using Pellar_Tavlin::Data::DataKey;
 using Pellar_Tavlin::Data::GameData;
+using Pellar_Tavlin::Data::RoyalPassDataResources;
 using Pellar_Tavlin::UI::GamePopup;
 
 namespace {
@@ -174,6 +179,46 @@ TEST_F(GameMenuControllerTest, ClosingTheSettingsRunsTheStartOrderAgainWithoutDo
   EXPECT_EQ(listeners(), before);
   EXPECT_EQ(ActiveScene(), 1);
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
+}
+
+TEST_F(GameMenuControllerTest, TheSeasonEndScreenOpensHalfASecondAfterTheMenuOnlyWhenRewardsAreLeft) {
+  // The clock stands at noon on 1 June 2025; a season ending that day is over.
+  struct Case {
+    const char* name;
+    const char* timeEnd;
+    bool claimed;
+    bool setting;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"over with a reward left", "1-6-2025", false, true, true},
+      {"over, the settings without the screen", "1-6-2025", false, false, false},
+      {"over with everything claimed", "1-6-2025", true, true, false},
+      {"still running", "2-6-2025", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs->values.clear();
+    Launch();
+    auto pass = std::make_unique<RoyalPassDataResources>();
+    pass->timeStart = "1-5-2025";
+    pass->timeEnd = c.timeEnd;
+    pass->listData.resize(1);
+    pass->listData[0].id = "L0";
+    pass->listData[0].rewardFree = std::make_unique<Pellar_Tavlin::Data::RoyalPassCoinRewardData>();
+    pass->listData[0].rewardFree->id = "coins";
+    Pellar_Tavlin::Data::Catalogue<RoyalPassDataResources>::Set(std::move(pass));
+    RoyalPassDataResources::Instance().listData[0].Complete();
+    RoyalPassDataResources::Instance().listData[0].rewardFree->IsClaimed(c.claimed);
+    Config::Instance().isHaveHomePass = c.setting;
+    OpenMenu(3);
+    // The menu refreshed its pass button as it started; nothing shows before half a second.
+    Frames(24);
+    EXPECT_FALSE(PopupOpen<Pellar_Tavlin::UI::PopupRoyalPassEnd>());
+    const bool opened = StepUntil([&] { return PopupOpen<Pellar_Tavlin::UI::PopupRoyalPassEnd>(); }, c.opens ? 10 : 60);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
+  }
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "live/EventManager.h"
 #include "live/EventUI.h"
 #include "platform/engine/media/Audio.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/WallClock.h"
 #include "ui/CoinGeneration.h"
 #include "ui/DataParam.h"
@@ -82,15 +81,12 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
   }
   static bool Shown(const engine::SceneObject* o) { return o && o->activeInHierarchy(); }
 
-  // Draws the screen as it is into $NESTWICK_SHOTS/<name>.png, once its entrance has settled.
+  // Draws the screen into $NESTWICK_SHOTS/<name>.png once its entrance has settled; the frames are
+  // stepped only when a picture is wanted, so the tests run the same either way.
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
+    if (!std::getenv("NESTWICK_SHOTS")) return;
     Frames(30);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    uitest::Shot(name);
   }
   EventManager* RunEvent(const std::string& kind, int32_t year, const std::string& timeEnd) {
     auto* events = engine::FindObjectOfType<EventManager>();

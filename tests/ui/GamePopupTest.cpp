@@ -854,9 +854,10 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupRoyalPassEnd*>(p);
          (void)f, (void)tag;
-         return s && true;
+         // Opened on the season-over panel, holding the callback.
+         return s && s->actionClose && s->group->activeSelf() && !s->groupReward->activeSelf();
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupRoyalPassEnd*>(p)->btnClose.get(); }, true},
+       nullptr, false},
       {"ShowPopupCardToken", "popup_card_token", &GamePopup::popupCardTokenPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupCardToken(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupCardTokenHandler.get(); },

@@ -3,7 +3,6 @@
 // level choice marks the stored form or the hide-pet entry and reports only a choice made, the egg
 // found in a level shows its pieces and grants one rewarded ad's pieces per opening, and the egg
 // pieces popup shows its egg and count.
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,8 +18,6 @@
 #include "home/PetItem.h"
 #include "home/PetSelectItem.h"
 #include "live/RoyalPassGame.h"
-#include "platform/clients/AnalyticsClient.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/l10n/Localization.h"
 #include "platform/skeleton/Skeleton.h"
 #include "services/MyAnalytic.h"
@@ -76,19 +73,7 @@ class PetPopupsTest : public uitest::ScreenTest {
   }
   static const PetData& Pet(int id) { return *PetCollection::GetPetData(id); }
   int BonusAdEvents() const {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == Pellar_Tavlin::Control::MyAnalytic::PET_BONUS_ADS;
-    return n - bonusEventsBefore;
-  }
-  // With NESTWICK_SHOTS naming a folder, draws the screen as it is into <folder>/<name>.png so the
-  // look can be checked by eye.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    return uitest::LoggedEvents(Pellar_Tavlin::Control::MyAnalytic::PET_BONUS_ADS) - bonusEventsBefore;
   }
 
   PopupChosePet* OpenChoice(int32_t idPet, int32_t level) {
@@ -163,7 +148,7 @@ TEST_F(PetPopupsTest, ClosingReportsOnlyAChoiceMadeInThatOpening) {
   PopupChosePet* p = OpenChoice(0, 2);
   ASSERT_NE(p, nullptr);
   Frames(30);
-  Shot("popup_chose_pet");
+  uitest::Shot("popup_chose_pet");
 
   // The hide-pet entry, selected while the pet is hidden, still takes a tap.
   p->petSelectItems[5]->btnSelectPet->Press();
@@ -208,7 +193,7 @@ TEST_F(PetPopupsTest, ThePetListPassesItsCardsEventsOn) {
   EXPECT_TRUE(p->petItems[0]->btnUpgrade->interactable());
   EXPECT_TRUE(p->petItems[1]->btnUpgrade->interactable());
   Frames(30);
-  Shot("popup_pet");
+  uitest::Shot("popup_pet");
 
   // A step bought on one card: the other card can no longer afford its own.
   p->petItems[0]->btnUpgrade->Press();
@@ -313,7 +298,7 @@ TEST_F(PetPopupsTest, OneAdPerOpeningAddsTheBonusPiecesAndCountsASecondEgg) {
   PopupEggFound* p = OpenEggFound(0);
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(StepUntil([&] { return Shown(p->btnContinue); }, 3 * 60));
-  Shot("popup_egg_found");
+  uitest::Shot("popup_egg_found");
   engine::Ref<ButtonBase> video = p->btnVideo->GetComponent<ButtonBase>();
   ASSERT_TRUE(video);
   video->Press();
@@ -367,7 +352,7 @@ TEST_F(PetPopupsTest, TheEggPiecesPopupShowsItsEggAndCount) {
   EXPECT_EQ(SkinOf(p->skeEgg), "Egg3");
   EXPECT_EQ(p->txtNumEgg->text(), "3");
   Frames(30);
-  Shot("popup_egg_collect");
+  uitest::Shot("popup_egg_collect");
   p->btnClose->Press();
   EXPECT_FALSE(p->gameObject()->activeSelf());
   EXPECT_EQ(calls, std::vector<std::string>{"collect closed"});

@@ -4,7 +4,6 @@
 // a continue, the ad gives one extra piece per opening and only when watched, the season pass counts
 // every piece report, and the room show counts a completed room and plays the new room's travel cut
 // scene once.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +17,7 @@
 #include "home/DecorResource.h"
 #include "live/RoyalPassGame.h"
 #include "platform/clients/AdMediationClient.h"
-#include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/ClientSettings.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
@@ -106,20 +103,6 @@ class PopupPuzzleTest : public uitest::ScreenTest {
   static bool Shown(const engine::Ref<ButtonBase>& b) { return b && b->gameObject()->activeInHierarchy(); }
   static bool Open(const PopupBase* p) { return p && p->gameObject()->activeSelf(); }
   static int Owned(const DecorData& d) { return d.PuzzleCount(); }
-  static int Events(const std::string& name) {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
-    return n;
-  }
-  // With NESTWICK_SHOTS naming a folder, draws the screen as it is into <folder>/<name>.png.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 // ---- What an opening shows
@@ -180,7 +163,7 @@ TEST_F(PopupPuzzleTest, EachOpeningShowsItsPiecesAndOffersWhatTheCaseAllows) {
     if (c.continueAfterASecond) {
       ASSERT_TRUE(StepUntil([&] { return Shown(p->btnContinue); }, 15));
       EXPECT_EQ(Shown(p->btnWatch), c.watchOffered);
-      Shot(c.watchOffered ? "popup_puzzle_new_piece" : "popup_puzzle_nothing_new");
+      uitest::Shot(c.watchOffered ? "popup_puzzle_new_piece" : "popup_puzzle_nothing_new");
       p->btnContinue->Press();
       EXPECT_FALSE(Open(p));
       EXPECT_EQ(closed, std::vector<std::string>{"closed"});
@@ -193,7 +176,7 @@ TEST_F(PopupPuzzleTest, EachOpeningShowsItsPiecesAndOffersWhatTheCaseAllows) {
         [&] {
           continueShown = continueShown || Shown(p->btnContinue) || Shown(p->btnClose) || Shown(p->btnWatch);
           if (p->model->enabled() && !p->groupItem->activeSelf() && p->model->sprite == d.decorView) {
-            if (!picture) Shot("popup_puzzle_finished");
+            if (!picture) uitest::Shot("popup_puzzle_finished");
             picture = true;
           }
           return Open(RoomShow());
@@ -301,14 +284,14 @@ TEST_F(PopupPuzzleAdTest, AnAdNotWatchedGrantsNothingAndAWatchedOneGrantsOnePiec
   EXPECT_EQ(Owned(lamp), 1);
   EXPECT_EQ(PuzzleReports(), 1);
   EXPECT_FALSE(GameData::IsShowAds());
-  EXPECT_EQ(Events(Control::MyAnalytic::PUZZLE_BONUS_ADS), 0);
+  EXPECT_EQ(uitest::LoggedEvents(Control::MyAnalytic::PUZZLE_BONUS_ADS), 0);
   EXPECT_TRUE(Shown(p->btnWatch)) << "the offer stays";
 
   p->btnWatch->Press();
   ASSERT_TRUE(StepUntil([&] { return Owned(lamp) == 2; }, kBound));
   EXPECT_EQ(PuzzleReports(), 2);
   EXPECT_TRUE(GameData::IsShowAds());
-  EXPECT_EQ(Events(Control::MyAnalytic::PUZZLE_BONUS_ADS), 1);
+  EXPECT_EQ(uitest::LoggedEvents(Control::MyAnalytic::PUZZLE_BONUS_ADS), 1);
   Frames(60);
   EXPECT_FALSE(Shown(p->btnWatch));
   EXPECT_EQ(Errors(), 0);
@@ -405,7 +388,7 @@ TEST_F(PopupPuzzleRoomTest, TheRoomShowCountsACompletedRoomAndOffersContinueLate
     GameData::IsShowDecorInGame(c.shownBefore);
     for (const DecorData& d : Room("room_living").decorDatas)
       for (const auto& piece : d.puzzles) piece.IsHas(c.complete);
-    const int unlocks = Events("room_1_unlock");
+    const int unlocks = uitest::LoggedEvents("room_1_unlock");
     std::vector<bool> reported;
     popups->ShowPopupDecorShow([&](bool next) { reported.push_back(next); });
     PopupDecorShow* show = RoomShow();
@@ -416,14 +399,14 @@ TEST_F(PopupPuzzleRoomTest, TheRoomShowCountsACompletedRoomAndOffersContinueLate
       EXPECT_EQ(room->gameObject()->activeSelf(), room.get() == show->decorCurrent.get()) << room->ID();
     EXPECT_EQ(show->isNextDecor, c.complete);
     EXPECT_EQ(GameData::RoomIndexCurrent(), c.complete ? 1 : 0);
-    EXPECT_EQ(Events("room_1_unlock"), unlocks + (c.complete ? 1 : 0));
+    EXPECT_EQ(uitest::LoggedEvents("room_1_unlock"), unlocks + (c.complete ? 1 : 0));
     EXPECT_EQ(GameData::IDDecorCurrent(), c.complete ? "room_kitchen" : "room_living");
     EXPECT_TRUE(GameData::IsShowDecorInGame());
     EXPECT_EQ(show->mother->activeSelf(), !c.shownBefore) << "the mother greets the first time only";
     if (!c.shownBefore) {
       EXPECT_TRUE(Shown(show->btnContinue)) << "continue at once the first time";
       Frames(150);  // past the newly built items' reveal
-      Shot("popup_decor_show");
+      uitest::Shot("popup_decor_show");
     } else {
       bool early = false;
       for (int frame = 0; frame < 174; ++frame) {  // 2.9 s

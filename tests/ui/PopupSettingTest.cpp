@@ -117,11 +117,6 @@ class PopupSettingTest : public uitest::ScreenTest {
     p->btnLoginGoogle->Press();
     return StepUntil([p] { return !p->IsSigningIn(); }, 600);
   }
-  int Logged(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == event;
-    return n;
-  }
   // Waits for every backend request sent so far: the stand-in answers in order, so one more request
   // answered means the earlier ones were.
   bool BackendSettled() {
@@ -184,7 +179,7 @@ TEST_F(PopupSettingTest, ASignInShowsThePanelOrTheNoticeAndIsLoggedEitherWay) {
     ASSERT_NE(p, nullptr);
     // A panel left open from before: the panel's set-up after a sign-in hides it.
     p->backup->popupErrorStatus->SetActive(true);
-    const int before = Logged("login_backup_success");
+    const int before = uitest::LoggedEvents("login_backup_success");
     p->btnBackup->Press();
     p->btnLoginGoogle->Press();
     EXPECT_FALSE(Shown(p->loginBroad));
@@ -194,7 +189,7 @@ TEST_F(PopupSettingTest, ASignInShowsThePanelOrTheNoticeAndIsLoggedEitherWay) {
     EXPECT_EQ(PanelShown(p), c.ok);
     EXPECT_EQ(Shown(p->loginError), !c.ok);
     EXPECT_EQ(p->isBackup, c.ok);
-    EXPECT_EQ(Logged("login_backup_success"), before + 1);
+    EXPECT_EQ(uitest::LoggedEvents("login_backup_success"), before + 1);
     // A failure is logged under the same name, but never reads as a success.
     const auto& last = clients::AnalyticsClient::Instance().Events().back();
     ASSERT_EQ(last.name, "login_backup_success");
@@ -273,7 +268,7 @@ TEST_F(PopupSettingTest, PressesWhileSigningInStartNothing) {
   EXPECT_FALSE(platform->IsSigningIn()) << "no second platform sign-in";
   ASSERT_TRUE(SignInSettled());
   EXPECT_FALSE(p->IsSigningIn());
-  EXPECT_EQ(Logged("login_backup_success"), 1);
+  EXPECT_EQ(uitest::LoggedEvents("login_backup_success"), 1);
   EXPECT_TRUE(PanelShown(p));
   EXPECT_FALSE(Shown(p->fetchLogin));
   EXPECT_EQ(Errors(), 0);
@@ -292,7 +287,7 @@ TEST_F(PopupSettingTest, ResultsAfterLeavingOrDestroyingTheScreenChangeNothing) 
     ASSERT_TRUE(SignInSettled());
     EXPECT_FALSE(PanelShown(p));
     EXPECT_FALSE(p->isBackup);
-    EXPECT_EQ(Logged("login_backup_success"), 0) << "the dropped result is no sign-in of this screen";
+    EXPECT_EQ(uitest::LoggedEvents("login_backup_success"), 0) << "the dropped result is no sign-in of this screen";
     Open();
     EXPECT_FALSE(p->backup->gameObject()->activeSelf());
     EXPECT_FALSE(p->fetchLogin->activeSelf());
@@ -330,7 +325,7 @@ TEST_F(PopupSettingTest, ResultsAfterLeavingOrDestroyingTheScreenChangeNothing) 
     ASSERT_TRUE(p->backup->IsBusy());
     runtime.DestroyImmediate(p->gameObject());
     ASSERT_TRUE(BackendSettled());
-    EXPECT_EQ(Logged("export_data_success"), 0) << "no panel left to finish on";
+    EXPECT_EQ(uitest::LoggedEvents("export_data_success"), 0) << "no panel left to finish on";
     // The screen is made again from its template, and works.
     PopupSetting* again = Open();
     ASSERT_NE(again, nullptr);

@@ -21,9 +21,7 @@
 #include "home/HomeCardDataResources.h"
 #include "home/PopupChestOpen.h"
 #include "platform/clients/AdMediationClient.h"
-#include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/ClientSettings.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
@@ -135,19 +133,6 @@ class PopupShopTest : public uitest::ScreenTest {
       if (level == engine::LogLevel::Error) out += line + "\n";
     return out;
   }
-  static int Logged(const std::string& name) {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
-    return n;
-  }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 TEST_F(PopupShopTest, TheShopBuysAChestOnlyWhenTheAlbumIsOpenAndTheCoinsCoverThePrice) {
@@ -173,7 +158,7 @@ TEST_F(PopupShopTest, TheShopBuysAChestOnlyWhenTheAlbumIsOpenAndTheCoinsCoverThe
     GameData::IsShowAlbumUnlock(c.unlockedOtherwise);
     GameData::CoinCurrent(c.coins);
     Pellar_Tavlin::Control::DataController::SaveCoinCurrent();
-    const int purchases = Logged("chest_purchase");
+    const int purchases = uitest::LoggedEvents("chest_purchase");
     PopupShop* shop = ShowShop();
     ASSERT_NE(shop, nullptr);
     ChestItem* item = Item(shop, c.order);
@@ -185,7 +170,7 @@ TEST_F(PopupShopTest, TheShopBuysAChestOnlyWhenTheAlbumIsOpenAndTheCoinsCoverThe
     const int32_t left = c.bought ? c.coins - kPrice[c.order] : c.coins;
     EXPECT_EQ(GameData::CoinCurrent(), left);
     EXPECT_EQ(StoredCoins(), left) << "stored with the purchase";
-    EXPECT_EQ(Logged("chest_purchase") - purchases, c.bought ? 1 : 0);
+    EXPECT_EQ(uitest::LoggedEvents("chest_purchase") - purchases, c.bought ? 1 : 0);
     PopupChestOpen* opening = ChestOpen();
     ASSERT_EQ(opening != nullptr, c.bought);
     EXPECT_EQ(shop->_lockChestDescreption->activeSelf(), !c.levelOpen && !c.unlockedOtherwise);
@@ -277,7 +262,7 @@ TEST_F(PopupShopTest, TheLockNoteRisesOncePerRise) {
   EXPECT_NEAR(note->transform()->localPosition().y, rest - 0.15f, 1e-4f);
   EXPECT_EQ(GameData::CoinCurrent(), 5000);
   EXPECT_EQ(Waiting(), 0);
-  EXPECT_EQ(Logged("chest_purchase"), 0);
+  EXPECT_EQ(uitest::LoggedEvents("chest_purchase"), 0);
 }
 
 TEST_F(PopupShopTest, EachOpeningBindsOnceShowsTheFreeCoinsAndScrollsWhereAsked) {
@@ -374,7 +359,7 @@ TEST_F(PopupShopAdsTest, FreeCoinsComeOnlyFromAWatchedAd) {
   Frames(2 * kSecond);
   EXPECT_EQ(GameData::CoinCurrent(), 2000) << "paid once";
   EXPECT_EQ(Waiting(), 0);
-  EXPECT_EQ(Logged("chest_purchase"), 0);
+  EXPECT_EQ(uitest::LoggedEvents("chest_purchase"), 0);
 }
 
 TEST_F(PopupShopAdsTest, NoAdReadyGivesNothing) {
@@ -447,7 +432,7 @@ TEST_F(PopupShopTest, TheInformationScreenBuysWithoutTheAlbumCheckOrThePurchaseE
   info->btnBuyCoin->Press();
   EXPECT_EQ(GameData::CoinCurrent(), 799);
   EXPECT_EQ(StoredCoins(), 799);
-  EXPECT_EQ(Logged("chest_purchase"), 0);
+  EXPECT_EQ(uitest::LoggedEvents("chest_purchase"), 0);
   EXPECT_FALSE(shop->_lockChestDescreption->activeSelf()) << "no album check here";
   PopupChestOpen* opening = ChestOpen();
   ASSERT_NE(opening, nullptr);
@@ -484,16 +469,16 @@ TEST_F(PopupShopTest, Screenshots) {
   PopupShop* shop = ShowShop(1.0f);
   ASSERT_NE(shop, nullptr);
   Frames(30);
-  Shot("popup_shop");
+  uitest::Shot("popup_shop");
   shop->Initialize(nullptr, 0.0f);
   Open(false);
   Item(shop, 2)->_btnBuy->Press();
   Frames(20);
-  Shot("popup_shop_bottom_locked");
+  uitest::Shot("popup_shop_bottom_locked");
   Frames(kSecond);
   Picture(shop, 2)->Press();
   Frames(30);
-  Shot("popup_chest_info");
+  uitest::Shot("popup_chest_info");
 }
 
 }  // namespace

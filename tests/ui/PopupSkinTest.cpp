@@ -18,9 +18,7 @@
 #include "live/EventManager.h"
 #include "live/LoginEventManager.h"
 #include "platform/clients/AdMediationClient.h"
-#include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/ClientSettings.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
@@ -118,24 +116,11 @@ class PopupSkinTest : public uitest::ScreenTest {
     GameData::CoinCurrent(inMemory);
     return stored;
   }
-  static int Logged(const std::string& name) {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
-    return n;
-  }
   std::string ErrorLines() const {
     std::string all;
     for (const auto& [level, line] : logged)
       if (level == engine::LogLevel::Error) all += line + "\n";
     return all;
-  }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
   }
 };
 
@@ -410,7 +395,7 @@ TEST_F(PopupSkinTest, FreeCoinsPayOnlyForAWatchedAdAndLogEveryClosedOne) {
       ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, 600));
     }
     GameData::CoinCurrent(100);
-    const int before = Logged("bonus_money_outfit");
+    const int before = uitest::LoggedEvents("bonus_money_outfit");
     screen->BuyFreeCoin();
     if (c.skip) {
       ASSERT_TRUE(StepUntil([] { return clients::AdMediationClient::Instance().Showing() != nullptr; }, 600));
@@ -418,10 +403,10 @@ TEST_F(PopupSkinTest, FreeCoinsPayOnlyForAWatchedAdAndLogEveryClosedOne) {
       clients::AdMediationClient::Instance().Showing()->CloseButton()->GetComponent<engine::Button>()->Press();
     }
     if (c.adReady) {
-      ASSERT_TRUE(StepUntil([&] { return Logged("bonus_money_outfit") > before; }, 600));
+      ASSERT_TRUE(StepUntil([&] { return uitest::LoggedEvents("bonus_money_outfit") > before; }, 600));
     }
     Frames(30);
-    EXPECT_EQ(Logged("bonus_money_outfit") - before, c.logged);
+    EXPECT_EQ(uitest::LoggedEvents("bonus_money_outfit") - before, c.logged);
     EXPECT_EQ(GameData::CoinCurrent(), 100 + c.paid);
     EXPECT_EQ(StoredCoins(), c.paid ? 100 + c.paid : StoredCoins());
     engine::DestroyImmediate(adsObj);
@@ -497,17 +482,17 @@ TEST_F(PopupSkinTest, Screenshots) {
   PopupSkin* screen = Open();
   ASSERT_NE(screen, nullptr);
   Frames(30);
-  Shot("popup_skin_outfits");
+  uitest::Shot("popup_skin_outfits");
   screen->OnTapClotheSkin(1);
   Frames(5);
-  Shot("popup_skin_shirts");
+  uitest::Shot("popup_skin_shirts");
   screen->OnTabPinSkin();
   Frames(5);
-  Shot("popup_skin_pins");
+  uitest::Shot("popup_skin_pins");
   screen->OnChangePlayer();
   ASSERT_TRUE(StepUntil([&] { return screen->canChangePlayer; }, 300));
   Frames(5);
-  Shot("popup_skin_daughter");
+  uitest::Shot("popup_skin_daughter");
 }
 
 }  // namespace

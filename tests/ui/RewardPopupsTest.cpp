@@ -16,8 +16,6 @@
 #include "data/GameData.h"
 #include "home/CardData.h"
 #include "live/RaceResource.h"
-#include "platform/clients/AnalyticsClient.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "ui/CoinDisplay.h"
 #include "ui/CoinGeneration.h"
 #include "ui/DataParam.h"
@@ -101,21 +99,8 @@ class RewardPopupsTest : public uitest::ScreenTest {
     CoinDisplay* c = Counter(p);
     return c && c->txtCoin ? c->txtCoin->text() : "(no counter)";
   }
-  static int Logged(const std::string& name) {
-    int n = 0;
-    for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
-    return n;
-  }
   // Steps the frames of an entrance and a counter's first count.
   void Settle() { Frames(30); }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 TEST_F(RewardPopupsTest, TheRacePrizeFollowsThePositionAndEitherButtonRecordsItTaken) {
@@ -132,7 +117,7 @@ TEST_F(RewardPopupsTest, TheRacePrizeFollowsThePositionAndEitherButtonRecordsItT
     GameData::IsGetRewardRace(false);
     GameData::CoinCurrent(1000);
     closes = 0;
-    const int wins = Logged("race_event_win");
+    const int wins = uitest::LoggedEvents("race_event_win");
     PopupRaceReward* p = ShowRace(c.rank);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->ListTxtTopRank.size(), 3u);
@@ -144,7 +129,7 @@ TEST_F(RewardPopupsTest, TheRacePrizeFollowsThePositionAndEitherButtonRecordsItT
     EXPECT_EQ(OnScreen(p->btnContinue.get()), !prize);
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(OnScreen(p->ListTxtTopRank[static_cast<size_t>(i)]), i == c.mark) << "mark " << i;
-    EXPECT_EQ(Logged("race_event_win") - wins, prize ? 1 : 0);
+    EXPECT_EQ(uitest::LoggedEvents("race_event_win") - wins, prize ? 1 : 0);
     if (prize) {
       EXPECT_EQ(p->_txtReward->text(), std::to_string(c.coins));
       p->btnClaim->Press();
@@ -255,7 +240,7 @@ TEST_F(RewardPopupsTest, TheAlbumPrizeIsStoredWithTheCompleteFlagAndClosingWaits
   EXPECT_TRUE(album.IsComplete());
   EXPECT_EQ(GameData::CoinCurrent(), 1600);
   EXPECT_EQ(StoredCoins(), 1600) << "the coins are stored with the flag";
-  EXPECT_EQ(Logged("album_Garden_complete"), 1);
+  EXPECT_EQ(uitest::LoggedEvents("album_Garden_complete"), 1);
   EXPECT_EQ(p->_txtReward->text(), "+600");
   EXPECT_TRUE(OnScreen(p->objReward));
   EXPECT_EQ(p->_imgAlbum->sprite, album._image);
@@ -300,7 +285,7 @@ TEST_F(RewardPopupsTest, AnAlbumWithoutCoinsPaysNothingAndClosesAtOnce) {
   album._coinValue = 400;
   p = ShowAlbum(&album);
   EXPECT_TRUE(album.IsComplete());
-  EXPECT_EQ(Logged("album_Toys_complete"), 1);
+  EXPECT_EQ(uitest::LoggedEvents("album_Toys_complete"), 1);
   EXPECT_FALSE(p->_isClaimCoin);
   EXPECT_FALSE(OnScreen(p->objReward));
   p->btnClose->Press();
@@ -330,11 +315,11 @@ TEST_F(RewardPopupsTest, Screenshots) {
   PopupRaceReward* race = ShowRace(1);
   ASSERT_NE(race, nullptr);
   Settle();
-  Shot("popup_race_reward");
+  uitest::Shot("popup_race_reward");
   popups->HideAll();
   ShowRace(5);
   Settle();
-  Shot("popup_race_reward_no_prize");
+  uitest::Shot("popup_race_reward_no_prize");
   popups->HideAll();
   CardAlbum album;
   album._id = "album_shot";
@@ -344,16 +329,16 @@ TEST_F(RewardPopupsTest, Screenshots) {
   PopupCardReward* card = ShowAlbum(&album);
   ASSERT_NE(card, nullptr);
   Settle();
-  Shot("popup_card_reward");
+  uitest::Shot("popup_card_reward");
   Frames(2 * kSecond);
   popups->HideAll();
   popups->ShowPopupRaceInfo();
   Settle();
-  Shot("popup_race_info");
+  uitest::Shot("popup_race_info");
   popups->HideAll();
   popups->ShowPopupCardInfo();
   Settle();
-  Shot("popup_card_info");
+  uitest::Shot("popup_card_info");
 }
 
 }  // namespace

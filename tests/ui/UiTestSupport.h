@@ -1,20 +1,24 @@
 // What the screen tests share: a registry with the engine, skeleton, localisation, widget and game
 // screen types; databases over the game's assets and the fixtures beside these tests; an in-memory
-// prefs store and a fresh data directory; a log that records every line; frame stepping with a bound.
+// prefs store and a fresh data directory; a log that records every line; frame stepping with a bound;
+// a screenshot into $NESTWICK_SHOTS and a count of the analytics events logged under a name.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/clients/AnalyticsClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/AssetDatabase.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/render/SpriteAssets.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
@@ -33,6 +37,24 @@ namespace uitest {
 
 inline const std::string kFixtures = std::string(NESTWICK_TEST_DIR) + "/fixtures";
 using gametest::kFrame;
+
+// With NESTWICK_SHOTS naming a folder, draws the screen as it is into <folder>/<name>.png so the look
+// can be checked by eye; does nothing otherwise.
+inline void Shot(const std::string& name) {
+  const char* dir = std::getenv("NESTWICK_SHOTS");
+  if (!dir) return;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+  ASSERT_TRUE(renderer);
+  renderer->Render();
+  EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+}
+
+// How many analytics events have been logged under this name so far.
+inline int LoggedEvents(const std::string& name) {
+  int n = 0;
+  for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
+  return n;
+}
 
 class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
