@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "app/Game.h"
 #include "app/InputScript.h"
 #include "app/Resources.h"
 #include "data/Config.h"
@@ -119,6 +120,14 @@ TEST_F(FuzzTest, TemplatesLevelsAndScenesLoadOrFailClearly) {
 TEST_F(FuzzTest, SettingsAssetsLoadOrFailClearly) {
   const fs::path dir = fs::temp_directory_path() / ("nestwick-fuzz-" + std::to_string(::getpid()));
   fs::create_directories(dir / "resources");
+  // Every other resource sits beside the damaged one, as shipped: a check may read the catalogues
+  // its file names (the season pass names skins, chests, eggs and profile items), and the sprites and
+  // the rest of the assets are linked in as they are.
+  fs::copy(kAssets / "resources", dir / "resources", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const auto& e : fs::directory_iterator(kAssets))
+    if (e.is_directory() && e.path().filename() != "resources")
+      fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  app::SetAssetRoots(dir.string());
   engine::AssetDatabase db(dir.string(), registry);
   app::DeclareResources(db);
   std::mt19937 rng(7);
@@ -143,8 +152,10 @@ TEST_F(FuzzTest, SettingsAssetsLoadOrFailClearly) {
       }
       if (::testing::Test::HasFailure()) break;
     }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
   }
   fs::remove_all(dir);
+  app::SetAssetRoots(kAssets.string());
   EXPECT_GT(failures, 0);
 }
 

@@ -85,14 +85,6 @@ class CardCollectionTest : public uitest::ScreenTest {
     registryPopup->ShowPopupCardAlbum(Called("album closed"));
     return registryPopup->popupCardAlbumHandler.get();
   }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 TEST_F(CardCollectionTest, TheGridShowsEachCoverAsLockedInProgressOrCompleteAndRewardsOnce) {
@@ -165,7 +157,7 @@ TEST_F(CardCollectionTest, PagesFlipWithWrapAroundAndASecondFlipDuringOneIsIgnor
   EXPECT_EQ(p->_listCardItem.size(), 10u);
   EXPECT_EQ(p->_listCardItem[0]->_txtNum->text(), "X2");
   Frames(40);  // past the entrance
-  Shot("card_album");
+  uitest::Shot("card_album");
 
   p->ShowNextAlbum();
   EXPECT_EQ(p->_orderCurrent, 1) << "the next page after the last is the first";

@@ -81,13 +81,6 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
   }
   static bool Shown(const engine::SceneObject* o) { return o && o->activeInHierarchy(); }
 
-  // Draws the screen into $NESTWICK_SHOTS/<name>.png once its entrance has settled; the frames are
-  // stepped only when a picture is wanted, so the tests run the same either way.
-  void Shot(const std::string& name) {
-    if (!std::getenv("NESTWICK_SHOTS")) return;
-    Frames(30);
-    uitest::Shot(name);
-  }
   EventManager* RunEvent(const std::string& kind, int32_t year, const std::string& timeEnd) {
     auto* events = engine::FindObjectOfType<EventManager>();
     if (!events) events = engine::SceneObject::Create("EventManager")->AddComponent<EventManager>();
@@ -161,7 +154,7 @@ TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(NewSkinSounds(), 1);
     c.check(p);
-    Shot(std::string("announce_") + c.name);
+    SettledShot(std::string("announce_") + c.name);
 
     // The light behind the record turns at a steady 180 degrees a second, on and on.
     engine::SceneObject* flare = nullptr;
@@ -203,7 +196,7 @@ TEST_F(AnnouncementPopupsTest, TheEventPopupChoosesItsViewOnceAndBackCallsBackBe
   EXPECT_EQ(noel->txtTimeEvent->text(), "02:05:09");
   EXPECT_EQ(noel->txtTime->GetComponent<l10n::LocalizationParamsManager>()->GetParameterValue("VALUE"), "29/12");
   EXPECT_EQ(noel->txtCount->text(), "7");
-  Shot("announce_event");
+  SettledShot("announce_event");
 
   p->Back();
   EXPECT_EQ(calls, std::vector<std::string>{"open"}) << "the callback runs while the popup is still open";
@@ -244,7 +237,7 @@ TEST_F(AnnouncementPopupsTest, TheCoinGiftPaysOnceAfterTheFlightAndClosesHalfASe
   ASSERT_NE(git, nullptr);
   EXPECT_EQ(git->txtCoin->text(), "+300");
   EXPECT_TRUE(Shown(git->btnOpen->gameObject()));
-  Shot("announce_git");
+  SettledShot("announce_git");
 
   git->btnOpen->Press();
   git->Open();  // a second press of the same opening
@@ -289,7 +282,7 @@ TEST_F(AnnouncementPopupsTest, TheGiftBoxPageClosesWithItsButton) {
   popups->ShowPopupGixBox();
   PopupGitBox* box = popups->popupGitBoxHandler.get();
   ASSERT_NE(box, nullptr);
-  Shot("announce_git_box");
+  SettledShot("announce_git_box");
   box->btnClose->Press();
   EXPECT_FALSE(box->gameObject()->activeSelf());
   EXPECT_EQ(Errors(), 0);

@@ -176,28 +176,6 @@ class PopupRoyalPassEndTest : public uitest::ScreenTest {
     auto* counter = p->gameObject()->GetComponentInChildren<Pellar_Tavlin::Other::CoinDisplay>();
     return counter && counter->txtCoin ? counter->txtCoin->text() : "(no counter)";
   }
-  static int32_t StoredCoins() {
-    const int32_t inMemory = GameData::CoinCurrent();
-    Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
-    const int32_t stored = GameData::CoinCurrent();
-    GameData::CoinCurrent(inMemory);
-    return stored;
-  }
-  std::string ErrorLines() const {
-    std::string out;
-    for (const auto& [level, line] : logged)
-      if (level == engine::LogLevel::Error) out += line + "\n";
-    return out;
-  }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    Frames(30);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
 };
 
 TEST_F(PopupRoyalPassEndTest, TheBoardMergesCoinsEggsAndChestsInCatalogueOrder) {
@@ -206,7 +184,7 @@ TEST_F(PopupRoyalPassEndTest, TheBoardMergesCoinsEggsAndChestsInCatalogueOrder) 
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->group->activeSelf()) << "every opening starts on the season-over panel";
   EXPECT_FALSE(p->groupReward->activeSelf());
-  Shot("royal_pass_end_over");
+  SettledShot("royal_pass_end_over");
 
   p->btnShowReward->Press();
   EXPECT_FALSE(p->group->activeSelf());
@@ -230,7 +208,7 @@ TEST_F(PopupRoyalPassEndTest, TheBoardMergesCoinsEggsAndChestsInCatalogueOrder) 
   EXPECT_EQ(Catalogued("c100")->Count(), 100) << "merging sums on the copies, never on the catalogue";
   EXPECT_TRUE(p->Views()[3]->shine->activeSelf()) << "the pin asks for the shine";
   EXPECT_FALSE(p->Views()[0]->shine->activeSelf());
-  Shot("royal_pass_end_board");
+  SettledShot("royal_pass_end_board");
 
   // Building the board again (a second look) makes the same cells, not more.
   p->UpdateRewardUI();
@@ -257,7 +235,7 @@ TEST_F(PopupRoyalPassEndTest, CollectingGrantsEverythingOnceAndOpensTheChestsOne
   EXPECT_TRUE(SkinPinResources::Instance().GetSkinByID("pin_03")->IsHas());
   // The coins of the three coin rewards, stored at once; the counters wait for the flight.
   EXPECT_EQ(GameData::CoinCurrent(), 1600);
-  EXPECT_EQ(StoredCoins(), 1600);
+  EXPECT_EQ(uitest::StoredCoins(), 1600);
   EXPECT_EQ(Pellar_Tavlin::Other::CoinDisplay::ShownCoins(), 1000);
   EXPECT_EQ(closes, 1) << "the opener hears at once, without waiting for the chests";
 
@@ -278,7 +256,9 @@ TEST_F(PopupRoyalPassEndTest, CollectingGrantsEverythingOnceAndOpensTheChestsOne
   ASSERT_TRUE(StepUntil(
       [&] {
         flew = flew || flight->FlightsInAir() > 0;
-        if (Pellar_Tavlin::Other::CoinDisplay::ShownCoins() != 1600) EXPECT_EQ(CounterText(p), "1000");
+        if (Pellar_Tavlin::Other::CoinDisplay::ShownCoins() != 1600) {
+          EXPECT_EQ(CounterText(p), "1000");
+        }
         return Pellar_Tavlin::Other::CoinDisplay::ShownCoins() == 1600;
       },
       2 * kSecond));
@@ -349,7 +329,7 @@ TEST_F(PopupRoyalPassEndTest, WithoutChestsTheScreenClosesAtOnceAndTheClockMoved
     EXPECT_FALSE(p->gameObject()->activeSelf());
     Frames(2 * kSecond);
     EXPECT_EQ(GameData::CoinCurrent(), coins);
-    EXPECT_EQ(StoredCoins(), coins);
+    EXPECT_EQ(uitest::StoredCoins(), coins);
     EXPECT_EQ(PetCollection::CurrentNumberShard(1), egg1);
   }
   EXPECT_EQ(Errors(), 0) << ErrorLines();

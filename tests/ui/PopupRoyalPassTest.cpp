@@ -175,27 +175,6 @@ class PopupRoyalPassTest : public uitest::ScreenTest {
     for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;
     return n;
   }
-  static int32_t StoredCoins() {
-    const int32_t inMemory = GameData::CoinCurrent();
-    Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
-    const int32_t stored = GameData::CoinCurrent();
-    GameData::CoinCurrent(inMemory);
-    return stored;
-  }
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
-  std::string ErrorLines() const {
-    std::string out;
-    for (const auto& [level, line] : logged)
-      if (level == engine::LogLevel::Error) out += line + "\n";
-    return out;
-  }
 };
 
 TEST_F(PopupRoyalPassTest, ClaimingASkinOrProfileItemOpensItsNewItemPopupOnce) {
@@ -264,7 +243,7 @@ TEST_F(PopupRoyalPassTest, CoinsArriveASecondAfterTheFlightStartsOnceAndWithoutT
   EXPECT_EQ(GameData::CoinCurrent(), 1000) << "nothing before the second is up";
   ASSERT_TRUE(StepUntil([] { return GameData::CoinCurrent() != 1000; }, 10));
   EXPECT_EQ(GameData::CoinCurrent(), 1300) << "the reward's count, no multiplier";
-  EXPECT_EQ(StoredCoins(), 1300);
+  EXPECT_EQ(uitest::StoredCoins(), 1300);
   Frames(2 * kSecond);
   EXPECT_EQ(GameData::CoinCurrent(), 1300) << "credited once";
 
@@ -273,7 +252,7 @@ TEST_F(PopupRoyalPassTest, CoinsArriveASecondAfterTheFlightStartsOnceAndWithoutT
   pass->btnClose->Press();
   EXPECT_EQ(closes, 1);
   ASSERT_TRUE(StepUntil([] { return GameData::CoinCurrent() == 1350; }, 2 * kSecond));
-  EXPECT_EQ(StoredCoins(), 1350);
+  EXPECT_EQ(uitest::StoredCoins(), 1350);
   EXPECT_EQ(Logged("home_pass_stage_1_claim"), 1) << "the premium claim reports no stage";
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
@@ -380,7 +359,7 @@ TEST_F(PopupRoyalPassTest, CellsShowLockedClaimableOrClaimedWithTheirAmounts) {
   EXPECT_FALSE(Shown(Row(pass, 3)->groupComplete));
   EXPECT_TRUE(Shown(Row(pass, 3)->groupDefault));
   Frames(30);
-  Shot("royal_pass");
+  uitest::Shot("royal_pass");
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
@@ -570,7 +549,7 @@ TEST_F(PopupRoyalPassTest, TheTutorialBringsInItsLinesOnTheAnimationsEvents) {
     EXPECT_EQ(playing->Animation()->Name(), help->animLoop);
     if (showing == 0) {
       Frames(30);
-      Shot("royal_pass_tutorial");
+      uitest::Shot("royal_pass_tutorial");
     }
     help->btnClose->Press();
     EXPECT_FALSE(Shown(help->group));

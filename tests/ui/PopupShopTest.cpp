@@ -118,21 +118,7 @@ class PopupShopTest : public uitest::ScreenTest {
     for (std::stack<int32_t> left = p->_stackChest; !left.empty(); left.pop()) seen.chests[left.top()] += 1;
     return seen;
   }
-  // The coins as the next start would read them from the store.
-  static int32_t StoredCoins() {
-    const int32_t inMemory = GameData::CoinCurrent();
-    Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
-    const int32_t stored = GameData::CoinCurrent();
-    GameData::CoinCurrent(inMemory);
-    return stored;
-  }
   static int32_t Waiting() { return GameData::NumChest1Open() + GameData::NumChest2Open() + GameData::NumChest3Open(); }
-  std::string ErrorLines() const {
-    std::string out;
-    for (const auto& [level, line] : logged)
-      if (level == engine::LogLevel::Error) out += line + "\n";
-    return out;
-  }
 };
 
 TEST_F(PopupShopTest, TheShopBuysAChestOnlyWhenTheAlbumIsOpenAndTheCoinsCoverThePrice) {
@@ -169,7 +155,7 @@ TEST_F(PopupShopTest, TheShopBuysAChestOnlyWhenTheAlbumIsOpenAndTheCoinsCoverThe
     item->_btnBuy->Press();
     const int32_t left = c.bought ? c.coins - kPrice[c.order] : c.coins;
     EXPECT_EQ(GameData::CoinCurrent(), left);
-    EXPECT_EQ(StoredCoins(), left) << "stored with the purchase";
+    EXPECT_EQ(uitest::StoredCoins(), left) << "stored with the purchase";
     EXPECT_EQ(uitest::LoggedEvents("chest_purchase") - purchases, c.bought ? 1 : 0);
     PopupChestOpen* opening = ChestOpen();
     ASSERT_EQ(opening != nullptr, c.bought);
@@ -348,13 +334,13 @@ TEST_F(PopupShopAdsTest, FreeCoinsComeOnlyFromAWatchedAd) {
   ASSERT_TRUE(StepUntil([&] { return !ads->IsLoaded(); }, kSecond));
   ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, 3 * kSecond));
   EXPECT_EQ(GameData::CoinCurrent(), 0);
-  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(uitest::StoredCoins(), 0);
 
   // Watched to the end: 1000 times the multiplier, stored, and the chest views follow.
   shop->btnFreeCoin->Press();
   ASSERT_TRUE(StepUntil([&] { return GameData::CoinCurrent() > 0; }, 3 * kSecond));
   EXPECT_EQ(GameData::CoinCurrent(), 2000);
-  EXPECT_EQ(StoredCoins(), 2000);
+  EXPECT_EQ(uitest::StoredCoins(), 2000);
   EXPECT_EQ(Look(wooden), wooden->_imgActive) << "the chest views follow the new coins";
   Frames(2 * kSecond);
   EXPECT_EQ(GameData::CoinCurrent(), 2000) << "paid once";
@@ -369,7 +355,7 @@ TEST_F(PopupShopAdsTest, NoAdReadyGivesNothing) {
   shop->btnFreeCoin->Press();
   Frames(3 * kSecond);
   EXPECT_EQ(GameData::CoinCurrent(), 0);
-  EXPECT_EQ(StoredCoins(), 0);
+  EXPECT_EQ(uitest::StoredCoins(), 0);
   EXPECT_TRUE(shop->gameObject()->activeSelf());
 }
 
@@ -431,7 +417,7 @@ TEST_F(PopupShopTest, TheInformationScreenBuysWithoutTheAlbumCheckOrThePurchaseE
 
   info->btnBuyCoin->Press();
   EXPECT_EQ(GameData::CoinCurrent(), 799);
-  EXPECT_EQ(StoredCoins(), 799);
+  EXPECT_EQ(uitest::StoredCoins(), 799);
   EXPECT_EQ(uitest::LoggedEvents("chest_purchase"), 0);
   EXPECT_FALSE(shop->_lockChestDescreption->activeSelf()) << "no album check here";
   PopupChestOpen* opening = ChestOpen();

@@ -109,19 +109,6 @@ class PopupSkinTest : public uitest::ScreenTest {
   static bool Shown(const engine::Ref<T>& r) {
     return Shown(r.get());
   }
-  static int32_t StoredCoins() {
-    const int32_t inMemory = GameData::CoinCurrent();
-    Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
-    const int32_t stored = GameData::CoinCurrent();
-    GameData::CoinCurrent(inMemory);
-    return stored;
-  }
-  std::string ErrorLines() const {
-    std::string all;
-    for (const auto& [level, line] : logged)
-      if (level == engine::LogLevel::Error) all += line + "\n";
-    return all;
-  }
 };
 
 // ---- Item buttons -------------------------------------------------------------------------------
@@ -312,7 +299,7 @@ TEST_F(PopupSkinTest, ADrawOfAnotherCategoryThanTheOneShownChargesNothing) {
   ASSERT_EQ(screen->skinsNotHas.size(), 1u);
   screen->BuySkinCoin();
   EXPECT_EQ(GameData::CoinCurrent(), 500);
-  EXPECT_EQ(StoredCoins(), 0) << "nothing was stored";
+  EXPECT_EQ(uitest::StoredCoins(), 0) << "nothing was stored";
   EXPECT_FALSE(SkinResources::Instance().GetSkinByID("hat_only")->isHas);
   EXPECT_FALSE(popups->popupNewSkinHandler) << "no announcement";
 }
@@ -340,7 +327,7 @@ TEST_F(PopupSkinTest, ACoinPurchaseStoresCoinsAndOutfitBeforeItsAnnouncementAndS
     popups->popupNewSkinPrefab = GameTemplate("popup_new_skin");
     item->BuyCoin();
     if (PopupNewSkin* shown = popups->popupNewSkinHandler.get(); shown && shown->gameObject()->activeSelf()) {
-      storedAtAnnouncement = StoredCoins();
+      storedAtAnnouncement = uitest::StoredCoins();
       auto fresh = std::make_unique<SkinResources>(SkinResources::Instance());
       fresh->LoadDataAsset();
       ownedAtAnnouncement = fresh->GetSkinByID("hat_300")->isHas;
@@ -355,7 +342,7 @@ TEST_F(PopupSkinTest, ACoinPurchaseStoresCoinsAndOutfitBeforeItsAnnouncementAndS
     } else {
       EXPECT_EQ(storedAtAnnouncement, -1) << "no announcement";
       EXPECT_EQ(GameData::CoinCurrent(), c.coins);
-      EXPECT_EQ(StoredCoins(), c.coins);
+      EXPECT_EQ(uitest::StoredCoins(), c.coins);
       EXPECT_FALSE(SkinResources::Instance().GetSkinByID("hat_300")->isHas);
     }
     popups->HideAll();
@@ -408,7 +395,7 @@ TEST_F(PopupSkinTest, FreeCoinsPayOnlyForAWatchedAdAndLogEveryClosedOne) {
     Frames(30);
     EXPECT_EQ(uitest::LoggedEvents("bonus_money_outfit") - before, c.logged);
     EXPECT_EQ(GameData::CoinCurrent(), 100 + c.paid);
-    EXPECT_EQ(StoredCoins(), c.paid ? 100 + c.paid : StoredCoins());
+    EXPECT_EQ(uitest::StoredCoins(), c.paid ? 100 + c.paid : uitest::StoredCoins());
     engine::DestroyImmediate(adsObj);
   }
   clients::ClientSettings::Set(clients::ClientSettings{});

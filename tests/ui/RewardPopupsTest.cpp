@@ -84,14 +84,6 @@ class RewardPopupsTest : public uitest::ScreenTest {
     popups->ShowPopupCardReward([this] { ++closes; }, album);
     return popups->popupCardRewardHandler.get();
   }
-  // The coins as the next start would read them from the store.
-  static int32_t StoredCoins() {
-    const int32_t inMemory = GameData::CoinCurrent();
-    Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
-    const int32_t stored = GameData::CoinCurrent();
-    GameData::CoinCurrent(inMemory);
-    return stored;
-  }
   static bool OnScreen(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
   static bool OnScreen(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
   static CoinDisplay* Counter(PopupBase* p) { return p->gameObject()->GetComponentInChildren<CoinDisplay>(); }
@@ -162,7 +154,7 @@ TEST_F(RewardPopupsTest, ClaimingTwiceOrContinuingAfterTheClaimPaysOnceAndCloses
   ASSERT_TRUE(StepUntil([&] { return closes > 0; }, 2 * kSecond));
   Frames(kSecond);
   EXPECT_EQ(GameData::CoinCurrent(), 2000);
-  EXPECT_EQ(StoredCoins(), 2000);
+  EXPECT_EQ(uitest::StoredCoins(), 2000);
   EXPECT_EQ(closes, 1);
 }
 
@@ -173,7 +165,7 @@ TEST_F(RewardPopupsTest, TheClaimStoresTheCoinsAtOnceAndTheCounterShowsThemAtOne
   ASSERT_EQ(Shown(p), "1000");
   p->Claim();
   EXPECT_EQ(GameData::CoinCurrent(), 1500);
-  EXPECT_EQ(StoredCoins(), 1500) << "stored in the claim's own frame";
+  EXPECT_EQ(uitest::StoredCoins(), 1500) << "stored in the claim's own frame";
   EXPECT_EQ(CoinDisplay::ShownCoins(), 1000);
   int frames = 0;
   bool flew = false;
@@ -199,7 +191,7 @@ TEST_F(RewardPopupsTest, APopupTakenDownMidPayoutLeavesTheCoinsStoredAndShown) {
   // Leaving the screen destroys the popups with the scene.
   engine::DestroyImmediate(popups->gameObject());
   EXPECT_EQ(CoinDisplay::HeldBack(), 0) << "no coins stay hidden from the counters";
-  EXPECT_EQ(StoredCoins(), 1300) << "the next start reads the prize from the store";
+  EXPECT_EQ(uitest::StoredCoins(), 1300) << "the next start reads the prize from the store";
   EXPECT_TRUE(GameData::IsGetRewardRace());
   Frames(2 * kSecond);
   EXPECT_EQ(closes, 0);
@@ -225,7 +217,7 @@ TEST_F(RewardPopupsTest, APrizeWithoutCoinsPaysNothingEvenAfterACoinOpening) {
   EXPECT_EQ(flight->FlightsInAir(), 0) << "no coins fly for nothing";
   ASSERT_TRUE(StepUntil([&] { return closes == 2; }, kSecond));
   EXPECT_EQ(GameData::CoinCurrent(), 1500);
-  EXPECT_EQ(StoredCoins(), 1500);
+  EXPECT_EQ(uitest::StoredCoins(), 1500);
 }
 
 TEST_F(RewardPopupsTest, TheAlbumPrizeIsStoredWithTheCompleteFlagAndClosingWaitsForThePayout) {
@@ -239,7 +231,7 @@ TEST_F(RewardPopupsTest, TheAlbumPrizeIsStoredWithTheCompleteFlagAndClosingWaits
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(album.IsComplete());
   EXPECT_EQ(GameData::CoinCurrent(), 1600);
-  EXPECT_EQ(StoredCoins(), 1600) << "the coins are stored with the flag";
+  EXPECT_EQ(uitest::StoredCoins(), 1600) << "the coins are stored with the flag";
   EXPECT_EQ(uitest::LoggedEvents("album_Garden_complete"), 1);
   EXPECT_EQ(p->_txtReward->text(), "+600");
   EXPECT_TRUE(OnScreen(p->objReward));

@@ -27,6 +27,8 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "data/DataComponents.h"
+#include "data/DataController.h"
+#include "data/GameData.h"
 #include "live/LiveComponents.h"
 #include "ui/GameUIComponents.h"
 #include "ui/PlayerSkin.h"
@@ -47,6 +49,16 @@ inline void Shot(const std::string& name) {
   ASSERT_TRUE(renderer);
   renderer->Render();
   EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+}
+
+// The coins as the next start would read them from the store (the coins in memory are kept).
+inline int32_t StoredCoins() {
+  using Pellar_Tavlin::Data::GameData;
+  const int32_t inMemory = GameData::CoinCurrent();
+  Pellar_Tavlin::Control::DataController::LoadCoinCurrent();
+  const int32_t stored = GameData::CoinCurrent();
+  GameData::CoinCurrent(inMemory);
+  return stored;
 }
 
 // How many analytics events have been logged under this name so far.
@@ -92,6 +104,20 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
   }
 
 
+  // Draws the screen into $NESTWICK_SHOTS/<name>.png once its entrance has settled; the frames are
+  // stepped only when a picture is wanted, so the tests run the same either way.
+  void SettledShot(const std::string& name) {
+    if (!std::getenv("NESTWICK_SHOTS")) return;
+    Frames(30);
+    uitest::Shot(name);
+  }
+  // Every error line logged so far, one per line.
+  std::string ErrorLines() const {
+    std::string out;
+    for (const auto& [level, line] : logged)
+      if (level == engine::LogLevel::Error) out += line + "\n";
+    return out;
+  }
   int Errors() const {
     int n = 0;
     for (const auto& [level, _] : logged) n += level == engine::LogLevel::Error;
