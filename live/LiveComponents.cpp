@@ -12,6 +12,7 @@
 #include "live/GameGiftCode.h"
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
+#include "live/PopupDailyMission.h"
 #include "live/PopupRoyalPass.h"
 #include "live/PopupRoyalPassEnd.h"
 #include "live/RoyalPassRewardView.h"
@@ -19,6 +20,8 @@
 #include "live/RoyalPassItem.h"
 #include "live/RoyalPassItemReward.h"
 #include "live/RoyalPassTutorial.h"
+#include "live/PopupTask.h"
+#include "live/TaskDataResources.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
 #include "live/TimeRemaind.h"
@@ -26,7 +29,10 @@
 void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin;
   Data::RoyalPassDataResources::RegisterRewardKinds(registry);
+  Data::TaskDataResources::RegisterTaskKinds(registry);
   registry.Register<UI::PopupRoyalPass>("PopupRoyalPass");
+  registry.Register<UI::PopupTask>("PopupTask");
+  registry.Register<UI::PopupDailyMission>("PopupDailyMission");
   registry.Register<UI::RoyalPassItem>("RoyalPassItem");
   registry.Register<UI::RoyalPassItemReward>("RoyalPassItemReward");
   registry.Register<UI::RoyalPassTutorial>("RoyalPassTutorial");

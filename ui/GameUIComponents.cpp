@@ -17,7 +17,6 @@
 #include "ui/PopupCardReward.h"
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupDailyMission.h"
 #include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
 #include "ui/PopupDecorShow.h"
@@ -57,7 +56,6 @@
 #include "ui/PopupSkin.h"
 #include "ui/SkinItem.h"
 #include "ui/PopupSkinGiftCode.h"
-#include "ui/PopupTask.h"
 #include "ui/PopupTutorial.h"
 #include "ui/PopupUnlockNewBrainLevel.h"
 #include "ui/PopupUnlockSkin.h"
@@ -113,7 +111,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<LanguageResource>("LanguageResource");
   registry.Register<PopupWinStreak>("PopupWinStreak");
   registry.Register<PopupLostStreak>("PopupLostStreak");
-  registry.Register<PopupDailyMission>("PopupDailyMission");
   registry.Register<PopupEvent>("PopupEvent");
   registry.Register<PopupGiftCode>("PopupGiftCode");
   registry.Register<PopupSkinGiftCode>("PopupSkinGiftCode");
@@ -154,7 +151,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupNewTheme>("PopupNewTheme");
   registry.Register<PopupNewAvatar>("PopupNewAvatar");
   registry.Register<PopupNewText>("PopupNewText");
-  registry.Register<PopupTask>("PopupTask");
   registry.Register<PopupEggCollect>("PopupEggCollect");
   registry.Register<GamePlayUI>("GamePlayUI");
   registry.Register<ProcessUI>("ProcessUI");
