@@ -55,4 +55,5 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   Data::GiftCodeData::RegisterEnums(registry);
   // The bank reminder asks the bank's clock from now on.
   Control::TimeBank::InstallReminderSource();
+  UI::RegisterMissionItem(registry);
 }
