@@ -165,9 +165,15 @@ class PopupDailyMissionTest : public uitest::ScreenTest {
   static size_t CoinPiecesLeft() {
     return SkinResources::Instance().GetSkinCoin().size() + SkinDaughterResources::Instance().GetSkinCoin().size();
   }
-  // A mission at count `played` of a goal of 5, shown offline (no clock involved).
-  MissionItem* OfflineAt(int played, PopupDailyMission** popup = nullptr) {
-    engine::Network::reachability(NetworkReachability::NotReachable);
+  // A mission at count `played` of a goal of 5, shown offline (no clock involved) or online with
+  // today's mission already set up (the fetch resets nothing).
+  MissionItem* At(int played, bool online, PopupDailyMission** popup = nullptr) {
+    engine::Network::reachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                         : NetworkReachability::NotReachable);
+    if (online) {
+      TimeManager::Instance()->TimeEndDay(DateTime(2026, 6, 16));
+      GameData::IsResetDataMission(true);
+    }
     PopupDailyMission* p = Open();
     EXPECT_NE(p, nullptr);
     if (!p) return nullptr;
@@ -176,9 +182,12 @@ class PopupDailyMissionTest : public uitest::ScreenTest {
     GameData::LevelMissionCurrent(played + 1);
     p->Load();
     p->UpdateDisplay();
+    if (online) WaitOnline(p);
     if (popup) *popup = p;
     return item;
   }
+  MissionItem* OfflineAt(int played, PopupDailyMission** popup = nullptr) { return At(played, false, popup); }
+  MissionItem* OnlineAt(int played, PopupDailyMission** popup = nullptr) { return At(played, true, popup); }
 
   static inline testsupport::TimeServer* server_ = nullptr;
 };
@@ -193,7 +202,7 @@ TEST_F(PopupDailyMissionTest, TheViewShowsTheCountAndOnlyTheExactGoalPulsesAndRi
   for (const Case c : {Case{3, "3/5", false, "Idle2"}, Case{6, "6/5", false, "Idle2"}, Case{5, "5/5", true, "Rung"}}) {
     SCOPED_TRACE(c.text);
     PopupDailyMission* p = nullptr;
-    MissionItem* item = OfflineAt(c.played, &p);
+    MissionItem* item = OnlineAt(c.played, &p);
     ASSERT_NE(item, nullptr);
     Settle();
     EXPECT_EQ(item->txtProcess->text(), c.text);
@@ -264,7 +273,7 @@ TEST_F(PopupDailyMissionTest, AClaimGivesTheUnownedCoinPieceOrTheCoinGiftOnce) {
     GameData::IDSkinMission("");
     OwnAllCoinPiecesBut(c.keep);
     ASSERT_EQ(CoinPiecesLeft(), c.keep.empty() ? 0u : 1u);
-    MissionItem* item = OfflineAt(5);
+    MissionItem* item = OnlineAt(5);
     ASSERT_NE(item, nullptr);
     Settle();
     int claimed = 0;
@@ -282,7 +291,6 @@ TEST_F(PopupDailyMissionTest, AClaimGivesTheUnownedCoinPieceOrTheCoinGiftOnce) {
     ASSERT_TRUE(StepUntil([&] { return c.opened(*popups); }, 3 * kSecond));
     EXPECT_EQ(CoinPiecesLeft(), 0u) << "the piece is owned";
     EXPECT_TRUE(Shown(item->completed));
-    if (c.keep.empty()) SettledShot("daily_mission_claimed");
 
     // A second claim, and the screen opened again, pay nothing.
     const int pushed = popups->Popup().Count();
@@ -292,9 +300,10 @@ TEST_F(PopupDailyMissionTest, AClaimGivesTheUnownedCoinPieceOrTheCoinGiftOnce) {
     EXPECT_EQ(claimed, 1);
     EXPECT_EQ(uitest::LoggedEvents("daily_mission_complete"), completes);
     popups->HideAll();
-    item = OfflineAt(5);
+    item = OnlineAt(5);
     Settle();
     EXPECT_EQ(popups->Popup().Count(), 1);
+    if (c.keep.empty()) SettledShot("daily_mission_claimed");
     EXPECT_EQ(GiftAnimation(item), "Open3");
     EXPECT_TRUE(Shown(item->completed));
     EXPECT_FALSE(Shown(item->btnClaim));
