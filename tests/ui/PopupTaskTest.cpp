@@ -38,6 +38,7 @@
 #include "services/ApplovinManager.h"
 #include "services/MyAnalytic.h"
 #include "services/ServiceSettings.h"
+#include "tests/support/LevelComponents.h"
 #include "tests/support/TimeServer.h"
 #include "ui/CoinGeneration.h"
 #include "ui/GamePopup.h"
@@ -76,6 +77,7 @@ class PopupTaskTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
+    testsupport::RegisterLevelComponents(registry);  // the gift box
     assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
     Config::IsTest(false);
