@@ -33,6 +33,7 @@
 #include "platform/engine/system/Network.h"
 #include "platform/engine/system/WallClock.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/l10n/Localization.h"
 #include "platform/net/Http.h"
 #include "services/AdsManager.h"
 #include "services/ApplovinManager.h"
@@ -78,6 +79,7 @@ class PopupTaskTest : public uitest::ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     testsupport::RegisterLevelComponents(registry);  // the gift box
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
     Config::IsTest(false);
