@@ -31,6 +31,7 @@
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/clients/ClientSettings.h"
 #include "platform/engine/system/Network.h"
+#include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/system/WallClock.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
@@ -581,6 +582,35 @@ TEST_F(PopupTaskTest, TheTestControlShowsOnlyInTestModeAndRedrawsAtOnce) {
   EXPECT_TRUE(RoyalPassGame::IsReloadTask());
   EXPECT_EQ(p->listItem.size(), 5u);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
+}
+
+// The redraw flag's watch on the trusted clock: listening once while enabled, not at all after.
+TEST(TaskNewDayTest, ClearsTheRedrawFlagOnEachNewDayWhileEnabled) {
+  engine::Runtime runtime;
+  engine::PlayerPrefs::UseInMemory();
+  TimeManager* clock = TimeManager::Instance();
+  const size_t base = clock->ActionUpdateTime.size();
+  engine::SceneObject* managers = engine::SceneObject::Create("Managers");
+  managers->AddComponent<TaskNewDay>();
+  EXPECT_EQ(clock->ActionUpdateTime.size(), base + 1);
+  managers->SetActive(false);
+  managers->SetActive(true);
+  EXPECT_EQ(clock->ActionUpdateTime.size(), base + 1) << "enabled again, still one";
+
+  RoyalPassGame::IsReloadTask(true);
+  clock->UpdateTime();
+  EXPECT_FALSE(RoyalPassGame::IsReloadTask());
+
+  managers->SetActive(false);
+  EXPECT_EQ(clock->ActionUpdateTime.size(), base);
+  RoyalPassGame::IsReloadTask(true);
+  clock->UpdateTime();
+  EXPECT_TRUE(RoyalPassGame::IsReloadTask());
+  // The clock going first leaves nothing to remove, and no new clock is made for it.
+  managers->SetActive(true);
+  engine::DestroyImmediate(clock->gameObject());
+  managers->SetActive(false);
+  EXPECT_EQ(engine::FindObjectOfType<TimeManager>(), nullptr);
 }
 
 }  // namespace
