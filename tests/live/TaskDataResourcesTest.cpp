@@ -515,7 +515,7 @@ TEST_F(TaskDataResourcesTest, AGroupNamingNoTaskIsLoggedAndTheNameSkipped) {
   TaskDataResources& tasks = Use(std::move(catalogue));
   EXPECT_EQ(Ids(tasks.taskGroupEasyData.ListTaskMain()), (std::vector<std::string>{"real"}));
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("'ghost'"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("taskGroupEasyData.listTaskMain names no task 'ghost'"), std::string::npos) << errors[0];
   errors.clear();
 }
 
