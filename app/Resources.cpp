@@ -1,6 +1,8 @@
 #include "app/Resources.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "data/Config.h"
 #include "data/Constant.h"
@@ -17,6 +19,8 @@
 #include "live/RaceResource.h"
 #include "live/RoyalPassCatalogueCheck.h"
 #include "live/RoyalPassDataResources.h"
+#include "live/TaskCatalogueCheck.h"
+#include "live/TaskDataResources.h"
 #include "live/TextResource.h"
 #include "live/ThemeResource.h"
 #include "live/WinStreakResource.h"
@@ -87,6 +91,14 @@ void DeclareResources(engine::AssetDatabase& db) {
     if (std::string error = RoyalPassReferences::Load(*dbp, refs); !error.empty()) return error;
     return CheckedLoad<RoyalPassDataResources>(*dbp, [&refs](const RoyalPassDataResources& pass) {
       return CheckRoyalPassCatalogue(pass, refs);
+    });
+  });
+  // The season pass's tasks: ids, group lists, targets, rewards and each description's English term.
+  db.DeclareResourceCheck(TaskDataResources::path, [dbp = &db] {
+    std::set<std::string> terms;
+    const bool haveTerms = ReadEnglishTerms(*dbp, terms);
+    return CheckedLoad<TaskDataResources>(*dbp, [&](const TaskDataResources& tasks) {
+      return CheckTaskCatalogue(tasks, haveTerms ? &terms : nullptr);
     });
   });
   db.DeclareResource<CountryResources>(CountryResources::path);

@@ -21,6 +21,9 @@
 #include "live/RoyalPassItemReward.h"
 #include "live/RoyalPassTutorial.h"
 #include "live/PopupTask.h"
+#include "live/ProcessTask.h"
+#include "live/TaskItem.h"
+#include "live/TaskNewDay.h"
 #include "live/TaskDataResources.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
@@ -32,6 +35,9 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   Data::TaskDataResources::RegisterTaskKinds(registry);
   registry.Register<UI::PopupRoyalPass>("PopupRoyalPass");
   registry.Register<UI::PopupTask>("PopupTask");
+  registry.Register<UI::TaskItem>("TaskItem");
+  registry.Register<UI::ProcessTask>("ProcessTask");
+  registry.Register<Control::TaskNewDay>("TaskNewDay");
   registry.Register<UI::PopupDailyMission>("PopupDailyMission");
   registry.Register<UI::RoyalPassItem>("RoyalPassItem");
   registry.Register<UI::RoyalPassItemReward>("RoyalPassItemReward");

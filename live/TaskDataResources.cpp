@@ -181,6 +181,8 @@ void TaskDataResources::OnLoaded() {
       if (task->id == id) return task;
     return nullptr;
   };
+  static constexpr const char* names[] = {"taskGroupNormalData", "taskGroupEasyData", "taskGroupMediumData",
+                                          "taskGroupHardData", "taskGroupConditionData"};
   for (std::size_t g = 0; g < 5; ++g) {
     TaskGroupData& group = *Groups(g);
     auto resolve = [&](const std::vector<std::string>& ids, std::vector<std::shared_ptr<TaskData>>& into,
@@ -188,7 +190,8 @@ void TaskDataResources::OnLoaded() {
       if (ids.empty() || !into.empty()) return;
       for (const std::string& id : ids) {
         if (std::shared_ptr<TaskData> task = find(id)) into.push_back(std::move(task));
-        else engine::Log::Error(std::string("TaskDataResources: ") + list + " names no task '" + id + "'");
+        else
+          engine::Log::Error(std::string(path) + ": " + names[g] + "." + list + " names no task '" + id + "'; skipped");
       }
     };
     resolve(group.idsTaskMain, group.listTaskMain, "listTaskMain");

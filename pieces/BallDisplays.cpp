@@ -15,6 +15,7 @@ void RingBox::ChangeSprite() {
 
 void Gift::Fields(engine::FieldTable<Gift>& t) {
   t.Field("gift", &Gift::gift)
+      .Field("giftGraphic", &Gift::giftGraphic)
       .Field("animIdle", &Gift::animIdle)
       .Field("animShake", &Gift::animShake)
       .Field("animOpen1", &Gift::animOpen1)
@@ -22,8 +23,13 @@ void Gift::Fields(engine::FieldTable<Gift>& t) {
       .Field("animIdleOpen", &Gift::animIdleOpen);
 }
 
+skeleton::SkeletonPlayer* Gift::Player() const {
+  if (skeleton::SkeletonAnimation* g = gift.get()) return g;
+  return giftGraphic.get();
+}
+
 skeleton::TrackEntry* Gift::Play(const std::string& name, bool loop) {
-  skeleton::SkeletonAnimation* g = gift.get();
+  skeleton::SkeletonPlayer* g = Player();
   if (!g || !g->IsValid()) return nullptr;
   return g->AnimationState()->SetAnimation(0, name, loop);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 
 class RingBox : public engine::Behaviour {
  public:
@@ -26,6 +27,8 @@ class RingBox : public engine::Behaviour {
 class Gift : public engine::Behaviour {
  public:
   engine::Ref<skeleton::SkeletonAnimation> gift;
+  // The same box drawn on a screen's canvas; played when no world skeleton is set.
+  engine::Ref<skeleton::SkeletonGraphic> giftGraphic;
   std::string animIdle, animShake, animOpen1, animOpen2, animIdleOpen;
 
   static void Fields(engine::FieldTable<Gift>& t);
@@ -40,4 +43,5 @@ class Gift : public engine::Behaviour {
 
  private:
   skeleton::TrackEntry* Play(const std::string& name, bool loop);
+  skeleton::SkeletonPlayer* Player() const;
 };

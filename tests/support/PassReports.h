@@ -37,6 +37,8 @@ class PassReports {
     pass->timeEnd = dayText(today.AddDays(30));
     Catalogue<RoyalPassDataResources>::Set(std::move(pass));
     Config::Instance().levelShowHomePass = 0;
+    // Only the counting tasks: the shipped task catalogue stays out of what is counted.
+    TaskDataResources::Install(std::make_unique<TaskDataResources>());
     TaskDataResources& tasks = TaskDataResources::Instance();
     sums.clear();
     calls = std::make_shared<std::vector<int32_t>>(kTypes, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "tests/support/LevelComponents.h"
 #include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "home/CardData.h"
@@ -268,6 +269,8 @@ class GamePopupShowTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
+    // The task screen's gift box is a piece.
+    testsupport::RegisterLevelComponents(registry);
     // The room show carries the home's rooms: their characters and the shipped room catalogue.
     if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
     {
