@@ -20,6 +20,7 @@
 #include "data/GameData.h"
 #include "data/InternetCheck.h"
 #include "data/TimeManager.h"
+#include "live/PopupDailyMission.h"
 #include "live/PopupTask.h"
 #include "live/ProcessTask.h"
 #include "live/RoyalPassDataResources.h"
@@ -456,6 +457,31 @@ TEST_F(PopupTaskTest, GoingOfflineClearsTheRowsAndTheListenersStayOneEach) {
   EXPECT_EQ(closes, 4);
   EXPECT_EQ(check->ActionHaveInternet.size(), up - 1);
   EXPECT_EQ(check->ActionChangeNewDay.size(), 0u);
+  EXPECT_EQ(Errors(), 0) << ErrorLines();
+}
+
+TEST_F(PopupTaskTest, ADeviceClockTenMinutesOffKeepsTheTasksOfflineWhileTheMissionRunsOnServerTime) {
+  ServerAt(kNoon.AddSeconds(600));
+  const int before = offline;
+  PopupTask* p = Open();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(Served([&] { return offline > before; }));
+  EXPECT_TRUE(Overlay(p));
+  EXPECT_TRUE(p->listItem.empty());
+  p->btnClose->Press();
+
+  // The mission screen needs only the server's time, and it has it.
+  GameData::LevelMissionCurrent(1);
+  popups->ShowPopupDailyMission({});
+  PopupDailyMission* m = popups->popupDailyMissionHandler.get();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(Served([&] {
+    PopupDailyMission* me = popups->popupDailyMissionHandler.get();
+    return me && clock->IsLoadSuccess() && !Shown(me->connection);
+  }));
+  EXPECT_TRUE(Shown(m->btnPlay)) << "the goal is not met";
+  EXPECT_TRUE(TaskDataResources::Instance().listTaskDataCurrent.empty()) << "no tasks were drawn";
+  EXPECT_FALSE(RoyalPassGame::IsReloadTask());
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
