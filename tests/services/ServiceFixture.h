@@ -25,6 +25,7 @@
 #include "platform/engine/system/PrefsStore.h"
 #include "platform/engine/system/WallClock.h"
 #include "services/ServiceSettings.h"
+#include "tests/support/TestAds.h"
 
 namespace services_test {
 
@@ -77,14 +78,7 @@ class ServiceFixture : public ::testing::Test {
     engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
     clients::ClientSettings::Set(settings);
-    auto ids = std::make_unique<Pellar_Tavlin::Control::ServiceSettings>();
-    ids->adServiceKey = std::string(86, 'k');
-    ids->bannerAdUnitId = "00000000000000b1";
-    ids->intertitialAdUnit = "00000000000000a1";
-    ids->rewardAdUnit = "00000000000000c1";
-    ids->AppOpenAdUnitId = "00000000000000d1";
-    ids->privacyPolicyUrl = "https://privacy.test/policy";
-    Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Control::ServiceSettings>::Set(std::move(ids));
+    testsupport::InstallAdIds("https://privacy.test/policy");
   }
 
   // Changes the stand-ins' behaviour from now on.

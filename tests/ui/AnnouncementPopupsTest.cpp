@@ -60,13 +60,7 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
     popups->popupEventPrefab = GameTemplate("popup_event");
     popups->popupGitPrefab = GameTemplate("popup_git");
     popups->popupGitBoxPrefab = GameTemplate("popup_git_box");
-    engine::SceneObject* flightObj = engine::SceneObject::CreateUI("CoinFlight");
-    flightObj->SetParent(root);
-    flight = flightObj->AddComponent<Pellar_Tavlin::Other::CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = flightObj->transform();
-    flight->numberCoin = 3;
-    popups->coinGeneration = flight;
+    flight = AddCoinFlight(root, popups, 3);
   }
   void TearDown() override {
     DataParam::coinX2Value = 1;

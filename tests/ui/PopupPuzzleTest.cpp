@@ -14,6 +14,7 @@
 #include "flow/FxManager.h"
 #include "flow/Gamemanager.h"
 #include "tests/support/PassReports.h"
+#include "tests/support/TestAds.h"
 #include "home/DecorResource.h"
 #include "live/RoyalPassGame.h"
 #include "platform/clients/AdMediationClient.h"
@@ -248,19 +249,9 @@ class PopupPuzzleAdTest : public PopupPuzzleTest {
  protected:
   void SetUp() override {
     PopupPuzzleTest::SetUp();
-    clients::ClientSettings settings;
-    settings.ads.loadSeconds = 0.1f;
-    settings.ads.initSeconds = 0.05f;
-    settings.ads.showSeconds = 1.0f;
-    clients::ClientSettings::Set(settings);
+    clients::ClientSettings::Set(testsupport::QuickAdSettings());
     engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    auto ids = std::make_unique<Control::ServiceSettings>();
-    ids->adServiceKey = std::string(86, 'k');
-    ids->bannerAdUnitId = "00000000000000b1";
-    ids->intertitialAdUnit = "00000000000000a1";
-    ids->rewardAdUnit = "00000000000000c1";
-    ids->AppOpenAdUnitId = "00000000000000d1";
-    Data::Catalogue<Control::ServiceSettings>::Set(std::move(ids));
+    testsupport::InstallAdIds();
     engine::SceneObject* root = engine::SceneObject::Create("Ads");
     ads = root->AddComponent<Control::AdsManager>();
     ads->applovinManager = root->AddComponent<Control::ApplovinManager>();

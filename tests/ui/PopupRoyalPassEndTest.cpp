@@ -74,14 +74,7 @@ class PopupRoyalPassEndTest : public uitest::ScreenTest {
     popups = root->AddComponent<GamePopup>();
     popups->popupRoyalPassEndPrefab = GameTemplate("popup_royal_pass_end");
     popups->popupChestOpenPrefab = GameTemplate("popup_chest_open");
-    engine::SceneObject* flightObj = engine::SceneObject::CreateUI("CoinFlight");
-    flightObj->SetParent(root);
-    flight = flightObj->AddComponent<Pellar_Tavlin::Other::CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = flightObj->transform();
-    flight->numberCoin = 5;
-    flight->delay = 20;
-    popups->coinGeneration = flight;
+    flight = AddCoinFlight(root, popups, 5, 20);
     InstallSeason();
   }
   void TearDown() override {

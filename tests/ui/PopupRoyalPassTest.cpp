@@ -120,13 +120,7 @@ class PopupRoyalPassTest : public uitest::ScreenTest {
     root->AddComponent<engine::Canvas>();
     popups = root->GetComponent<GamePopup>();
     ASSERT_NE(popups, nullptr);
-    engine::SceneObject* coins = engine::SceneObject::CreateUI("CoinFlight");
-    coins->SetParent(root);
-    flight = coins->AddComponent<CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = coins->transform();
-    flight->numberCoin = 3;
-    popups->coinGeneration = flight;
+    flight = AddCoinFlight(root, popups, 3);
     // A coin multiplier that must not reach the pass's coins.
     DataParam::coinX2Value = 3;
     HomeCardDataResources::SupplyGameData();

@@ -12,6 +12,7 @@
 
 #include "UiTestSupport.h"
 #include "tests/support/LevelComponents.h"
+#include "tests/support/TestAds.h"
 #include "core/Catalogue.h"
 #include "core/Random.h"
 #include "data/Config.h"
@@ -289,18 +290,8 @@ class PopupShopAdsTest : public PopupShopTest {
 
   void SetUp() override {
     PopupShopTest::SetUp();
-    clients::ClientSettings settings;
-    settings.ads.loadSeconds = 0.1f;
-    settings.ads.initSeconds = 0.05f;
-    settings.ads.showSeconds = 1.0f;
-    clients::ClientSettings::Set(settings);
-    auto ids = std::make_unique<ServiceSettings>();
-    ids->adServiceKey = std::string(86, 'k');
-    ids->bannerAdUnitId = "00000000000000b1";
-    ids->intertitialAdUnit = "00000000000000a1";
-    ids->rewardAdUnit = "00000000000000c1";
-    ids->AppOpenAdUnitId = "00000000000000d1";
-    Catalogue<ServiceSettings>::Set(std::move(ids));
+    clients::ClientSettings::Set(testsupport::QuickAdSettings());
+    testsupport::InstallAdIds();
   }
   // An ads front with its client; with fill 0 no ad ever loads.
   void StartAds(float fill) {

@@ -42,6 +42,7 @@
 #include "services/MyAnalytic.h"
 #include "services/ServiceSettings.h"
 #include "tests/support/LevelComponents.h"
+#include "tests/support/TestAds.h"
 #include "tests/support/TimeServer.h"
 #include "ui/CoinGeneration.h"
 #include "ui/GamePopup.h"
@@ -98,13 +99,7 @@ class PopupTaskTest : public uitest::ScreenTest {
     root->AddComponent<engine::Canvas>();
     popups = root->GetComponent<GamePopup>();
     ASSERT_NE(popups, nullptr);
-    engine::SceneObject* coins = engine::SceneObject::CreateUI("CoinFlight");
-    coins->SetParent(root);
-    flight = coins->AddComponent<CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = coins->transform();
-    flight->numberCoin = 3;
-    popups->coinGeneration = flight;
+    flight = AddCoinFlight(root, popups, 3);
 
     auto pass = std::make_unique<RoyalPassDataResources>();  // no levels: experience only adds up
     pass->timeStart = "1-6-2026";
@@ -526,18 +521,8 @@ class PopupTaskAdTest : public PopupTaskTest {
  protected:
   void SetUp() override {
     PopupTaskTest::SetUp();
-    clients::ClientSettings settings;
-    settings.ads.loadSeconds = 0.1f;
-    settings.ads.initSeconds = 0.05f;
-    settings.ads.showSeconds = 1.0f;
-    clients::ClientSettings::Set(settings);
-    auto ids = std::make_unique<Pellar_Tavlin::Control::ServiceSettings>();
-    ids->adServiceKey = std::string(86, 'k');
-    ids->bannerAdUnitId = "00000000000000b1";
-    ids->intertitialAdUnit = "00000000000000a1";
-    ids->rewardAdUnit = "00000000000000c1";
-    ids->AppOpenAdUnitId = "00000000000000d1";
-    Catalogue<Pellar_Tavlin::Control::ServiceSettings>::Set(std::move(ids));
+    clients::ClientSettings::Set(testsupport::QuickAdSettings());
+    testsupport::InstallAdIds();
     engine::SceneObject* root = engine::SceneObject::Create("Ads");
     ads = root->AddComponent<Pellar_Tavlin::Control::AdsManager>();
     ads->applovinManager = root->AddComponent<Pellar_Tavlin::Control::ApplovinManager>();

@@ -48,14 +48,7 @@ class PopupWinTest : public uitest::ScreenTest {
     popups->popupLosePrefab = GameTemplate("popup_lose");
     popups->popupUnlockSkinPrefab = GameTemplate("popup_unlock_skin");
     popups->popupRatePrefab = GameTemplate("popup_rate");
-    engine::SceneObject* flightObj = engine::SceneObject::CreateUI("CoinFlight");
-    flightObj->SetParent(root);
-    auto* flight = flightObj->AddComponent<CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = flightObj->transform();
-    flight->numberCoin = 5;
-    flight->delay = 20;
-    popups->coinGeneration = flight;
+    AddCoinFlight(root, popups, 5, 20);
   }
   void TearDown() override {
     DataParam::coinX2Value = 1;

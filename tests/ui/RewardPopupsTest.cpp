@@ -56,14 +56,7 @@ class RewardPopupsTest : public uitest::ScreenTest {
     popups->popupCardRewardPrefab = GameTemplate("popup_card_reward");
     popups->popupRaceInfoPrefab = GameTemplate("popup_race_info");
     popups->popupCardInfoPrefab = GameTemplate("popup_card_info");
-    engine::SceneObject* flightObj = engine::SceneObject::CreateUI("CoinFlight");
-    flightObj->SetParent(root);
-    flight = flightObj->AddComponent<CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = flightObj->transform();
-    flight->numberCoin = 5;
-    flight->delay = 20;
-    popups->coinGeneration = flight;
+    flight = AddCoinFlight(root, popups, 5, 20);
     Prizes({{true, 500}, {true, 300}, {true, 100}});
   }
   void TearDown() override {

@@ -31,13 +31,7 @@ class SkinUnlockPopupsTest : public uitest::ScreenTest {
     popups->popupNewSkinPrefab = GameTemplate("popup_new_skin");
     popups->popupDaughterNewSkinPrefab = GameTemplate("popup_daughter_new_skin");
     popups->popupUnlockSkinPrefab = GameTemplate("popup_unlock_skin");
-    engine::SceneObject* flightObj = engine::SceneObject::CreateUI("CoinFlight");
-    flightObj->SetParent(root);
-    auto* flight = flightObj->AddComponent<Pellar_Tavlin::Other::CoinGeneration>();
-    flight->coinPrefab = GameTemplate("coin_fly");
-    flight->content = flightObj->transform();
-    flight->numberCoin = 3;
-    popups->coinGeneration = flight;
+    AddCoinFlight(root, popups, 3);
   }
   void TearDown() override {
     DataParam::coinX2Value = 1;

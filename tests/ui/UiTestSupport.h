@@ -30,6 +30,8 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "live/LiveComponents.h"
+#include "ui/CoinGeneration.h"
+#include "ui/GamePopup.h"
 #include "ui/GameUIComponents.h"
 #include "ui/PlayerSkin.h"
 #include "widgets/Widgets.h"
@@ -103,6 +105,21 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
     std::filesystem::remove_all(dataDir, ec);
   }
 
+
+  // A coin flight under the popup registry's root, numberCoin coins each (delay: the longest pause
+  // before a coin, milliseconds; the flight's own when negative), handed to the registry.
+  Pellar_Tavlin::Other::CoinGeneration* AddCoinFlight(engine::SceneObject* root, Pellar_Tavlin::UI::GamePopup* popups,
+                                                      int32_t numberCoin, int32_t delay = -1) {
+    engine::SceneObject* obj = engine::SceneObject::CreateUI("CoinFlight");
+    obj->SetParent(root);
+    auto* flight = obj->AddComponent<Pellar_Tavlin::Other::CoinGeneration>();
+    flight->coinPrefab = GameTemplate("coin_fly");
+    flight->content = obj->transform();
+    flight->numberCoin = numberCoin;
+    if (delay >= 0) flight->delay = delay;
+    popups->coinGeneration = flight;
+    return flight;
+  }
 
   // Draws the screen into $NESTWICK_SHOTS/<name>.png once its entrance has settled; the frames are
   // stepped only when a picture is wanted, so the tests run the same either way.
