@@ -441,10 +441,11 @@ TEST_F(PopupDailyMissionTest, EachServerDayResetsTheMissionOnceAlsoForADayThatCa
   server_->SetDate(kDay3);
   DeviceClockAt(DateTime(2026, 6, 17, 12, 10, 0));
   tm->RequestTime();
+  // An answer of an earlier request may still land first: wait for the third day's.
   ASSERT_TRUE(StepUntil(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return tm->IsLoadSuccess();
+        return tm->IsLoadSuccess() && tm->TimeCurrentDay() >= DateTime(2026, 6, 17);
       },
       kFrameBound));
   EXPECT_TRUE(GameData::IsUpdateMission());

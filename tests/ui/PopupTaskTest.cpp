@@ -184,11 +184,13 @@ class PopupTaskTest : public uitest::ScreenTest {
     return Served([&] { return clock->IsLoadSuccess(); });
   }
   // A new server day, the device clock moving with it.
+  // An answer of an earlier request may still land first: it waits for the new day's.
   bool NextDay(int days = 1) {
     const DateTime at = kNoon.AddDays(days);
     DeviceAt(at);
     ServerAt(at);
-    return Fetch();
+    clock->RequestTime();
+    return Served([&] { return clock->IsLoadSuccess() && clock->TimeCurrentDay() >= at.Date(); });
   }
 
   static bool Shown(const engine::SceneObject* o) { return o && o->activeInHierarchy(); }
