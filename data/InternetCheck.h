@@ -39,8 +39,10 @@ class InternetCheck : public engine::Behaviour {
   // The clock check of a trusted time against the device's local time.
   static bool ClockAgrees(engine::DateTime trusted, engine::DateTime deviceNow);
 
- private:
+  // Shows or hides the overlay and its fade, without starting the check over.
   void ShowOverlay(bool shown);
+
+ private:
   engine::Coroutine WaitConnectInternet();
   engine::CoroutineHandle waitRoutine_;
 };

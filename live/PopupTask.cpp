@@ -106,10 +106,7 @@ void PopupTask::OnNotHaveInternet() {
   // time server again at every answer. It runs again on the next change of the network or the next
   // opening of the screen.
   Clear();
-  if (InternetCheck* check = internetCheck.get()) {
-    if (engine::SceneObject* o = check->fade.get()) o->SetActive(true);
-    if (engine::SceneObject* o = check->connection.get()) o->SetActive(true);
-  }
+  if (InternetCheck* check = internetCheck.get()) check->ShowOverlay(true);
 }
 
 void PopupTask::OnChangeNewDay() {
