@@ -118,6 +118,8 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
     return termErrors.empty() ? std::string() : termErrors.front();
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
+  // The daily reward screen: its weeks against its day buttons.
+  // The login event: its slots against its screen's slot views.
   return setup;
 }
 

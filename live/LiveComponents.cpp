@@ -13,6 +13,8 @@
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
 #include "live/PopupDailyMission.h"
+#include "live/PopupDailyReward.h"
+#include "live/PopupLoginEvent.h"
 #include "live/PopupRoyalPass.h"
 #include "live/PopupRoyalPassEnd.h"
 #include "live/RoyalPassRewardView.h"
@@ -62,4 +64,8 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   // The bank reminder asks the bank's clock from now on.
   Control::TimeBank::InstallReminderSource();
   UI::RegisterMissionItem(registry);
+  // The daily reward calendar.
+  registry.Register<Daily::PopupDailyReward>("PopupDailyReward");
+  // The login event.
+  registry.Register<UI::PopupLoginEvent>("PopupLoginEvent");
 }

@@ -16,7 +16,8 @@
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
 #include "live/PopupDailyMission.h"
-#include "ui/PopupDailyReward.h"
+#include "live/PopupDailyReward.h"
+#include "live/PopupLoginEvent.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
@@ -28,7 +29,6 @@
 #include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
-#include "ui/PopupLoginEvent.h"
 #include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
@@ -433,7 +433,7 @@ void GamePopup::ShowPopupSkin(Callback actionClose) {
 }
 
 void GamePopup::ShowPopupDailyReward(Callback actionClose) {
-  PopupDailyReward* p = Prepare(popupDailyRewardHandler, popupDailyRewardPrefab, "popupDailyRewardPrefab");
+  Daily::PopupDailyReward* p = Prepare(popupDailyRewardHandler, popupDailyRewardPrefab, "popupDailyRewardPrefab");
   if (!p) return;
   p->Initialize(std::move(actionClose));
   Popup().Show(p);

@@ -37,6 +37,10 @@ namespace Pellar_Tavlin::Common {
 enum class EWinType : int32_t;
 }
 
+namespace Pellar_Tavlin::Daily {
+class PopupDailyReward;
+}
+
 namespace Pellar_Tavlin::UI {
 
 using Common::EWinType;
@@ -75,7 +79,6 @@ class PopupDecor;
 class PopupDecorShow;
 class PopupFacebook;
 class PopupSkin;
-class PopupDailyReward;
 class PopupUpdate;
 class PopupPet;
 class PopupEggFound;
@@ -216,7 +219,7 @@ class GamePopup : public Pattern::Singleton<GamePopup> {
   engine::Ref<PopupDecorShow> popupDecorShowHandler;
   engine::Ref<PopupFacebook> popupFacebookHandler;
   engine::Ref<PopupSkin> popupSkinHandler;
-  engine::Ref<PopupDailyReward> popupDailyRewardHandler;
+  engine::Ref<Daily::PopupDailyReward> popupDailyRewardHandler;
   engine::Ref<PopupUpdate> popupUpdateHandler;
   engine::Ref<PopupPet> popupPetHandler;
   engine::Ref<PopupEggFound> popupEggFoundHandler;

@@ -17,7 +17,6 @@
 #include "ui/PopupCardReward.h"
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
-#include "ui/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
@@ -29,7 +28,6 @@
 #include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
-#include "ui/PopupLoginEvent.h"
 #include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
@@ -133,7 +131,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
                           {"Tap_DAUGHTERS_SKIN", TapType::Tap_DAUGHTERS_SKIN}});
   registry.Enum<PlayerChangeType>({{"PLAYER_CHANGE_MOTHER", PlayerChangeType::PLAYER_CHANGE_MOTHER},
                                    {"PLAYER_CHANGE_DAUGHTER", PlayerChangeType::PLAYER_CHANGE_DAUGHTER}});
-  registry.Register<PopupDailyReward>("PopupDailyReward");
   registry.Register<PopupUpdate>("PopupUpdate");
   registry.Register<PopupPet>("PopupPet");
   registry.Register<PopupEggFound>("PopupEggFound");
@@ -146,7 +143,6 @@ void RegisterGameUIComponents(engine::ComponentRegistry& registry) {
   registry.Register<PopupChestInfo>("PopupChestInfo");
   registry.Register<PopupCardReward>("PopupCardReward");
   registry.Register<PopupRoomSwitch>("PopupRoomSwitch");
-  registry.Register<PopupLoginEvent>("PopupLoginEvent");
   registry.Register<PopupNewFrame>("PopupNewFrame");
   registry.Register<PopupNewTheme>("PopupNewTheme");
   registry.Register<PopupNewAvatar>("PopupNewAvatar");

@@ -20,7 +20,7 @@
 #include "ui/PopupBase.h"
 #include "ui/PopupBrainChooseLevel.h"
 #include "ui/PopupBrainMode.h"
-#include "ui/PopupDailyReward.h"
+#include "live/PopupDailyReward.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupSetting.h"
 #include "ui/PopupUpdate.h"
@@ -290,7 +290,7 @@ TEST_F(DailyRewardAtStartTest, ADeclinedNoticeStillLetsTheDailyRewardOpenAfterIt
   GameData::VersionApp("1.2");
   Config::IsAutoShowDailyReward(true);
   runtime->LoadScene(1);
-  auto open = [] { return GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupDailyReward>() != nullptr; };
+  auto open = [] { return GamePopup::Instance()->Get<Pellar_Tavlin::Daily::PopupDailyReward>() != nullptr; };
   Frames(18);  // 0.3 s
   EXPECT_FALSE(open());
   Frames(6);  // past 0.35 s

@@ -35,7 +35,7 @@
 #include "ui/PopupChestInfo.h"
 #include "ui/PopupChosePet.h"
 #include "live/PopupDailyMission.h"
-#include "ui/PopupDailyReward.h"
+#include "live/PopupDailyReward.h"
 #include "ui/PopupDaughterSkinGiftCode.h"
 #include "ui/PopupDecorShow.h"
 #include "ui/PopupEggCollect.h"
@@ -47,7 +47,7 @@
 #include "ui/PopupGitBox.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
-#include "ui/PopupLoginEvent.h"
+#include "live/PopupLoginEvent.h"
 #include "ui/PopupLose.h"
 #include "ui/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
@@ -626,11 +626,11 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, int tag) { f.registryPopup->ShowPopupDailyReward(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupDailyRewardHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
-         auto* s = dynamic_cast<PopupDailyReward*>(p);
+         auto* s = dynamic_cast<Pellar_Tavlin::Daily::PopupDailyReward*>(p);
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDailyReward*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<Pellar_Tavlin::Daily::PopupDailyReward*>(p)->btnClose.get(); }, true},
       {"ShowPopupNewUpdate", "popup_update", &GamePopup::popupUpdatePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupNewUpdate(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupUpdateHandler.get(); },

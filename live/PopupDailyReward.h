@@ -6,7 +6,9 @@
 
 #include "ui/ClosingPopup.h"
 
-namespace Pellar_Tavlin::UI {
+namespace Pellar_Tavlin::Daily {
+
+using UI::ClosingPopup;
 
 class PopupDailyReward : public ClosingPopup {
  public:
@@ -15,4 +17,4 @@ class PopupDailyReward : public ClosingPopup {
   void Initialize(std::function<void()> actionClose) { this->actionClose = std::move(actionClose); }
 };
 
-}  // namespace Pellar_Tavlin::UI
+}  // namespace Pellar_Tavlin::Daily
