@@ -14,6 +14,7 @@
 #include "data/Constant.h"
 #include "data/DataController.h"
 #include "flow/Launcher.h"
+#include "live/DailyRewardCheck.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -119,6 +120,7 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
+  setup.checks.emplace_back([assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir); });
   // The login event: its slots against its screen's slot views.
   return setup;
 }

@@ -16,6 +16,7 @@
 #include "home/DecorResource.h"
 #include "home/PetCollection.h"
 #include "live/EventResource.h"
+#include "live/PopupDailyReward.h"
 #include "live/LoginEventManager.h"
 #include "live/PigBankData.h"
 #include "live/RoyalPassGame.h"
@@ -55,6 +56,17 @@ void SetParam(const engine::Ref<engine::Label>& label, int32_t value) {
 }
 
 GamePopup& Popups() { return *GamePopup::Instance(); }
+
+// Opens the daily reward calendar; a claim there hides the menu's badge at once.
+void OpenDailyReward(GameMenuController& menu, std::function<void()> actionClose) {
+  Popups().ShowPopupDailyReward(std::move(actionClose));
+  if (Daily::PopupDailyReward* calendar = Popups().popupDailyRewardHandler.get()) {
+    engine::Ref<engine::SceneObject> badge = menu.dailyNoti;
+    calendar->OnUpdate = [badge](bool shown) {
+      if (engine::SceneObject* b = badge.get()) b->SetActive(shown);
+    };
+  }
+}
 
 }  // namespace
 
@@ -170,7 +182,7 @@ void GameMenuController::Init() {
   if (Config::IsAutoShowDailyReward() && GameData::HasReward()) {
     tweens::DelayedCall(timeDelayDailyReward, Then([](GameMenuController& me) {
                           me.CheckNewUpdate(me.Then([](GameMenuController& m) {
-                            Popups().ShowPopupDailyReward(m.Then([](GameMenuController& x) { x.UpdateSkin(); }));
+                            OpenDailyReward(m, m.Then([](GameMenuController& x) { x.UpdateSkin(); }));
                           }));
                         }),
                         false)
@@ -309,7 +321,7 @@ void GameMenuController::ShowPopupShop() {
 }
 
 void GameMenuController::ShowPopupDailyReward() {
-  Popups().ShowPopupDailyReward(Then([](GameMenuController& me) { me.UpdateSkin(); }));
+  OpenDailyReward(*this, Then([](GameMenuController& me) { me.UpdateSkin(); }));
 }
 
 void GameMenuController::ShowPopupPigBank() {

@@ -13,6 +13,7 @@
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
 #include "live/PopupDailyMission.h"
+#include "live/DailyRewardButton.h"
 #include "live/PopupDailyReward.h"
 #include "live/PopupLoginEvent.h"
 #include "live/PopupRoyalPass.h"
@@ -66,6 +67,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   UI::RegisterMissionItem(registry);
   // The daily reward calendar.
   registry.Register<Daily::PopupDailyReward>("PopupDailyReward");
+  registry.Register<Daily::DailyRewardButton>("DailyRewardButton");
   // The login event.
   registry.Register<UI::PopupLoginEvent>("PopupLoginEvent");
 }
