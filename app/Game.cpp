@@ -120,7 +120,8 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
-  setup.checks.emplace_back([assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir); });
+  setup.checks.emplace_back(
+      [assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir, Components()); });
   // The login event: its slots against its screen's slot views.
   return setup;
 }

@@ -69,8 +69,8 @@ std::string CheckDailyRewardScreen(const engine::Template& screen, const std::se
   return {};
 }
 
-std::string CheckDailyRewardAssets(const std::string& assetsDir) {
-  engine::AssetDatabase db(assetsDir);
+std::string CheckDailyRewardAssets(const std::string& assetsDir, engine::ComponentRegistry& registry) {
+  engine::AssetDatabase db(assetsDir, registry);
   auto screen = db.LoadTemplate(kDailyRewardTemplate);
   if (!screen) {
     const std::string file =

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class ComponentRegistry;
 class Template;
 }
 
@@ -21,8 +22,8 @@ inline constexpr const char* kDailyRewardTemplate = "popup_daily_reward";
 // ids of the pin catalogue.
 std::string CheckDailyRewardScreen(const engine::Template& screen, const std::set<std::string>& pinSkins);
 
-// Loads the screen's template and the pin catalogue from the assets folder and checks them as above;
-// a file that does not load gives its loader's error.
-std::string CheckDailyRewardAssets(const std::string& assetsDir);
+// Loads the screen's template and the pin catalogue from the assets folder with the registry's types
+// and checks them as above; a file that does not load gives its loader's error.
+std::string CheckDailyRewardAssets(const std::string& assetsDir, engine::ComponentRegistry& registry);
 
 }  // namespace Pellar_Tavlin::Daily

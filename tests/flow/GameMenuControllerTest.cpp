@@ -296,6 +296,14 @@ TEST_F(DailyRewardAtStartTest, ADeclinedNoticeStillLetsTheDailyRewardOpenAfterIt
   Frames(6);  // past 0.35 s
   EXPECT_TRUE(open());
   EXPECT_EQ(GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupUpdate>(), nullptr);
+  // Claiming there hides the menu's badge at once.
+  auto* menu = engine::FindObjectOfType<GameMenuController>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->dailyNoti && menu->dailyNoti->activeSelf());
+  auto* calendar = GamePopup::Instance()->Get<Pellar_Tavlin::Daily::PopupDailyReward>();
+  ASSERT_TRUE(calendar->btnClaim && calendar->btnClaim->gameObject()->activeSelf());
+  calendar->btnClaim->Press();
+  EXPECT_FALSE(menu->dailyNoti->activeSelf());
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/system/WallClock.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
 #include "services/ApplovinManager.h"
 #include "tests/support/LevelComponents.h"
@@ -64,6 +65,7 @@ class PopupDailyRewardTest : public uitest::ScreenTest {
     Catalogues::UseDatabase(assets.get());
     engine::WallClock::SetTimeZoneOffset(kZone);
     ClockAt(kNoon);
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     engine::SceneObject* root = engine::Instantiate(GameTemplate("game_popup"));
     ASSERT_NE(root, nullptr);
     root->AddComponent<engine::Canvas>();
@@ -125,6 +127,8 @@ TEST_F(PopupDailyRewardTest, TheClaimPaysTheShownCoinsTimesTheMultiplierOnceTheC
   EXPECT_EQ(today->txtCoin->text(), "+150");
   EXPECT_EQ(p->txtCoinWatchVideo->text(), "450");
   EXPECT_EQ(Button(p, 0)->txtCoin->text(), "+100");
+  EXPECT_EQ(today->txtDay->text(), "Day 2");
+  EXPECT_EQ(Button(p, 6)->txtDay->text(), "Day 7");
   EXPECT_TRUE(Shown(today->active));
   EXPECT_TRUE(today->btnClick->interactable());
   EXPECT_FALSE(Button(p, 2)->btnClick->interactable()) << "tomorrow is not claimable";
@@ -244,10 +248,13 @@ TEST_F(PopupDailyRewardTest, AScreenOpenedAgainPaysOnceHoweverItWasReopened) {
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->gameObject()->activeSelf());
     DailyRewardButton* today = Button(p, 3);
+    EXPECT_EQ(today->actionClick.size(), 1u) << "the claim is on today's button once";
     today->btnClick->Press();
     EXPECT_EQ(flight->FlightsInAir(), 1) << "one flight";
     ASSERT_TRUE(Landed());
     EXPECT_EQ(GameData::CoinCurrent(), 1125);
+    p->Back();
+    EXPECT_EQ(today->actionClick.size(), 0u) << "a closed screen's button pays nothing";
     popups->HideAll();
     GameData::SaveValue("4", false);
   }
