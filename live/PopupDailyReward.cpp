@@ -221,8 +221,10 @@ void PopupDailyReward::Back() {
 void PopupDailyReward::OnClosed() { DetachClaim(); }
 
 void PopupDailyReward::DetachClaim() {
-  if (DailyRewardButton* current = rewardButtonCurrent.get())
-    current->actionClick -= engine::Action<>::Bind(this, &PopupDailyReward::Claim);
+  DailyRewardButton* current = rewardButtonCurrent.get();
+  if (!current) return;
+  current->actionClick -= engine::Action<>::Bind(this, &PopupDailyReward::Claim);
+  current->actionUpdateStatus -= engine::Action<>::Bind(this, &PopupDailyReward::UpdateNotifi);
 }
 
 void PopupDailyReward::DebugNextDay() {

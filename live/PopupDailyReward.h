@@ -86,10 +86,11 @@ class PopupDailyReward : public PopupBase {
 
  protected:
   void OnCreate() override;
-  // Takes Claim off today's button however the screen was closed.
+  // Takes Claim and UpdateNotifi off today's button however the screen was closed.
   void OnClosed() override;
 
  private:
+  // Takes Claim and UpdateNotifi off today's button.
   void DetachClaim();
   // The first daily pin skin not owned in r, or r as coins when all are owned.
   static Reward FirstPinNotOwned(const Reward& r);

@@ -249,12 +249,14 @@ TEST_F(PopupDailyRewardTest, AScreenOpenedAgainPaysOnceHoweverItWasReopened) {
     ASSERT_TRUE(p->gameObject()->activeSelf());
     DailyRewardButton* today = Button(p, 3);
     EXPECT_EQ(today->actionClick.size(), 1u) << "the claim is on today's button once";
+    EXPECT_EQ(today->actionUpdateStatus.size(), 1u);
     today->btnClick->Press();
     EXPECT_EQ(flight->FlightsInAir(), 1) << "one flight";
     ASSERT_TRUE(Landed());
     EXPECT_EQ(GameData::CoinCurrent(), 1125);
     p->Back();
     EXPECT_EQ(today->actionClick.size(), 0u) << "a closed screen's button pays nothing";
+    EXPECT_EQ(today->actionUpdateStatus.size(), 0u);
     popups->HideAll();
     GameData::SaveValue("4", false);
   }
