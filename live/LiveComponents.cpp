@@ -13,7 +13,6 @@
 #include "live/GiftCodeData.h"
 #include "live/LoginEventManager.h"
 #include "live/PopupDailyMission.h"
-#include "live/DailyRewardButton.h"
 #include "live/PopupDailyReward.h"
 #include "live/PopupLoginEvent.h"
 #include "live/PopupRoyalPass.h"
