@@ -351,6 +351,7 @@ TEST_F(PopupDailyRewardTest, TheNextDayControlIsShownAndWorksOnlyInTestMode) {
   EXPECT_EQ(p->rewardButtonCurrent.get(), Button(p, 2)) << "today's button moved on";
   EXPECT_TRUE(Button(p, 2)->btnClick->interactable());
   EXPECT_FALSE(Button(p, 1)->btnClick->interactable());
+  SettledShot("daily_reward_test_mode");
   p->btnClose->Press();
   EXPECT_EQ(closes, 2) << "the opener's callback survives the next day";
   EXPECT_EQ(Errors(), 0) << ErrorLines();
