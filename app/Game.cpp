@@ -14,6 +14,7 @@
 #include "data/Constant.h"
 #include "data/DataController.h"
 #include "flow/Launcher.h"
+#include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -120,6 +121,10 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
   // The login event: its slots against its screen's slot views.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckLoginEvents(db);
+  });
   return setup;
 }
 
