@@ -101,7 +101,9 @@ void PopupLoginEvent::UpdateUI() {
     if (LoginEventItem* view = listItem[static_cast<std::size_t>(k)].get()) view->UpdateUI();
 
   itemRecheck = CheckReCheck();
-  if (auto* p = lpTxtRecheckCount.get()) p->SetParameterValue("VALUE", engine::Format("({0})", recheckCount));
+  // recheckCount keeps the last count once nothing is missed; the resting button shows none missed.
+  const int32_t missed = itemRecheck ? recheckCount : 0;
+  if (auto* p = lpTxtRecheckCount.get()) p->SetParameterValue("VALUE", engine::Format("({0})", missed));
   SetLook(btnReCheck, itemRecheck.get() != nullptr);
 
   LoginEventItem* current = itemCurrent.get();

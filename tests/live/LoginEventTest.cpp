@@ -430,6 +430,9 @@ class LoginEventScreenTest : public LoginEventTest {
     EXPECT_EQ(popup->recheckCount, s.recheckCount);
     EXPECT_EQ(Active(popup->btnReCheck), s.recheckButton);
     EXPECT_EQ(popup->lpTxtCheckinCount->GetParameterValue("VALUE"), std::to_string(s.count));
+    // The button's count is the missed days, none while nothing is missed.
+    EXPECT_EQ(popup->lpTxtRecheckCount->GetParameterValue("VALUE"),
+              "(" + std::to_string(s.recheck >= 0 ? s.recheckCount : 0) + ")");
   }
 };
 
