@@ -177,7 +177,9 @@ TEST_F(LoginEventTest, DatesDaysAndTheCountdownFollowTheDeviceClock) {
     EXPECT_EQ(event.IsStartedEvent(), c.started);
     EXPECT_EQ(event.IsNotEndEvent(), c.notEnded);
     EXPECT_EQ(event.IsHaveEvent(), c.started && c.notEnded);
-    if (c.started) EXPECT_EQ(event.CurrentDay(), c.day);
+    if (c.started) {
+      EXPECT_EQ(event.CurrentDay(), c.day);
+    }
     EXPECT_EQ(event.TimeRemain(), c.remain);
   }
   // A date that does not read is an authoring fault, reported once; the minimum date stands in.
