@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
+#include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
 #include "platform/engine/system/PlayerPrefs.h"
@@ -123,6 +124,10 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back(
       [assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir, Components()); });
   // The login event: its slots against its screen's slot views.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckLoginEvents(db);
+  });
   return setup;
 }
 

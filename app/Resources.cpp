@@ -15,6 +15,8 @@
 #include "live/AvatarResource.h"
 #include "live/CountryResources.h"
 #include "live/FrameResource.h"
+#include "live/LoginEventCheck.h"
+#include "live/LoginEventManager.h"
 #include "live/PigBankData.h"
 #include "live/RaceResource.h"
 #include "live/RoyalPassCatalogueCheck.h"
@@ -102,6 +104,14 @@ void DeclareResources(engine::AssetDatabase& db) {
     });
   });
   db.DeclareResource<CountryResources>(CountryResources::path);
+  // One login event per file; the checks across files hold them against the event screen.
+  {
+    std::error_code ec;
+    const auto folder = std::filesystem::path(db.Root()) / "resources" / kLoginEventFolder;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+      if (e.path().extension() == ".json")
+        db.DeclareResource<LoginEventData>(std::string(kLoginEventFolder) + "/" + e.path().stem().string());
+  }
   // The collision matrix names the game's layers, so their table comes first.
   db.DeclareResourceCheck("PhysicsSettings", [root = db.Root()] {
     Pellar_Tavlin::Common::Constant::UseLayerTable();

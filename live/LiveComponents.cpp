@@ -11,6 +11,7 @@
 #include "live/ECountryCode.h"
 #include "live/GameGiftCode.h"
 #include "live/GiftCodeData.h"
+#include "live/LoginEventItem.h"
 #include "live/LoginEventManager.h"
 #include "live/PopupDailyMission.h"
 #include "live/PopupDailyReward.h"
@@ -69,4 +70,6 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<Daily::DailyRewardButton>("DailyRewardButton");
   // The login event.
   registry.Register<UI::PopupLoginEvent>("PopupLoginEvent");
+  registry.Register<UI::LoginEventItem>("LoginEventItem");
+  Data::LoginEventReward::RegisterRewardKinds(registry);
 }

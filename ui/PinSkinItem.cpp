@@ -71,7 +71,7 @@ void PinSkinItem::UpdateDisplay() {
   LoginEventManager* calendar = LoginEventManager::Instance();
   if (calendar->IsHaveEvent()) {
     for (const Data::LoginEventItemData& day : calendar->eventDataCurrent->listLoginEventItemdata) {
-      if (!day.pinData.empty() && day.pinData == skin->id) {
+      if (const std::string pin = day.PinId(); !pin.empty() && pin == skin->id) {
         SetShown(btnLoginEvent, true);
         SetShown(fade, false);
         return;

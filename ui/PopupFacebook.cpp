@@ -48,7 +48,7 @@ void UnlockAllPins() {
   Control::LoginEventManager* login = Control::LoginEventManager::Instance();
   if (login->IsHaveEvent())
     for (const Data::LoginEventItemData& day : login->eventDataCurrent->listLoginEventItemdata)
-      if (!day.pinData.empty()) rewards.push_back(day.pinData);
+      if (std::string pin = day.PinId(); !pin.empty()) rewards.push_back(std::move(pin));
   const std::string mission = GameData::IDSkinMission();
   Data::SkinPinResources& pins = Data::SkinPinResources::Instance();
   for (Data::SkinPinData& s : pins.skins)

@@ -123,9 +123,9 @@ class BackupSnapshotsTest : public ::testing::Test {
     EventManager::Instance()->eventCurrent = EventItem{"EVENT_SPRING", 2026, 2};
     LoginEventData calendar;
     calendar.id = "spring";
-    calendar.timeStart = engine::DateTime::Now().AddDays(-2);
-    calendar.timeEnd = engine::DateTime::Now().AddDays(5);
-    calendar.listLoginEventItemdata = {{"", "sp1"}, {"", "sp2"}, {"", "sp3"}};
+    calendar.timeStart = engine::DateTime::Now().AddDays(-2).ToString("d-M-yyyy");
+    calendar.timeEnd = engine::DateTime::Now().AddDays(5).ToString("d-M-yyyy");
+    for (const char* slot : {"sp1", "sp2", "sp3"}) calendar.listLoginEventItemdata.emplace_back(slot);
     LoginEventManager::Instance()->eventDataCurrent = calendar;
   }
 

@@ -211,9 +211,11 @@ TEST_F(PopupSkinTest, APinItemOffersItsWayAndTheLoginCalendarWins) {
     calendar->eventDataCurrent.reset();
     if (c.calendarDay) {
       Pellar_Tavlin::Data::LoginEventData days;
-      days.timeStart = engine::DateTime::Now().AddDays(-1);
-      days.timeEnd = engine::DateTime::Now().AddDays(1);
-      days.listLoginEventItemdata.push_back({record.id, "day1"});
+      days.timeStart = engine::DateTime::Now().AddDays(-1).ToString("d-M-yyyy");
+      days.timeEnd = engine::DateTime::Now().AddDays(1).ToString("d-M-yyyy");
+      auto pinGift = std::make_unique<Pellar_Tavlin::Data::LoginEventPinReward>();
+      pinGift->pinData = record.id;
+      days.listLoginEventItemdata.emplace_back("day1", std::move(pinGift));
       calendar->eventDataCurrent = days;
     }
     item->Init(&record);

@@ -349,9 +349,12 @@ TEST_F(GiftCodeTest, SkinGrantsLeaveOutTheMissionAndTheRunningEventsGifts) {
                                         {EPeopleType::PEOPLE_DAUGHTER, "dress_gift-skin"}};
   });
   LoginEventData calendar;
-  calendar.timeStart = engine::DateTime::Now().AddMinutes(-10);
-  calendar.timeEnd = engine::DateTime::Now().AddMinutes(10);
-  calendar.listLoginEventItemdata = {{""}, {"pin_login"}};
+  calendar.timeStart = engine::DateTime::Now().AddDays(-1).ToString("d-M-yyyy");
+  calendar.timeEnd = engine::DateTime::Now().AddDays(1).ToString("d-M-yyyy");
+  auto pinGift = std::make_unique<Pellar_Tavlin::Data::LoginEventPinReward>();
+  pinGift->pinData = "pin_login";
+  calendar.listLoginEventItemdata.emplace_back("day1");
+  calendar.listLoginEventItemdata.emplace_back("day2", std::move(pinGift));
   Pellar_Tavlin::Control::LoginEventManager::Instance()->eventDataCurrent = calendar;
 
   GiftCodeData group;
