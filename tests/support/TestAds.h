@@ -1,5 +1,5 @@
-// For tests that show ads on the local ad stand-in: quick load, start and show times, and a full set
-// of well-formed ad ids in the service settings.
+// For tests that show ads on the local ad stand-in: quick load, start and show times, a full set of
+// well-formed ad ids in the service settings, and the ads front started on the stand-in.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,9 @@
 
 #include "core/Catalogue.h"
 #include "platform/clients/ClientSettings.h"
+#include "platform/engine/Engine.h"
+#include "services/AdsManager.h"
+#include "services/ApplovinManager.h"
 #include "services/ServiceSettings.h"
 
 namespace testsupport {
@@ -30,6 +33,23 @@ inline void InstallAdIds(const std::string& privacyPolicyUrl = "") {
   ids->AppOpenAdUnitId = "00000000000000d1";
   if (!privacyPolicyUrl.empty()) ids->privacyPolicyUrl = privacyPolicyUrl;
   Pellar_Tavlin::Data::Catalogue<Pellar_Tavlin::Control::ServiceSettings>::Set(std::move(ids));
+}
+
+// An object "Ads" holding the ads front on the stand-in, started with the current client settings.
+// The caller steps frames until it reports loaded.
+inline Pellar_Tavlin::Control::AdsManager* StartAds() {
+  engine::SceneObject* root = engine::SceneObject::Create("Ads");
+  auto* ads = root->AddComponent<Pellar_Tavlin::Control::AdsManager>();
+  ads->applovinManager = root->AddComponent<Pellar_Tavlin::Control::ApplovinManager>();
+  ads->InitAds();
+  return ads;
+}
+
+// The quick settings and the ad ids, then StartAds.
+inline Pellar_Tavlin::Control::AdsManager* StartQuickAds() {
+  clients::ClientSettings::Set(QuickAdSettings());
+  InstallAdIds();
+  return StartAds();
 }
 
 }  // namespace testsupport

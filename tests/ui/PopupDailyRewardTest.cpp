@@ -27,7 +27,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
-#include "services/ApplovinManager.h"
 #include "tests/support/LevelComponents.h"
 #include "tests/support/TestAds.h"
 #include "ui/CoinGeneration.h"
@@ -40,7 +39,6 @@ using namespace Pellar_Tavlin::Daily;
 using namespace Pellar_Tavlin::Data;
 using engine::DateTime;
 using Pellar_Tavlin::Control::AdsManager;
-using Pellar_Tavlin::Control::ApplovinManager;
 using Pellar_Tavlin::Other::CoinGeneration;
 using Pellar_Tavlin::UI::GamePopup;
 
@@ -168,12 +166,7 @@ class PopupDailyRewardAdsTest : public PopupDailyRewardTest {
 
   void SetUp() override {
     PopupDailyRewardTest::SetUp();
-    clients::ClientSettings::Set(testsupport::QuickAdSettings());
-    testsupport::InstallAdIds();
-    engine::SceneObject* root = engine::SceneObject::Create("Ads");
-    ads = root->AddComponent<AdsManager>();
-    ads->applovinManager = root->AddComponent<ApplovinManager>();
-    ads->InitAds();
+    ads = testsupport::StartQuickAds();
     ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, 10 * kSecond));
   }
 };

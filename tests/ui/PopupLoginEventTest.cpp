@@ -21,7 +21,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
-#include "services/ApplovinManager.h"
 #include "tests/support/LevelComponents.h"
 #include "tests/support/TestAds.h"
 #include "ui/GamePopup.h"
@@ -146,12 +145,7 @@ class PopupLoginEventAdTest : public PopupLoginEventTest {
  protected:
   void SetUp() override {
     PopupLoginEventTest::SetUp();
-    clients::ClientSettings::Set(testsupport::QuickAdSettings());
-    testsupport::InstallAdIds();
-    engine::SceneObject* root = engine::SceneObject::Create("Ads");
-    ads = root->AddComponent<Pellar_Tavlin::Control::AdsManager>();
-    ads->applovinManager = root->AddComponent<Pellar_Tavlin::Control::ApplovinManager>();
-    ads->InitAds();
+    ads = testsupport::StartQuickAds();
     ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, kBound));
   }
   Pellar_Tavlin::Control::AdsManager* ads = nullptr;

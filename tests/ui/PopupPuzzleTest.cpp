@@ -23,7 +23,6 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/l10n/Localization.h"
 #include "services/AdsManager.h"
-#include "services/ApplovinManager.h"
 #include "services/MyAnalytic.h"
 #include "services/ServiceSettings.h"
 #include "tests/ui/UiTestSupport.h"
@@ -249,13 +248,8 @@ class PopupPuzzleAdTest : public PopupPuzzleTest {
  protected:
   void SetUp() override {
     PopupPuzzleTest::SetUp();
-    clients::ClientSettings::Set(testsupport::QuickAdSettings());
     engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    testsupport::InstallAdIds();
-    engine::SceneObject* root = engine::SceneObject::Create("Ads");
-    ads = root->AddComponent<Control::AdsManager>();
-    ads->applovinManager = root->AddComponent<Control::ApplovinManager>();
-    ads->InitAds();
+    ads = testsupport::StartQuickAds();
     ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, kBound));
   }
   Control::AdsManager* ads = nullptr;

@@ -27,7 +27,6 @@
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Localize.h"
 #include "services/AdsManager.h"
-#include "services/ApplovinManager.h"
 #include "services/ServiceSettings.h"
 #include "ui/ChestItem.h"
 #include "ui/CoinDisplay.h"
@@ -39,7 +38,6 @@
 
 using namespace Pellar_Tavlin::UI;
 using Pellar_Tavlin::Control::AdsManager;
-using Pellar_Tavlin::Control::ApplovinManager;
 using Pellar_Tavlin::Control::ServiceSettings;
 using Pellar_Tavlin::Data::CardResource;
 using Pellar_Tavlin::Data::Catalogue;
@@ -298,10 +296,7 @@ class PopupShopAdsTest : public PopupShopTest {
     clients::ClientSettings s = clients::ClientSettings::Current();
     s.ads.fill = fill;
     clients::ClientSettings::Set(s);
-    engine::SceneObject* root = engine::SceneObject::Create("Ads");
-    ads = root->AddComponent<AdsManager>();
-    ads->applovinManager = root->AddComponent<ApplovinManager>();
-    ads->InitAds();
+    ads = testsupport::StartAds();
     if (fill > 0) ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, 10 * kSecond));
     else Frames(kSecond);
     ASSERT_EQ(ads->IsLoaded(), fill > 0);

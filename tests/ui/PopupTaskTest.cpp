@@ -38,7 +38,6 @@
 #include "platform/l10n/Localization.h"
 #include "platform/net/Http.h"
 #include "services/AdsManager.h"
-#include "services/ApplovinManager.h"
 #include "services/MyAnalytic.h"
 #include "services/ServiceSettings.h"
 #include "tests/support/LevelComponents.h"
@@ -523,12 +522,7 @@ class PopupTaskAdTest : public PopupTaskTest {
  protected:
   void SetUp() override {
     PopupTaskTest::SetUp();
-    clients::ClientSettings::Set(testsupport::QuickAdSettings());
-    testsupport::InstallAdIds();
-    engine::SceneObject* root = engine::SceneObject::Create("Ads");
-    ads = root->AddComponent<Pellar_Tavlin::Control::AdsManager>();
-    ads->applovinManager = root->AddComponent<Pellar_Tavlin::Control::ApplovinManager>();
-    ads->InitAds();
+    ads = testsupport::StartQuickAds();
     ASSERT_TRUE(StepUntil([&] { return ads->IsLoaded(); }, kBound));
   }
   Pellar_Tavlin::Control::AdsManager* ads = nullptr;
