@@ -225,52 +225,52 @@ TEST_F(GameMenuControllerTest, TheSeasonEndScreenOpensHalfASecondAfterTheMenuOnl
 
 namespace {
 
-class UpdateNoticeTest : public startup_test::StartUpRun {};
+// One start per case: each case launches the game afresh.
+struct UpdateNoticeCase {
+  const char* name;
+  const char* published;
+  int32_t level;
+  float declinedFor;  // 0: never declined
+  bool notice;
+};
 
-TEST_F(UpdateNoticeTest, TheNoticeShowsForANewerVersionNotDeclinedPastItsLevel) {
-  struct Case {
-    const char* name;
-    const char* published;
-    int32_t level;
-    float declinedFor;  // 0: never declined
-    bool notice;
-  };
-  const Case cases[] = {
-      {"nothing published", "", 10, 0, false},
-      {"same version", "1.0", 10, 0, false},
-      {"newer version", "1.2", 10, 0, true},
-      {"newer version, too early", "1.2", 5, 0, false},
-      {"newer version declined", "1.2", 10, 1.2f, false},
-      {"declined an older one", "1.2", 10, 1.1f, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    prefs->values.clear();
-    Launch();
-    engine::Application::SetIdentity("1.0", "test.nestwick");
-    ReturningPlayer(c.level);
-    Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
-    if (c.declinedFor > 0) {
-      GameData::IsDontShowUpdate = true;
-      GameData::VersionDontUpdate = c.declinedFor;
-      Pellar_Tavlin::Control::DataController::SaveStatusUpdate();
-      Pellar_Tavlin::Control::DataController::SaveVersionDontUpdate();
-    }
-    GameData::IsDontShowUpdate = false;
-    runtime->LoadScene(1);
-    Frames(2);
-    auto* menu = engine::FindObjectOfType<GameMenuController>();
-    ASSERT_NE(menu, nullptr);
-    GameData::VersionApp(c.published);
-    int closes = 0;
-    menu->CheckNewUpdate([&closes] { ++closes; });
-    Frames(1);
-    const bool shown = GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupUpdate>() != nullptr;
-    EXPECT_EQ(shown, c.notice);
-    EXPECT_EQ(closes, c.notice ? 0 : 1) << "without a notice the continuation runs at once";
-    EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
+class UpdateNoticeTest : public startup_test::StartUpRun, public ::testing::WithParamInterface<UpdateNoticeCase> {};
+
+TEST_P(UpdateNoticeTest, TheNoticeShowsForANewerVersionNotDeclinedPastItsLevel) {
+  const UpdateNoticeCase& c = GetParam();
+  Launch();
+  engine::Application::SetIdentity("1.0", "test.nestwick");
+  ReturningPlayer(c.level);
+  Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
+  if (c.declinedFor > 0) {
+    GameData::IsDontShowUpdate = true;
+    GameData::VersionDontUpdate = c.declinedFor;
+    Pellar_Tavlin::Control::DataController::SaveStatusUpdate();
+    Pellar_Tavlin::Control::DataController::SaveVersionDontUpdate();
   }
+  GameData::IsDontShowUpdate = false;
+  runtime->LoadScene(1);
+  Frames(2);
+  auto* menu = engine::FindObjectOfType<GameMenuController>();
+  ASSERT_NE(menu, nullptr);
+  GameData::VersionApp(c.published);
+  int closes = 0;
+  menu->CheckNewUpdate([&closes] { ++closes; });
+  Frames(1);
+  const bool shown = GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupUpdate>() != nullptr;
+  EXPECT_EQ(shown, c.notice);
+  EXPECT_EQ(closes, c.notice ? 0 : 1) << "without a notice the continuation runs at once";
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0) << Errors();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateNoticeTest,
+                         ::testing::Values(UpdateNoticeCase{"nothing_published", "", 10, 0, false},
+                                           UpdateNoticeCase{"same_version", "1.0", 10, 0, false},
+                                           UpdateNoticeCase{"newer_version", "1.2", 10, 0, true},
+                                           UpdateNoticeCase{"newer_version_too_early", "1.2", 5, 0, false},
+                                           UpdateNoticeCase{"newer_version_declined", "1.2", 10, 1.2f, false},
+                                           UpdateNoticeCase{"declined_an_older_one", "1.2", 10, 1.1f, true}),
+                         [](const ::testing::TestParamInfo<UpdateNoticeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

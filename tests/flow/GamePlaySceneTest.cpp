@@ -20,21 +20,25 @@ using Pellar_Tavlin::Control::Gamemanager;
 
 class GamePlaySceneTest : public level_run::LevelRun {};
 
-TEST_F(GamePlaySceneTest, TheHudsLevelPillShowsTheLevelBeingPlayed) {
-  for (int level : {1, 2, 4, 9}) {
-    SCOPED_TRACE(level);
-    ASSERT_NE(OpenLevel(level), nullptr);
-    auto* gm = engine::FindObjectOfType<Gamemanager>();
-    ASSERT_NE(gm, nullptr);
-    auto* controller = gm->GamePlayController();
-    ASSERT_NE(controller, nullptr) << "the game manager reaches the scene's controller";
-    Pellar_Tavlin::UI::GamePlayUI* hud = controller->GamePlayUI();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_NE(hud->txtLevel.get(), nullptr);
-    EXPECT_EQ(hud->txtLevel->text(), "Level " + std::to_string(level));
-  }
+// One level per case: each case launches the game afresh.
+class GamePlaySceneLevelTest : public level_run::LevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GamePlaySceneLevelTest, TheHudsLevelPillShowsTheLevelBeingPlayed) {
+  const int level = GetParam();
+  ASSERT_NE(OpenLevel(level), nullptr);
+  auto* gm = engine::FindObjectOfType<Gamemanager>();
+  ASSERT_NE(gm, nullptr);
+  auto* controller = gm->GamePlayController();
+  ASSERT_NE(controller, nullptr) << "the game manager reaches the scene's controller";
+  Pellar_Tavlin::UI::GamePlayUI* hud = controller->GamePlayUI();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->txtLevel.get(), nullptr);
+  EXPECT_EQ(hud->txtLevel->text(), "Level " + std::to_string(level));
   EXPECT_EQ(Errors(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, GamePlaySceneLevelTest, ::testing::Values(1, 2, 4, 9),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
 
 // A new player reaching level 5 watches the room cut scene to its end once; it is remembered.
 TEST_F(GamePlaySceneTest, TheRoomCutScenePlaysOnceWhenLevelFiveIsFirstReached) {
