@@ -14,6 +14,7 @@
 #include "live/LoginEventItem.h"
 #include "live/LoginEventManager.h"
 #include "live/PopupDailyMission.h"
+#include "live/ProfleData.h"
 #include "live/PopupDailyReward.h"
 #include "live/PopupLoginEvent.h"
 #include "live/PopupRoyalPass.h"
@@ -62,6 +63,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::ProfileUI>("ProfileUI");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
+  Data::RegisterProfileEnums(registry);
   // The bank reminder asks the bank's clock from now on.
   Control::TimeBank::InstallReminderSource();
   UI::RegisterMissionItem(registry);
