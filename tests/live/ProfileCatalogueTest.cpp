@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "home/PetCollection.h"
 #include "live/AvatarResource.h"
 #include "live/FrameResource.h"
+#include "live/ProfileCatalogueCheck.h"
 #include "live/TextResource.h"
 #include "live/ThemeResource.h"
 #include "platform/engine/math/Random.h"
@@ -221,6 +223,153 @@ TEST_F(ProfileCatalogueTest, AnUnknownKindIsALoadErrorNamingTheFile) {
   ASSERT_FALSE(loaded);
   EXPECT_NE(loaded.error.find("FrameResource.json"), std::string::npos) << loaded.error;
   EXPECT_NE(loaded.error.find("RARE"), std::string::npos) << loaded.error;
+}
+
+// The asset check: a sound catalogue of each kind passes; each fault is one line naming the file,
+// the entry and the fault.
+TEST_F(ProfileCatalogueTest, TheAssetCheckNamesTheFileTheEntryAndTheFault) {
+  const std::set<std::string> terms = {"Txt_Hint"};
+  PetCollection pets;
+  pets.petInfos.resize(2);
+  auto avatar = [](const char* guid, EAvatarType type = EAvatarType::NORMAL, const char* date = "1-1-2023") {
+    AvatarData a = Record<AvatarData>(guid);
+    a.type = type;
+    a.timeShowRandom = date;
+    return a;
+  };
+  auto soundAvatars = [&] {
+    AvatarResource r;
+    r._avatarDefault = avatar("a0");
+    r._listAvatarNormal = {avatar("a0"), avatar("a1", EAvatarType::EVENT)};
+    AvatarPetData pet;
+    pet._guid = "p1";
+    pet._idPet = 1;
+    pet._descreption = "Txt_Hint";
+    r._listAvatarPet = {pet};
+    return r;
+  };
+  auto soundFrames = [] {
+    FrameResource r;
+    r._frameDefault = Record<FrameData>("f0");
+    r._listFrameUnlock = {Record<FrameData>("f0")};
+    r._listFrameNormal = {Record<FrameData>("f0"), Record<FrameData>("f1")};
+    return r;
+  };
+  auto soundThemes = [] {
+    ThemeResource r;
+    r._themeDefault = Record<ThemeData>("t0");
+    r._listThemeUnlock = {Record<ThemeData>("t0")};
+    r._listThemeNormal = {Record<ThemeData>("t0")};
+    return r;
+  };
+  auto style = [](const char* id) {
+    TextData t;
+    t.id = id;
+    return t;
+  };
+  auto soundTexts = [&] {
+    TextResource r;
+    r.textDefault = style("x0");
+    r.listTextNormal = {style("x0"), style("x1")};
+    r.listTextUnlock = {style("x1")};
+    return r;
+  };
+  EXPECT_EQ(CheckAvatarCatalogue(soundAvatars(), &pets, &terms), "");
+  EXPECT_EQ(CheckFrameCatalogue(soundFrames(), &terms), "");
+  EXPECT_EQ(CheckThemeCatalogue(soundThemes(), &terms), "");
+  EXPECT_EQ(CheckTextCatalogue(soundTexts(), &terms), "");
+
+  struct Case {
+    const char* what;
+    std::function<std::string()> check;
+    const char* expected;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"an avatar id twice",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._listAvatarReward = {AvatarRewardData{avatar("a1")}};
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: _listAvatarReward[0] id 'a1' is used by an earlier item"},
+           {"a pet the pets lack",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._listAvatarPet[0]._idPet = 2;
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: _listAvatarPet[0] 'p1' _idPet 2 is not a pet of PetCollection"},
+           {"a hint with no term",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._listAvatarPet[0]._descreption = "Txt_Nope";
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: _listAvatarPet[0] 'p1' hint 'Txt_Nope' has no English term"},
+           {"an unreadable avatar date",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._listAvatarNormal[1].timeShowRandom = "2023-1-1";
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: _listAvatarNormal[1] 'a1' timeShowRandom '2023-1-1' is not a day-month-year date"},
+           {"a default avatar not owned by everyone",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._avatarDefault = avatar("p1");
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: _avatarDefault 'p1' is not in _listAvatarNormal"},
+           {"no normal avatar shown yet",
+            [&] {
+              AvatarResource r = soundAvatars();
+              r._listAvatarNormal[0].timeShowRandom = "1-1-2099";
+              r._listAvatarPet[0].type = EAvatarType::OTHER;
+              return CheckAvatarCatalogue(r, &pets, &terms);
+            },
+            "resources/AvatarResource.json: the avatar catalogue has no NORMAL item whose timeShowRandom has passed"},
+           {"a default frame outside the unlock list",
+            [&] {
+              FrameResource r = soundFrames();
+              r._listFrameUnlock = {Record<FrameData>("f1")};
+              return CheckFrameCatalogue(r, &terms);
+            },
+            "resources/FrameResource.json: _frameDefault 'f0' is not in _listFrameUnlock"},
+           {"only event frames",
+            [&] {
+              FrameResource r = soundFrames();
+              for (FrameData& f : r._listFrameNormal) f.type = EFrameType::EVENT;
+              return CheckFrameCatalogue(r, &terms);
+            },
+            "resources/FrameResource.json: _listFrameNormal has no NORMAL item"},
+           {"an unlock theme outside the catalogue",
+            [&] {
+              ThemeResource r = soundThemes();
+              r._listThemeUnlock.push_back(Record<ThemeData>("t9"));
+              return CheckThemeCatalogue(r, &terms);
+            },
+            "resources/ThemeResource.json: _listThemeUnlock[1] 't9' is not in the catalogue"},
+           {"no themes", [&] { return CheckThemeCatalogue(ThemeResource{}, &terms); },
+            "resources/ThemeResource.json: _listThemeNormal is empty"},
+           {"a default style outside the catalogue",
+            [&] {
+              TextResource r = soundTexts();
+              r.textDefault = style("x7");
+              return CheckTextCatalogue(r, &terms);
+            },
+            "resources/TextResource.json: textDefault 'x7' is not in the catalogue"},
+           {"a style with no id",
+            [&] {
+              TextResource r = soundTexts();
+              r.listTextNormal.push_back(style(""));
+              return CheckTextCatalogue(r, &terms);
+            },
+            "resources/TextResource.json: listTextNormal[2] has no id"},
+       }) {
+    const std::string message = c.check();
+    EXPECT_EQ(message.rfind(c.expected, 0), 0u) << c.what << ": " << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
 }
 
 // Normal avatars are owned by everyone, level avatars from their level on, pet avatars with their
