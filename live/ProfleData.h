@@ -128,8 +128,8 @@ struct TextData {
 // The weighted pick that dresses other players. Each entry is one record's kind (0 normal, 1 event,
 // 2 other) and whether its show date has passed. Draws a kind by the settings' weights, then a record
 // uniformly among the shown ones of that kind, falling back on the shown normal records when the
-// kind has none (or when all weights are 0). The index of the record, or -1 when the list is empty
-// or no normal record is shown.
+// kind has none (or when all weights are 0). The index of the record; -1 when the list is empty, or
+// when neither the drawn kind nor the normal kind has a shown record.
 int32_t PickWeightedIndex(const std::vector<std::pair<int32_t, bool>>& entries);
 
 // The same pick over any list: entryOf(record) gives the record's entry. -1 as above.
