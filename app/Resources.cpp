@@ -18,6 +18,7 @@
 #include "live/LoginEventCheck.h"
 #include "live/LoginEventManager.h"
 #include "live/PigBankData.h"
+#include "live/ProfileCatalogueCheck.h"
 #include "live/RaceResource.h"
 #include "live/RoyalPassCatalogueCheck.h"
 #include "live/RoyalPassDataResources.h"
@@ -83,10 +84,37 @@ void DeclareResources(engine::AssetDatabase& db) {
     return problem.empty() ? std::string() : file + ": " + problem;
   });
   db.DeclareResource<PigBankData>(PigBankData::path);
-  db.DeclareResource<AvatarResource>(AvatarResource::path);
-  db.DeclareResource<FrameResource>(FrameResource::path);
-  db.DeclareResource<ThemeResource>(ThemeResource::path);
-  db.DeclareResource<TextResource>(TextResource::path);
+  // The profile catalogues: ids, defaults and unlock lists, show dates, pets and lock hint terms.
+  db.DeclareResourceCheck(AvatarResource::path, [dbp = &db] {
+    // A broken pet catalogue is its own entry's error; the pet check then waits for it.
+    auto pets = dbp->Load<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
+    std::set<std::string> terms;
+    const bool haveTerms = ReadEnglishTerms(*dbp, terms);
+    return CheckedLoad<AvatarResource>(*dbp, [&](const AvatarResource& avatars) {
+      return CheckAvatarCatalogue(avatars, pets ? pets.value.get() : nullptr, haveTerms ? &terms : nullptr);
+    });
+  });
+  db.DeclareResourceCheck(FrameResource::path, [dbp = &db] {
+    std::set<std::string> terms;
+    const bool haveTerms = ReadEnglishTerms(*dbp, terms);
+    return CheckedLoad<FrameResource>(*dbp, [&](const FrameResource& frames) {
+      return CheckFrameCatalogue(frames, haveTerms ? &terms : nullptr);
+    });
+  });
+  db.DeclareResourceCheck(ThemeResource::path, [dbp = &db] {
+    std::set<std::string> terms;
+    const bool haveTerms = ReadEnglishTerms(*dbp, terms);
+    return CheckedLoad<ThemeResource>(*dbp, [&](const ThemeResource& themes) {
+      return CheckThemeCatalogue(themes, haveTerms ? &terms : nullptr);
+    });
+  });
+  db.DeclareResourceCheck(TextResource::path, [dbp = &db] {
+    std::set<std::string> terms;
+    const bool haveTerms = ReadEnglishTerms(*dbp, terms);
+    return CheckedLoad<TextResource>(*dbp, [&](const TextResource& texts) {
+      return CheckTextCatalogue(texts, haveTerms ? &terms : nullptr);
+    });
+  });
   // The season pass: its dates and ids, and every reward naming an item of another catalogue.
   db.DeclareResourceCheck(RoyalPassDataResources::path, [dbp = &db] {
     RoyalPassReferences refs;

@@ -107,21 +107,22 @@ void Launcher::LoadStoredData() {
   Data::SkinDaughterResources::Instance().LoadDataAsset();
   Data::SkinPinResources::Instance().LoadDataAsset();
   Data::DecorResource::Instance().Init();
-  Data::AvatarResource::Instance().Init();
 
-  // Default profile items, only where nothing is chosen yet.
-  if (GameData::AvataID().empty()) GameData::AvataID(Data::AvatarResource::Instance().avatarDefault._guid);
+  // Profile items: the avatar rules run at every start; the default items and the unlock lists only
+  // where nothing is chosen yet (a first start, or a cleared id).
+  Data::AvatarResource::Instance().Init();
+  if (GameData::AvataID().empty()) GameData::AvataID(Data::AvatarResource::Instance().AvatarDefault().Guid());
   if (GameData::FrameID().empty()) {
     Data::FrameResource::Instance().UnlockFrame();
-    GameData::FrameID(Data::FrameResource::Instance().frameDefault._guid);
+    GameData::FrameID(Data::FrameResource::Instance().FrameDefault().Guid());
   }
   if (GameData::ThemeID().empty()) {
     Data::ThemeResource::Instance().UnlockTheme();
-    GameData::ThemeID(Data::ThemeResource::Instance().themeDefault._guid);
+    GameData::ThemeID(Data::ThemeResource::Instance().ThemeDefault().Guid());
   }
   if (GameData::TextID().empty()) {
     Data::TextResource::Instance().UnlockText();
-    GameData::TextID(Data::TextResource::Instance().textDefault.id);
+    GameData::TextID(Data::TextResource::Instance().TextDefault().Id());
   }
 
   DataController::LoadIsProcessFull();

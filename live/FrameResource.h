@@ -1,6 +1,6 @@
-// The frame catalogue, loaded from its asset: the default frame of a new profile, the free list (the
-// frames owned from the first start, by guid, the default among them) and the normal list (the whole
-// catalogue, each frame with its stored owned flag).
+// The frame catalogue, loaded once from its asset: the default frame of a new profile, the unlock
+// list (the frames owned from the first start, the default among them) and the normal list (the
+// whole catalogue, which the choosing screen lists and the lookups and the random pick search).
 #pragma once
 
 #include <string>
@@ -15,20 +15,19 @@ class FrameResource {
  public:
   static constexpr const char* path = "FrameResource";
 
-  FrameData frameDefault;
-  // The frames every player owns from the start, by id.
-  std::vector<std::string> freeIds;
-  // The ids marked owned so far.
-  std::vector<std::string> ownedIds;
-  // Every frame of the catalogue, in catalogue order.
+  FrameData _frameDefault;
+  std::vector<FrameData> _listFrameUnlock;
   std::vector<FrameData> _listFrameNormal;
 
   static FrameResource& Instance();
-  // Marks every frame of the free list as owned (each once), in memory and in its stored owned flag.
+  const FrameData& FrameDefault() const { return _frameDefault; }
+  std::vector<FrameData>& ListFrameData() { return _listFrameNormal; }
+  // Writes every frame of the unlock list owned.
   void UnlockFrame();
-  const std::vector<FrameData>& ListFrameData() const { return _listFrameNormal; }
   // The first frame of the normal list with that Guid; null when none has it.
   FrameData* GetDataByGuid(const std::string& guid);
+  // A weighted pick over the normal list by kind and show date; null when there is none to pick.
+  FrameData* GetRandomFrame();
 
   static void Fields(engine::FieldTable<FrameResource>& t);
 };

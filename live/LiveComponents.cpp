@@ -5,6 +5,7 @@
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
 #include "live/ProfileUI.h"
+#include "live/ProfleData.h"
 #include "live/EventButton.h"
 #include "live/EventUI.h"
 #include "live/FrameUI.h"
@@ -62,6 +63,7 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::ProfileUI>("ProfileUI");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
+  Data::RegisterProfileEnums(registry);
   // The bank reminder asks the bank's clock from now on.
   Control::TimeBank::InstallReminderSource();
   UI::RegisterMissionItem(registry);

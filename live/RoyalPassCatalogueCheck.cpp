@@ -92,14 +92,14 @@ std::string RoyalPassReferences::Load(engine::AssetDatabase& db, RoyalPassRefere
   for (const SkinPinData& s : pins->skins) out.pinSkins.insert(s.id);
   for (const CardChestData& c : cards->listCardChest) out.chests.insert(c._id);
   for (const PetData& p : pets->petInfos) out.eggs.insert(p.id);
-  out.avatars.insert(avatars->avatarDefault._guid);
+  out.avatars.insert(avatars->_avatarDefault._guid);
   Guids(avatars->_listAvatarNormal, out.avatars);
   Guids(avatars->_listAvatarLevel, out.avatars);
   Guids(avatars->_listAvatarPet, out.avatars);
   Guids(avatars->_listAvatarReward, out.avatars);
   Guids(frames->_listFrameNormal, out.frames);
   Guids(themes->_listThemeNormal, out.themes);
-  for (const TextData& t : texts->_listTextNormal) out.texts.insert(t.id);
+  for (const TextData& t : texts->listTextNormal) out.texts.insert(t.id);
   return {};
 }
 

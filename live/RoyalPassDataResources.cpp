@@ -174,7 +174,7 @@ void RoyalPassThemeSkinRewardData::Fields(engine::FieldTable<RoyalPassThemeSkinR
   t.Inherit<RoyalPassRewardData>().Field("skinData", &RoyalPassThemeSkinRewardData::skinData);
 }
 
-Data::TextData* RoyalPassTextRewardData::SkinData() const { return TextResource::Instance().GetDataById(skinData); }
+Data::TextData* RoyalPassTextRewardData::SkinData() const { return TextResource::Instance().GetDataByGuid(skinData); }
 void RoyalPassTextRewardData::Claim() {
   RoyalPassRewardData::Claim();
   MarkProfileOwned(skinData);

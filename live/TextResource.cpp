@@ -1,35 +1,33 @@
 #include "live/TextResource.h"
 
-#include <algorithm>
-
 #include "core/Catalogue.h"
-#include "data/DataController.h"
 
 namespace Pellar_Tavlin::Data {
 
 TextResource& TextResource::Instance() { return Catalogue<TextResource>::Get(path); }
 
 void TextResource::UnlockText() {
-  // Owned in memory and in the stored flag, so that the styles stay owned after a restart.
-  auto own = [this](const std::string& id) {
-    if (id.empty()) return;
-    if (std::find(ownedIds.begin(), ownedIds.end(), id) == ownedIds.end()) ownedIds.push_back(id);
-    Control::DataController::SaveDataByID(ProfleData::OwnedKey(id), true);
-  };
-  own(textDefault.id);
-  for (const std::string& id : freeIds) own(id);
+  textDefault.IsHave(true);
+  for (const TextData& t : listTextUnlock) t.IsHave(true);
 }
 
-TextData* TextResource::GetDataById(const std::string& id) {
-  for (TextData& t : _listTextNormal)
-    if (t.id == id) return &t;
+TextData* TextResource::GetDataByGuid(const std::string& id) {
+  for (TextData& t : listTextNormal)
+    if (t.Id() == id) return &t;
   return nullptr;
+}
+
+TextData* TextResource::GetRandomText() {
+  const int32_t index = PickWeightedIndex(listTextNormal, [](const TextData& t) {
+    return std::pair(static_cast<int32_t>(t.Type()), t.IsShowRandom());
+  });
+  return index < 0 ? nullptr : &listTextNormal[static_cast<std::size_t>(index)];
 }
 
 void TextResource::Fields(engine::FieldTable<TextResource>& t) {
   t.Field("textDefault", &TextResource::textDefault)
-      .Field("listTextUnlock", &TextResource::freeIds)
-      .Field("listTextNormal", &TextResource::_listTextNormal);
+      .Field("listTextUnlock", &TextResource::listTextUnlock)
+      .Field("listTextNormal", &TextResource::listTextNormal);
 }
 
 }  // namespace Pellar_Tavlin::Data

@@ -1,5 +1,6 @@
-// The name-style catalogue, loaded from its asset: the default style of a new profile, the free list
-// (the styles owned from the first start, by id) and the normal list (the whole catalogue).
+// The name-style catalogue, loaded once from its asset: the default style of a new profile, the
+// unlock list (the styles owned from the first start) and the normal list (the whole catalogue,
+// which the choosing screen lists and the lookups and the random pick search).
 #pragma once
 
 #include <string>
@@ -15,19 +16,18 @@ class TextResource {
   static constexpr const char* path = "TextResource";
 
   TextData textDefault;
-  // The styles every player owns from the start, by id.
-  std::vector<std::string> freeIds;
-  // The ids marked owned so far.
-  std::vector<std::string> ownedIds;
-  // Every style of the catalogue, in catalogue order.
-  std::vector<TextData> _listTextNormal;
+  std::vector<TextData> listTextUnlock;
+  std::vector<TextData> listTextNormal;
 
   static TextResource& Instance();
-  // Marks the default style and every style of the free list as owned (each once), in memory and in
-  // its stored owned flag.
+  const TextData& TextDefault() const { return textDefault; }
+  std::vector<TextData>& ListTextData() { return listTextNormal; }
+  // Writes the default style owned, then every style of the unlock list.
   void UnlockText();
   // The first style of the normal list with that id; null when none has it.
-  TextData* GetDataById(const std::string& id);
+  TextData* GetDataByGuid(const std::string& id);
+  // A weighted pick over the normal list by kind and show date; null when there is none to pick.
+  TextData* GetRandomText();
 
   static void Fields(engine::FieldTable<TextResource>& t);
 };

@@ -1,6 +1,6 @@
-// The theme catalogue, loaded from its asset: the default theme of a new profile, the free list (the
-// themes owned from the first start, by guid, the default among them) and the normal list (the whole
-// catalogue, each theme with its stored owned flag).
+// The theme catalogue, loaded once from its asset: the default theme of a new profile, the unlock
+// list (the themes owned from the first start, the default among them) and the normal list (the
+// whole catalogue, which the choosing screen lists and the lookups and the random pick search).
 #pragma once
 
 #include <string>
@@ -15,20 +15,19 @@ class ThemeResource {
  public:
   static constexpr const char* path = "ThemeResource";
 
-  ThemeData themeDefault;
-  // The themes every player owns from the start, by id.
-  std::vector<std::string> freeIds;
-  // The ids marked owned so far.
-  std::vector<std::string> ownedIds;
-  // Every theme of the catalogue, in catalogue order.
+  ThemeData _themeDefault;
+  std::vector<ThemeData> _listThemeUnlock;
   std::vector<ThemeData> _listThemeNormal;
 
   static ThemeResource& Instance();
-  // Marks every theme of the free list as owned (each once), in memory and in its stored owned flag.
+  const ThemeData& ThemeDefault() const { return _themeDefault; }
+  std::vector<ThemeData>& ListThemeData() { return _listThemeNormal; }
+  // Writes every theme of the unlock list owned.
   void UnlockTheme();
-  const std::vector<ThemeData>& ListThemeData() const { return _listThemeNormal; }
   // The first theme of the normal list with that Guid; null when none has it.
   ThemeData* GetDataByGuid(const std::string& guid);
+  // Any theme of the normal list, each as likely (no kinds or dates); null when the list is empty.
+  ThemeData* GetRandom();
 
   static void Fields(engine::FieldTable<ThemeResource>& t);
 };

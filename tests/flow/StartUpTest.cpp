@@ -73,7 +73,8 @@ TEST_F(StartUpTest, FreshInstallWaitsForTheMinimumTimeAndConsentThenOpensTheTuto
   EXPECT_FALSE(GameData::IsNewStartWinStreak());
   EXPECT_EQ(GameData::WinStreak(), 0);
   EXPECT_TRUE(engine::Vibration::Initialized());
-  EXPECT_TRUE(Pellar_Tavlin::Data::AvatarResource::Instance().IsInit());
+  EXPECT_TRUE(Pellar_Tavlin::Data::AvatarResource::Instance().AvatarDefault().IsHave()) << "the avatar rules ran";
+  EXPECT_EQ(GameData::AvataID(), Pellar_Tavlin::Data::AvatarResource::Instance().AvatarDefault().Guid());
   EXPECT_TRUE(GameData::IsPlayNormalGame);
   EXPECT_EQ(GameData::LevelCurrentObj(), Config::LevelTut()) << "a new game starts on the settings' tutorial level";
   EXPECT_FALSE(GameData::IsShowLevelTutorial());

@@ -41,6 +41,7 @@ class SeasonContentTest : public ::testing::Test {
     skeleton::RegisterSkeletonComponents(registry);
     RegisterOutfitComponents(registry);
     RoyalPassDataResources::RegisterRewardKinds(registry);
+    RegisterProfileEnums(registry);
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
     shipped = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
@@ -155,15 +156,15 @@ TEST_F(SeasonContentTest, EachRewardShowsItsItemsOwnPicture) {
         for (const SkinPinData& s : pins.skins)
           if (s.id == p->skinData) expected = s.icon;
       } else if (auto* a = dynamic_cast<const RoyalPassAvatarSkinRewardData*>(r)) {
-        EXPECT_NE(a->skinData, avatars.avatarDefault._guid);
+        EXPECT_NE(a->skinData, avatars._avatarDefault._guid);
         const ProfleData* item = byGuid(avatars._listAvatarReward, a->skinData);
         EXPECT_NE(item, nullptr) << "a granted avatar is a reward avatar: " << a->skinData;
         if (item) expected = item->_icon;
       } else if (auto* f = dynamic_cast<const RoyalPassFrameSkinRewardData*>(r)) {
-        EXPECT_NE(f->skinData, frames.frameDefault._guid);
+        EXPECT_NE(f->skinData, frames._frameDefault._guid);
         if (const ProfleData* item = byGuid(frames._listFrameNormal, f->skinData)) expected = item->_icon;
       } else if (auto* t = dynamic_cast<const RoyalPassThemeSkinRewardData*>(r)) {
-        EXPECT_NE(t->skinData, themes.themeDefault._guid);
+        EXPECT_NE(t->skinData, themes._themeDefault._guid);
         if (const ProfleData* item = byGuid(themes._listThemeNormal, t->skinData)) expected = item->_icon;
       } else if (auto* x = dynamic_cast<const RoyalPassTextRewardData*>(r)) {
         // A name style has no picture of its own: its cell shows a badge in the style's name.
@@ -183,7 +184,7 @@ TEST_F(SeasonContentTest, ProfileCataloguesHoldTheirDefaultAndPictures) {
     auto d = RoyalPassDataResources::ConvertStringToDateTime(date, '-');
     return d && *d <= today;
   };
-  auto items = [&](const char* what, const auto& list, const ProfleData& def, const std::vector<std::string>* free) {
+  auto items = [&](const char* what, const auto& list, const ProfleData& def, const auto* free) {
     SCOPED_TRACE(what);
     std::set<std::string> ids;
     bool defaultListed = false;
@@ -195,30 +196,31 @@ TEST_F(SeasonContentTest, ProfileCataloguesHoldTheirDefaultAndPictures) {
     EXPECT_TRUE(defaultListed) << def._guid;
     EXPECT_NE(def._icon, nullptr);
     if (free) {
-      EXPECT_NE(std::find(free->begin(), free->end(), def._guid), free->end()) << "the default is free";
-      for (const std::string& id : *free) EXPECT_TRUE(ids.count(id)) << id;
+      EXPECT_TRUE(std::any_of(free->begin(), free->end(), [&](const ProfleData& f) { return f._guid == def._guid; }))
+          << "the default is free";
+      for (const ProfleData& f : *free) EXPECT_TRUE(ids.count(f._guid)) << f._guid;
     }
   };
   const auto& avatars = Load<AvatarResource>(*shipped, AvatarResource::path);
-  items("avatars", avatars._listAvatarNormal, avatars.avatarDefault, nullptr);
-  EXPECT_EQ(avatars.avatarDefault.type, 0);
-  EXPECT_TRUE(shownBy(avatars.avatarDefault.timeShowRandom));
+  items("avatars", avatars._listAvatarNormal, avatars._avatarDefault, static_cast<const std::vector<AvatarData>*>(nullptr));
+  EXPECT_EQ(avatars._avatarDefault.type, EAvatarType::NORMAL);
+  EXPECT_TRUE(shownBy(avatars._avatarDefault.timeShowRandom));
   for (const AvatarRewardData& a : avatars._listAvatarReward) EXPECT_NE(a._icon, nullptr) << a._guid;
   const auto& frames = Load<FrameResource>(*shipped, FrameResource::path);
-  items("frames", frames._listFrameNormal, frames.frameDefault, &frames.freeIds);
-  EXPECT_EQ(frames.frameDefault.type, 0);
-  EXPECT_TRUE(shownBy(frames.frameDefault.timeShowRandom));
+  items("frames", frames._listFrameNormal, frames._frameDefault, &frames._listFrameUnlock);
+  EXPECT_EQ(frames._frameDefault.type, EFrameType::NORMAL);
+  EXPECT_TRUE(shownBy(frames._frameDefault.timeShowRandom));
   const auto& themes = Load<ThemeResource>(*shipped, ThemeResource::path);
-  items("themes", themes._listThemeNormal, themes.themeDefault, &themes.freeIds);
+  items("themes", themes._listThemeNormal, themes._themeDefault, &themes._listThemeUnlock);
   for (const ThemeData& t : themes._listThemeNormal) EXPECT_NE(t._iconBGUI, nullptr) << t._guid;
 
   const auto& texts = Load<TextResource>(*shipped, TextResource::path);
   std::set<std::string> textIds;
-  for (const TextData& t : texts._listTextNormal) EXPECT_TRUE(textIds.insert(t.id).second) << t.id;
+  for (const TextData& t : texts.listTextNormal) EXPECT_TRUE(textIds.insert(t.id).second) << t.id;
   EXPECT_TRUE(textIds.count(texts.textDefault.id)) << texts.textDefault.id;
-  EXPECT_EQ(texts.textDefault.type, 0);
+  EXPECT_EQ(texts.textDefault.type, ETextType::NORMAL);
   EXPECT_TRUE(shownBy(texts.textDefault.timeShowRandom));
-  for (const std::string& id : texts.freeIds) EXPECT_TRUE(textIds.count(id)) << id;
+  for (const TextData& t : texts.listTextUnlock) EXPECT_TRUE(textIds.count(t.id)) << t.id;
 }
 
 TEST_F(SeasonContentTest, BrokenSeasonsAreRefusedNamingTheEntryAndTheFault) {

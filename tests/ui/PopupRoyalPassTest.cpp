@@ -178,8 +178,8 @@ TEST_F(PopupRoyalPassTest, ClaimingASkinOrProfileItemOpensItsNewItemPopupOnce) {
   FrameResource::Instance()._listFrameNormal.back()._guid = "pass_frame";
   ThemeResource::Instance()._listThemeNormal.push_back(ThemeData{});
   ThemeResource::Instance()._listThemeNormal.back()._guid = "pass_theme";
-  TextResource::Instance()._listTextNormal.push_back(TextData{});
-  TextResource::Instance()._listTextNormal.back().id = "pass_text";
+  TextResource::Instance().listTextNormal.push_back(TextData{});
+  TextResource::Instance().listTextNormal.back().id = "pass_text";
   struct Case {
     const char* kind;
     const char* item;
