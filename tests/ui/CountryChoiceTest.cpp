@@ -16,6 +16,7 @@
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/l10n/Localization.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupLogin.h"
 
@@ -38,6 +39,7 @@ class CountryChoiceTest : public uitest::ScreenTest {
     ScreenTest::SetUp();
     assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     popups = root->AddComponent<GamePopup>();
@@ -128,6 +130,7 @@ TEST_F(CountryChoiceTest, AChosenRowShowsNextFrameAndTheNextPressOpensTheListAga
   EXPECT_EQ(select->txtCountry->text(), "Argentina");
   EXPECT_EQ(FlagOnShow(login), "flag_AR");
   EXPECT_EQ(select->countryCodeSelect(), "AR");
+  SettledShot("country_choice_chosen");
 
   // The next press opens the list; the one after closes it.
   select->btnSelect->onClick.Invoke();
