@@ -151,25 +151,30 @@ TEST_F(CountryChoiceTest, EveryOpeningReusesTheRowsAndStartsWithTheListClosed) {
   ASSERT_NE(login, nullptr);
   Frames(1);
   login->contrySelect->View();
-  Rows(login)[4]->btnClick->onClick.Invoke();
-  Frames(1);
-  login->contrySelect->View();  // left open when the form closes
-  login->btnClose->onClick.Invoke();
+  ASSERT_TRUE(ListShown(login));
+  login->btnClose->onClick.Invoke();  // closed with the list open
   EXPECT_EQ(closes, 1);
 
   PopupLogin* again = Open();
   ASSERT_EQ(again, login) << "the form is kept";
   Frames(1);
-  EXPECT_EQ(Rows(login).size(), static_cast<std::size_t>(Pellar_Tavlin::Data::kCountryCodeCount));
   EXPECT_FALSE(ListShown(login));
-  EXPECT_FALSE(login->contrySelect->isDown);
+  EXPECT_FALSE(login->contrySelect->isDown) << "so the first press opens the list";
+  login->contrySelect->View();
+  EXPECT_TRUE(ListShown(login));
+  Rows(login)[4]->btnClick->onClick.Invoke();
+  Frames(1);
+  login->btnClose->onClick.Invoke();
+
+  Open();
+  Frames(1);
+  EXPECT_EQ(Rows(login).size(), static_cast<std::size_t>(Pellar_Tavlin::Data::kCountryCodeCount));
   EXPECT_EQ(login->contrySelect->countryCodeSelect(), "AS") << "the kept chooser keeps its choice";
   // A further set-up of the list itself makes nothing either.
   List(login)->Initialize();
   List(login)->InstanceItemContry();
   EXPECT_EQ(Rows(login).size(), static_cast<std::size_t>(Pellar_Tavlin::Data::kCountryCodeCount));
-  login->contrySelect->View();
-  EXPECT_TRUE(ListShown(login));
+  EXPECT_EQ(closes, 2);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
