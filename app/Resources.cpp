@@ -13,6 +13,7 @@
 #include "home/HomeCardDataResources.h"
 #include "home/PetCollection.h"
 #include "live/AvatarResource.h"
+#include "live/CountryCatalogueCheck.h"
 #include "live/CountryResources.h"
 #include "live/FrameResource.h"
 #include "live/LoginEventCheck.h"
@@ -131,7 +132,10 @@ void DeclareResources(engine::AssetDatabase& db) {
       return CheckTaskCatalogue(tasks, haveTerms ? &terms : nullptr);
     });
   });
-  db.DeclareResource<CountryResources>(CountryResources::path);
+  // The countries of the sign-in form: every code once, the US among them, each named and flagged.
+  db.DeclareResourceCheck(CountryResources::path, [dbp = &db] {
+    return CheckedLoad<CountryResources>(*dbp, [](const CountryResources& c) { return CheckCountryCatalogue(c); });
+  });
   // One login event per file; the checks across files hold them against the event screen.
   {
     std::error_code ec;

@@ -16,6 +16,11 @@ void CountrySelect::Awake() {
   countries = catalogue.GetCountries();
   Data::GameData::IndexCountryCurrent(catalogue.GetCountryIndexDefaut("US"));
   if (auto* b = btnSelect.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &CountrySelect::View));
+  if (CountryView* view = viewContry.get()) view->onHide += engine::Action<>::Bind(this, &CountrySelect::OnListHidden);
+}
+
+void CountrySelect::OnDestroy() {
+  if (CountryView* view = viewContry.get()) view->onHide -= engine::Action<>::Bind(this, &CountrySelect::OnListHidden);
 }
 
 void CountrySelect::Initialize() {

@@ -25,6 +25,9 @@ void CountryView::InstanceItemContry() {
 
 void CountryView::Show() { gameObject()->SetActive(true); }
 
-void CountryView::Hide() { gameObject()->SetActive(false); }
+void CountryView::Hide() {
+  gameObject()->SetActive(false);
+  onHide.Invoke();
+}
 
 }  // namespace Pellar_Tavlin::UI

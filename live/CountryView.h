@@ -1,4 +1,5 @@
-// CountryView: the country list: one row per catalogue country, made once, inside content.
+// CountryView: the country list: one row per catalogue country, made once, inside content. A row's
+// press hides the list; onHide tells the chooser, so its open flag follows the list.
 #pragma once
 
 #include <memory>
@@ -14,12 +15,14 @@ class CountryView : public engine::Behaviour {
   std::shared_ptr<const engine::Template> countryItem;
   engine::Ref<engine::Transform> content;
   int32_t indexCountry = 0;  // the index the next row gets
+  engine::Action<> onHide{engine::EventName{"onHide"}};  // after every Hide
 
   static void Fields(engine::FieldTable<CountryView>& t);
   void Initialize() { InstanceItemContry(); }
   // Makes the rows, in catalogue order, unless content holds rows already.
   void InstanceItemContry();
   void Show();
+  // Hides the list (also when already hidden), then runs onHide.
   void Hide();
 };
 

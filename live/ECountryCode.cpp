@@ -5,7 +5,7 @@
 namespace Pellar_Tavlin::Data {
 namespace {
 
-constexpr std::array<const char*, 230> kNames = {
+constexpr std::array<const char*, kCountryCodeCount> kNames = {
     "AF",
     "AX",
     "AL",

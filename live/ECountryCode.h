@@ -2,6 +2,7 @@
 // member's name).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/assets/ComponentRegistry.h"
@@ -33,6 +34,9 @@ enum class ECountryCode {
   TR = 210, TM = 211, TC = 212, TV = 213, UG = 214, UA = 215, AE = 216, GB = 217, US = 218, UY = 219,
   UZ = 220, VU = 221, VE = 222, VN = 223, VG = 224, VI = 225, EH = 226, YE = 227, ZM = 228, ZW = 229,
 };
+
+// The number of members; they are valued 0 to kCountryCodeCount - 1 with no gaps.
+inline constexpr int32_t kCountryCodeCount = 230;
 
 // The member's name; "" for a value outside the list.
 std::string ToString(ECountryCode code);
