@@ -1,7 +1,9 @@
 // Gift-code groups: what one code of a group grants, in order, whether a device may redeem one or
-// several codes of it, and its codes. Catalogue data of the code panel.
+// several codes of it, and its codes. Catalogue data of the code panel. Also the one rule every code
+// follows, typed or authored: upper-case letters and digits, 1 to 16 of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ struct GiftCodeDataItem {
   static void Fields(engine::FieldTable<GiftCodeDataItem>& t);
 };
 
+// Codes are at most this long, in the catalogues and as typed.
+inline constexpr std::size_t kGiftCodeMaxLength = 16;
+
+// A code made of 1 to kGiftCodeMaxLength characters, each 'A'-'Z' or '0'-'9'. Only such a code is
+// ever looked up or becomes part of a database path or a stored key.
+bool IsWellFormedGiftCode(const std::string& code);
+
+// One code of a group. isUsed is authoring information only: whether a code is used is asked of the
+// shared database.
 struct GiftCodeDataObject {
   std::string giftCode;
   bool isUsed = false;
@@ -37,7 +48,12 @@ struct GiftCodeData {
 
   static void Fields(engine::FieldTable<GiftCodeData>& t);
   static void RegisterEnums(engine::ComponentRegistry& registry);
-  // Some code of the group is exactly this text.
+  const std::string& ID() const { return id; }
+  const std::string& Name() const { return name; }
+  EGiftCodeReceiveType ReceiveType() const { return receiveType; }
+  const std::vector<GiftCodeDataItem>& ListGiftDataItem() const { return listGiftDataItem; }
+  const std::vector<GiftCodeDataObject>& ListGiftCodeObject() const { return listGiftCodeObject; }
+  // Some code of the group is exactly this text (case-sensitive).
   bool Contains(const std::string& code) const;
 };
 
