@@ -23,9 +23,12 @@ enum class EntryState { Free, Used, Malformed };
 EntryState ReadEntry(const std::optional<json::Document>& entry) {
   if (!entry) return EntryState::Free;
   std::string text;
-  if (entry->is_boolean()) text = entry->get<bool>() ? "true" : "false";
-  else if (entry->is_string()) text = entry->get<std::string>();
-  else return EntryState::Malformed;
+  if (entry->is_boolean())
+    text = entry->get<bool>() ? "true" : "false";
+  else if (entry->is_string())
+    text = entry->get<std::string>();
+  else
+    return EntryState::Malformed;
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (text == "true") return EntryState::Used;
   if (text == "false") return EntryState::Free;

@@ -55,7 +55,8 @@ std::string CheckGiftCodeGroups(const std::vector<GiftCodeData>& groups, const s
     for (std::size_t j = 0; j < g.listGiftCodeObject.size(); ++j) {
       const std::string& code = g.listGiftCodeObject[j].giftCode;
       const std::string where = at + ".listGiftCodeObject[" + std::to_string(j) + "]";
-      if (!IsWellFormedGiftCode(code)) return where + ".giftCode '" + code + "' of '" + g.id + "' breaks the code rule (" + kRule + ")";
+      if (!IsWellFormedGiftCode(code))
+        return where + ".giftCode '" + code + "' of '" + g.id + "' breaks the code rule (" + kRule + ")";
       auto [it, fresh] = owner.emplace(code, g.id);
       if (!fresh) return where + ".giftCode '" + code + "' of '" + g.id + "' is already a code of '" + it->second + "'";
     }
@@ -102,7 +103,9 @@ std::string CheckGiftCodes(engine::AssetDatabase& db) {
 
   std::vector<SkinCodeEntry> mother, daughter, pins;
   auto motherRes = db.Load<SkinResources>(SkinResources::path);
-  if (!motherRes) return motherRes.error.empty() ? Path(db, "resources", SkinResources::path) + ": cannot read the file" : motherRes.error;
+  if (!motherRes)
+    return motherRes.error.empty() ? Path(db, "resources", SkinResources::path) + ": cannot read the file"
+                                   : motherRes.error;
   AddOutfitCodes(*motherRes.value, mother);
   auto daughterRes = db.Load<SkinDaughterResources>(SkinDaughterResources::path);
   if (!daughterRes)
@@ -110,7 +113,9 @@ std::string CheckGiftCodes(engine::AssetDatabase& db) {
                                      : daughterRes.error;
   AddOutfitCodes(*daughterRes.value, daughter);
   auto pinRes = db.Load<SkinPinResources>(SkinPinResources::path);
-  if (!pinRes) return pinRes.error.empty() ? Path(db, "resources", SkinPinResources::path) + ": cannot read the file" : pinRes.error;
+  if (!pinRes)
+    return pinRes.error.empty() ? Path(db, "resources", SkinPinResources::path) + ": cannot read the file"
+                                : pinRes.error;
   for (const SkinPinData& s : pinRes.value->skins) pins.push_back({s.id, s.code, s.isGiftCode});
   for (auto [skins, name] : {std::pair{&mother, SkinResources::path}, std::pair{&daughter, SkinDaughterResources::path},
                              std::pair{&pins, SkinPinResources::path}})

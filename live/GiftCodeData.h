@@ -12,7 +12,13 @@
 
 namespace Pellar_Tavlin::Data {
 
-enum class EGiftCodeType { UNLOCK_ALL_SKIN_OUTFIT = 0, UNLOCK_ALL_SKIN_PIN = 1, UNLOCK_ALL_ROOM = 2, UNLOCK_ALL_EGG = 3, COIN = 4 };
+enum class EGiftCodeType {
+  UNLOCK_ALL_SKIN_OUTFIT = 0,
+  UNLOCK_ALL_SKIN_PIN = 1,
+  UNLOCK_ALL_ROOM = 2,
+  UNLOCK_ALL_EGG = 3,
+  COIN = 4
+};
 enum class EGiftCodeReceiveType { ONE_TIME = 0, MANY_TIME = 1 };
 
 // One grant. A coin grant carries coin; an egg grant the pet's index (level) and the shards (count).

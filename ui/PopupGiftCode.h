@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "ui/SkinPinData.h"
 #include "ui/SkinGiftCodePopup.h"
+#include "ui/SkinPinData.h"
 
 namespace Pellar_Tavlin::UI {
 

@@ -35,7 +35,8 @@ void SkinGiftCodePopup::OnDestroy() {
   if (engine::InputField* field = ifName.get())
     field->onValueChanged.RemoveListener(engine::Action<std::string>::Bind(this, &SkinGiftCodePopup::ManageText));
   if (ButtonBase* b = btnClose.get()) b->onClick.RemoveListener(engine::Action<>::Bind(this, &SkinGiftCodePopup::Back));
-  if (ButtonBase* b = btnEnter.get()) b->onClick.RemoveListener(engine::Action<>::Bind(this, &SkinGiftCodePopup::Enter));
+  if (ButtonBase* b = btnEnter.get())
+    b->onClick.RemoveListener(engine::Action<>::Bind(this, &SkinGiftCodePopup::Enter));
   if (ButtonBase* b = btnFacebook.get())
     b->onClick.RemoveListener(engine::Action<>::Bind(this, &SkinGiftCodePopup::OpenFB));
 }
