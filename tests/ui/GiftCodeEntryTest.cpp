@@ -383,10 +383,11 @@ TEST_F(GiftCodePanelOnce, OfTwoRedemptionsInFlightOnlyOneWins) {
   panel->UpdateGiftCodeLimit("KEY_GIFT_CODE_USE", group, "MANYA", [&](const GiftCodeData&) { ++gifts; });
   panel->isCheckGifting = false;  // the other device's panel
   panel->UpdateGiftCodeLimit("KEY_GIFT_CODE_USE", group, "MANYA", [&](const GiftCodeData&) { ++gifts; });
-  ASSERT_TRUE(StepUntil([&] { return !panel->isCheckGifting && DatabaseTouched(); }, 600));
-  Frames(30);
+  ASSERT_TRUE(StepUntil([&] { return Shown(panel->txtOK) && Shown(panel->txtCodeUsed); }, 600))
+      << "one write went through, the other was refused and tells the code is used";
+  Frames(10);
   EXPECT_EQ(gifts, 1);
-  EXPECT_TRUE(Shown(panel->txtCodeUsed)) << "the refused write tells the code is used";
+  EXPECT_EQ(RemoteValue(kNode + "/MANYA"), json::Document(true));
 }
 
 TEST_F(GiftCodePanelOnce, Screenshot) {
