@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/Log.h"
-#include "platform/engine/system/PlayerPrefs.h"
 #include "services/FireBaseRuntimeData.h"
 #include "ui/GamePopup.h"
 #include "ui/SkinDaughterResources.h"
@@ -93,9 +93,11 @@ void GameGiftCode::Answer(const engine::Ref<engine::SceneObject>& note) {
   isCheckGifting = false;
 }
 
-bool GameGiftCode::IsClaim(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+bool GameGiftCode::IsClaim(const std::string& key) {
+  return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool(key, false);
+}
 
-void GameGiftCode::Claim(const std::string& key) { engine::PlayerPrefs::SetInt(key, 1); }
+void GameGiftCode::Claim(const std::string& key) { Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(key, true); }
 
 std::string GameGiftCode::EnteredCode() const {
   if (const engine::Label* shown = txtEnterName.get()) return shown->text();

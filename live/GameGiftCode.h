@@ -65,7 +65,7 @@ class GameGiftCode : public engine::Behaviour {
   // empty). A refused write means someone else redeemed the code in between: txtCodeUsed.
   void UseGiftCode(const Data::GiftCodeData& group, const std::string& nodePath, Receive onReceive,
                    std::optional<json::Document> expected = std::nullopt);
-  // A device flag: the integer 1 under key.
+  // A device flag under key, in the store's flag form: set writes the integer 1; any non-zero reads set.
   static bool IsClaim(const std::string& key);
   static void Claim(const std::string& key);
   void HideStatus();
