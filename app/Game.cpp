@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
+#include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
@@ -127,6 +128,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckLoginEvents(db);
+  });
+  // Gift codes: the code rule, and one group per code.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckGiftCodes(db);
   });
   return setup;
 }

@@ -2,13 +2,40 @@
 
 #include <cctype>
 
+#include "data/PlayerPrefsAdapter.h"
 #include "platform/engine/system/Log.h"
-#include "platform/engine/system/PlayerPrefs.h"
 #include "services/FireBaseRuntimeData.h"
+#include "ui/GamePopup.h"
+#include "ui/SkinDaughterResources.h"
+#include "ui/SkinPinResources.h"
+#include "ui/SkinResources.h"
 
 namespace Pellar_Tavlin::UI {
 
 using Control::FireBaseRuntimeData;
+
+namespace {
+
+// What a code's entry in the database says.
+enum class EntryState { Free, Used, Malformed };
+
+// Absent, or boolean text false in any letter case: free; true: used; anything else is malformed.
+EntryState ReadEntry(const std::optional<json::Document>& entry) {
+  if (!entry) return EntryState::Free;
+  std::string text;
+  if (entry->is_boolean())
+    text = entry->get<bool>() ? "true" : "false";
+  else if (entry->is_string())
+    text = entry->get<std::string>();
+  else
+    return EntryState::Malformed;
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (text == "true") return EntryState::Used;
+  if (text == "false") return EntryState::Free;
+  return EntryState::Malformed;
+}
+
+}  // namespace
 
 void GameGiftCode::Fields(engine::FieldTable<GameGiftCode>& t) {
   t.Ref("ifName", &GameGiftCode::ifName)
@@ -19,8 +46,7 @@ void GameGiftCode::Fields(engine::FieldTable<GameGiftCode>& t) {
       .Ref("txtCodeUsed", &GameGiftCode::txtCodeUsed)
       .Ref("txtOK", &GameGiftCode::txtOK)
       .Ref("btnEnter", &GameGiftCode::btnEnter)
-      .Field("listGiftCodeData", &GameGiftCode::listGiftCodeData)
-      .Field("maxCodeLength", &GameGiftCode::maxCodeLength);
+      .Field("listGiftCodeData", &GameGiftCode::listGiftCodeData);
 }
 
 void GameGiftCode::Awake() {
@@ -29,6 +55,12 @@ void GameGiftCode::Awake() {
     field->onValueChanged.AddListener(engine::Action<std::string>::Bind(this, &GameGiftCode::ManageText));
   }
   if (auto* b = btnEnter.get()) b->onClick.AddListener(engine::Action<>::Bind(this, &GameGiftCode::EnterCode));
+}
+
+void GameGiftCode::OnDestroy() {
+  if (engine::InputField* field = ifName.get())
+    field->onValueChanged.RemoveListener(engine::Action<std::string>::Bind(this, &GameGiftCode::ManageText));
+  if (auto* b = btnEnter.get()) b->onClick.RemoveListener(engine::Action<>::Bind(this, &GameGiftCode::EnterCode));
 }
 
 void GameGiftCode::OnEnable() {
@@ -56,30 +88,73 @@ void GameGiftCode::Show(const engine::Ref<engine::SceneObject>& note) {
   if (engine::SceneObject* o = note.get()) o->SetActive(true);
 }
 
-bool GameGiftCode::IsClaim(const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+void GameGiftCode::Answer(const engine::Ref<engine::SceneObject>& note) {
+  Show(note);
+  isCheckGifting = false;
+}
 
-void GameGiftCode::Claim(const std::string& key) { engine::PlayerPrefs::SetInt(key, 1); }
+bool GameGiftCode::IsClaim(const std::string& key) {
+  return Pellar::Drumo::Adapter::PlayerPrefsAdapter::GetBool(key, false);
+}
 
-bool GameGiftCode::IsSafeCode(const std::string& code) const {
-  if (code.empty() || code.size() > static_cast<std::size_t>(std::max(maxCodeLength, 0))) return false;
-  for (unsigned char c : code)
-    if (c == '/' || c == '.' || c == '#' || c == '$' || c == '[' || c == ']' || c < 0x20 || c == 0x7f) return false;
-  return true;
+void GameGiftCode::Claim(const std::string& key) { Pellar::Drumo::Adapter::PlayerPrefsAdapter::SetBool(key, true); }
+
+std::string GameGiftCode::EnteredCode() const {
+  if (const engine::Label* shown = txtEnterName.get()) return shown->text();
+  if (const engine::InputField* field = ifName.get()) return field->text();
+  return {};
 }
 
 void GameGiftCode::EnterCode() {
   HideStatus();
-  const std::string code = ifName ? ifName->text() : (txtEnterName ? txtEnterName->text() : std::string());
+  const std::string code = EnteredCode();
   if (code.empty()) {
     Show(txtCodeEmpty);
     return;
   }
+  // Typed text is untrusted: what breaks the code rule is no code, and goes no further.
+  if (!Data::IsWellFormedGiftCode(code)) {
+    Show(txtError);
+    return;
+  }
+  if (RedeemSkinCode(code)) return;
   const Data::GiftCodeData* group = CheckGiftCodeLimit(code);
   if (!group) {
     Show(txtError);
     return;
   }
   UpdateGiftCodeLimit(KEY_GIFTCODE_TABLE, *group, code, ActionReceiveGift);
+}
+
+bool GameGiftCode::RedeemSkinCode(const std::string& code) {
+  const std::string flag = key + code;
+  // One catalogue: true when the search ends in it.
+  auto search = [&](auto& catalogue, auto announce) {
+    for (auto* skin : catalogue.GetAllSkinGiftCode()) {
+      if (skin->code != code) continue;
+      if (IsClaim(flag)) {
+        Show(txtCodeUsed);
+        return true;
+      }
+      if (skin->isHas) continue;  // owned another way: a group may still hold the code
+      Claim(flag);
+      catalogue.SetIsHasSkin(skin->id);
+      announce(skin);
+      return true;
+    }
+    return false;
+  };
+  return search(Data::SkinResources::Instance(),
+                [](Data::SkinData* s) {
+                  if (GamePopup* popups = GamePopup::Instance()) popups->ShowPopupNewSkin(s, nullptr);
+                }) ||
+         search(Data::SkinDaughterResources::Instance(),
+                [](Data::SkinDaughterData* s) {
+                  if (GamePopup* popups = GamePopup::Instance()) popups->ShowPopupNewDaughterSkin(s, nullptr);
+                }) ||
+         search(Data::SkinPinResources::Instance(), [](Data::SkinPinData* s) {
+           if (GamePopup* popups = GamePopup::Instance()) popups->ShowPopupNewPinSkin(s);
+         });
 }
 
 const Data::GiftCodeData* GameGiftCode::CheckGiftCodeLimit(const std::string& code) const {
@@ -89,19 +164,15 @@ const Data::GiftCodeData* GameGiftCode::CheckGiftCodeLimit(const std::string& co
 }
 
 void GameGiftCode::UpdateGiftCodeLimit(const std::string& keyName, const Data::GiftCodeData& group,
-                                       const std::string& code, std::function<void(const Data::GiftCodeData&)> onReceive) {
+                                       const std::string& code, Receive onReceive) {
   if (isCheckGifting) return;
-  // A catalogue code that could name another node is refused before any path is made from it.
-  if (!IsSafeCode(code)) {
-    engine::Log::Warning("Gift code refused: it may hold letters and digits only, at most " +
-                         std::to_string(maxCodeLength));
+  if (!Data::IsWellFormedGiftCode(code)) {
     Show(txtError);
     return;
   }
   isCheckGifting = true;
   if (group.receiveType == Data::EGiftCodeReceiveType::ONE_TIME && IsClaim(key + group.id)) {
-    Show(txtCodeUsed);
-    isCheckGifting = false;
+    Answer(txtCodeUsed);
     return;
   }
   const std::string nodePath = "/" + KEY_TABLE + "/" + keyName + "/" + group.name + "/";
@@ -113,49 +184,42 @@ void GameGiftCode::UpdateGiftCodeLimit(const std::string& keyName, const Data::G
         GameGiftCode* me = self.get();
         if (!me) return;
         std::optional<json::Document> entry;
-        if (snapshot.Exists && snapshot.Value.is_object() && snapshot.Value.contains(code))
-          entry = snapshot.Value.at(code);
-        if (entry) {
-          std::string text = entry->is_string() ? entry->get<std::string>() : entry->dump();
-          for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-          if (text == "true") {
-            me->Show(me->txtCodeUsed);
-            me->isCheckGifting = false;
-            return;
-          }
+        bool malformed = snapshot.Exists && !snapshot.Value.is_object();
+        if (!malformed && snapshot.Exists && snapshot.Value.contains(code)) entry = snapshot.Value.at(code);
+        const EntryState state = malformed ? EntryState::Malformed : ReadEntry(entry);
+        if (state == EntryState::Used) return me->Answer(me->txtCodeUsed);
+        if (state == EntryState::Malformed) {
+          // Nobody can tell whether the code was used: nothing is granted, and the player may try later.
+          engine::Log::Warning("Gift code: the database entry of '" + code + "' under " + nodePath +
+                               " is not a map of codes to true or false; nothing granted");
+          return me->Answer(me->txtCheckInternet);
         }
-        me->UseGiftCode(group, nodePath + code, entry, onReceive);
+        me->UseGiftCode(group, nodePath + code, onReceive, std::move(entry));
       },
       [self] {
-        GameGiftCode* me = self.get();
-        if (!me) return;
-        me->Show(me->txtCheckInternet);
-        me->isCheckGifting = false;
+        if (GameGiftCode* me = self.get()) me->Answer(me->txtCheckInternet);
       });
 }
 
-void GameGiftCode::UseGiftCode(const Data::GiftCodeData& group, const std::string& nodePath,
-                               std::optional<json::Document> before,
-                               std::function<void(const Data::GiftCodeData&)> onReceive) {
+void GameGiftCode::UseGiftCode(const Data::GiftCodeData& group, const std::string& nodePath, Receive onReceive,
+                               std::optional<json::Document> expected) {
   engine::Ref<GameGiftCode> self(this);
   // Written only while the entry is still what was read, so two players redeeming one code at the
   // same moment cannot both win.
   FireBaseRuntimeData::UpdateDataIf(
-      nodePath, std::move(before), json::Document(true),
+      nodePath, std::move(expected), json::Document(true),
       [self, group, onReceive](bool written) {
         GameGiftCode* me = self.get();
         if (!me) return;
-        if (!written) {
-          me->Show(me->txtCodeUsed);
-          me->isCheckGifting = false;
-          return;
-        }
+        if (!written) return me->Answer(me->txtCodeUsed);
         Claim(me->key + group.id);
-        me->isCheckGifting = false;
-        me->Show(me->txtOK);
+        me->Answer(me->txtOK);
+        // Last: the receiver may close, reopen or destroy the panel.
         if (onReceive) onReceive(group);
       },
-      nullptr);
+      [self] {
+        if (GameGiftCode* me = self.get()) me->Answer(me->txtCheckInternet);
+      });
 }
 
 }  // namespace Pellar_Tavlin::UI

@@ -4,6 +4,11 @@
 
 namespace Pellar_Tavlin::Data {
 
+bool IsWellFormedGiftCode(const std::string& code) {
+  if (code.empty() || code.size() > kGiftCodeMaxLength) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
 void GiftCodeDataItem::Fields(engine::FieldTable<GiftCodeDataItem>& t) {
   t.Field("type", &GiftCodeDataItem::type)
       .Field("coin", &GiftCodeDataItem::coin)

@@ -1,7 +1,9 @@
 // Gift-code groups: what one code of a group grants, in order, whether a device may redeem one or
-// several codes of it, and its codes. Catalogue data of the code panel.
+// several codes of it, and its codes. Catalogue data of the code panel. Also the one rule every code
+// follows, typed or authored: upper-case letters and digits, 1 to 16 of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +12,13 @@
 
 namespace Pellar_Tavlin::Data {
 
-enum class EGiftCodeType { UNLOCK_ALL_SKIN_OUTFIT = 0, UNLOCK_ALL_SKIN_PIN = 1, UNLOCK_ALL_ROOM = 2, UNLOCK_ALL_EGG = 3, COIN = 4 };
+enum class EGiftCodeType {
+  UNLOCK_ALL_SKIN_OUTFIT = 0,
+  UNLOCK_ALL_SKIN_PIN = 1,
+  UNLOCK_ALL_ROOM = 2,
+  UNLOCK_ALL_EGG = 3,
+  COIN = 4
+};
 enum class EGiftCodeReceiveType { ONE_TIME = 0, MANY_TIME = 1 };
 
 // One grant. A coin grant carries coin; an egg grant the pet's index (level) and the shards (count).
@@ -22,6 +30,15 @@ struct GiftCodeDataItem {
   static void Fields(engine::FieldTable<GiftCodeDataItem>& t);
 };
 
+// Codes are at most this long, in the catalogues and as typed.
+inline constexpr std::size_t kGiftCodeMaxLength = 16;
+
+// A code made of 1 to kGiftCodeMaxLength characters, each 'A'-'Z' or '0'-'9'. Only such a code is
+// ever looked up or becomes part of a database path or a stored key.
+bool IsWellFormedGiftCode(const std::string& code);
+
+// One code of a group. isUsed is authoring information only: whether a code is used is asked of the
+// shared database.
 struct GiftCodeDataObject {
   std::string giftCode;
   bool isUsed = false;
@@ -37,7 +54,12 @@ struct GiftCodeData {
 
   static void Fields(engine::FieldTable<GiftCodeData>& t);
   static void RegisterEnums(engine::ComponentRegistry& registry);
-  // Some code of the group is exactly this text.
+  const std::string& ID() const { return id; }
+  const std::string& Name() const { return name; }
+  EGiftCodeReceiveType ReceiveType() const { return receiveType; }
+  const std::vector<GiftCodeDataItem>& ListGiftDataItem() const { return listGiftDataItem; }
+  const std::vector<GiftCodeDataObject>& ListGiftCodeObject() const { return listGiftCodeObject; }
+  // Some code of the group is exactly this text (case-sensitive).
   bool Contains(const std::string& code) const;
 };
 

@@ -343,23 +343,23 @@ void GamePopup::ShowPopupEvent(Callback actionClose) {
 void GamePopup::ShowPopupGiftCode(Data::SkinPinData* skin, Callback actionClose) {
   PopupGiftCode* p = Prepare(popupGiftCodeHandler, popupGiftCodePrefab, "popupGiftCodePrefab");
   if (!p) return;
+  Popup().Show(p);  // shown first: the input takes the focus only once active
   p->Initialize(skin, std::move(actionClose));
-  Popup().Show(p);
 }
 
 void GamePopup::ShowPopupSkinGiftCode(Data::SkinData* skin, Callback actionClose) {
   PopupSkinGiftCode* p = Prepare(popupSkinGiftCodeHandler, popupSkinGiftCodePrefab, "popupSkinGiftCodePrefab");
   if (!p) return;
+  Popup().Show(p);  // shown first: the input takes the focus only once active
   p->Initialize(skin, std::move(actionClose));
-  Popup().Show(p);
 }
 
 void GamePopup::ShowPopupDaughterSkinGiftCode(Data::SkinDaughterData* skin, Callback actionClose) {
   PopupDaughterSkinGiftCode* p =
       Prepare(popupDaughterSkinGiftCodeHandler, popupDaughterSkinGiftCodePrefab, "popupDaughterSkinGiftCodePrefab");
   if (!p) return;
+  Popup().Show(p);  // shown first: the input takes the focus only once active
   p->Initialize(skin, std::move(actionClose));
-  Popup().Show(p);
 }
 
 void GamePopup::ShowPopupLogin(Callback actionClose, bool isShowRank) {

@@ -1,22 +1,25 @@
-// PopupDaughterSkinGiftCode: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it, then calls the close callback. Its own content comes with the screen itself.
+// PopupDaughterSkinGiftCode: asks for the code of one locked daughter skin
+// (no more characters than its code has). See SkinGiftCodePopup.
 #pragma once
 
 #include <functional>
 
-#include "ui/ClosingPopup.h"
 #include "ui/SkinDaughterData.h"
+#include "ui/SkinGiftCodePopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupDaughterSkinGiftCode : public ClosingPopup {
+class PopupDaughterSkinGiftCode : public SkinGiftCodePopup {
  public:
-  Data::SkinDaughterData* skin = nullptr;
+  // The skin asked for, as the opener gave it; only its code is read, once, by Initialize.
+  Data::SkinDaughterData* skinGiftCode = nullptr;
 
-  static void Fields(engine::FieldTable<PopupDaughterSkinGiftCode>& t) { t.Inherit<ClosingPopup>(); }
+  static void Fields(engine::FieldTable<PopupDaughterSkinGiftCode>& t) { t.Inherit<SkinGiftCodePopup>(); }
+  // Called by the registry: the right code runs actionClose after closing.
   void Initialize(Data::SkinDaughterData* skin, std::function<void()> actionClose) {
-    this->skin = skin;
-    this->actionClose = std::move(actionClose);
+    skinGiftCode = skin;
+    Prepare(skin ? &skin->code : nullptr, skin ? static_cast<int32_t>(skin->code.size()) : maxChar,
+            std::move(actionClose));
   }
 };
 

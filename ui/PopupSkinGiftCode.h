@@ -1,22 +1,24 @@
-// PopupSkinGiftCode: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it, then calls the close callback. Its own content comes with the screen itself.
+// PopupSkinGiftCode: asks for the code of one locked mother skin
+// (at most maxChar characters). See SkinGiftCodePopup.
 #pragma once
 
 #include <functional>
 
-#include "ui/ClosingPopup.h"
 #include "ui/SkinData.h"
+#include "ui/SkinGiftCodePopup.h"
 
 namespace Pellar_Tavlin::UI {
 
-class PopupSkinGiftCode : public ClosingPopup {
+class PopupSkinGiftCode : public SkinGiftCodePopup {
  public:
-  Data::SkinData* skin = nullptr;
+  // The skin asked for, as the opener gave it; only its code is read, once, by Initialize.
+  Data::SkinData* skinGiftCode = nullptr;
 
-  static void Fields(engine::FieldTable<PopupSkinGiftCode>& t) { t.Inherit<ClosingPopup>(); }
+  static void Fields(engine::FieldTable<PopupSkinGiftCode>& t) { t.Inherit<SkinGiftCodePopup>(); }
+  // Called by the registry: the right code runs actionClose after closing.
   void Initialize(Data::SkinData* skin, std::function<void()> actionClose) {
-    this->skin = skin;
-    this->actionClose = std::move(actionClose);
+    skinGiftCode = skin;
+    Prepare(skin ? &skin->code : nullptr, maxChar, std::move(actionClose));
   }
 };
 

@@ -500,18 +500,20 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupGiftCode*>(p);
          (void)f, (void)tag;
-         return s && s->skin == f.pins[tag];
+         return s && s->skinGiftCode == f.pins[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGiftCode*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupGiftCode*>(p)->btnClose.get(); },
+       false},
       {"ShowPopupSkinGiftCode", "popup_skin_gift_code", &GamePopup::popupSkinGiftCodePrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupSkinGiftCode(f.skins[tag], f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupSkinGiftCodeHandler.get(); },
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupSkinGiftCode*>(p);
          (void)f, (void)tag;
-         return s && s->skin == f.skins[tag];
+         return s && s->skinGiftCode == f.skins[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkinGiftCode*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupSkinGiftCode*>(p)->btnClose.get(); },
+       false},
       {"ShowPopupDaughterSkinGiftCode", "popup_daughter_skin_gift_code", &GamePopup::popupDaughterSkinGiftCodePrefab,
        [](Fx& f, int tag) {
          f.registryPopup->ShowPopupDaughterSkinGiftCode(f.daughters[tag], f.Called(tag, "actionClose"));
@@ -520,9 +522,10 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupDaughterSkinGiftCode*>(p);
          (void)f, (void)tag;
-         return s && s->skin == f.daughters[tag];
+         return s && s->skinGiftCode == f.daughters[tag];
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDaughterSkinGiftCode*>(p)->btnClose.get(); }, true},
+       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupDaughterSkinGiftCode*>(p)->btnClose.get(); },
+       false},
       {"ShowPopupLogin", "popup_login", &GamePopup::popupLoginPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupLogin(f.Called(tag, "actionClose"), tag == 1); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupLoginHandler.get(); },
