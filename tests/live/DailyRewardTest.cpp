@@ -38,6 +38,7 @@
 #include "ui/CoinGeneration.h"
 #include "ui/GamePopup.h"
 #include "ui/SkinPinResources.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::Daily;
 using namespace Pellar_Tavlin::Data;
@@ -96,10 +97,7 @@ class DailyRewardTest : public ::testing::Test, protected gametest::TemplateScen
     flight->delay = 0;
     popups->coinGeneration = flight;
   }
-  static void ClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - kZone.Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void ClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, kZone); }
   static int LoggedEvents(const std::string& name) {
     int n = 0;
     for (const auto& e : clients::AnalyticsClient::Instance().Events()) n += e.name == name;

@@ -29,6 +29,7 @@
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/system/WallClock.h"
 #include "tests/live/LiveTestSupport.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::Data;
 using engine::DateTime;
@@ -56,10 +57,7 @@ class ProfileCatalogueTest : public livetest::LiveTest {
     LiveTest::TearDown();
   }
   // The device clock at a local time.
-  static void ClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - engine::TimeSpan(2, 0, 0).Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void ClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, engine::TimeSpan(2, 0, 0)); }
   static void Weights(int32_t normal, int32_t event, int32_t other) {
     auto config = std::make_unique<Config>();
     config->normalRandom = normal;

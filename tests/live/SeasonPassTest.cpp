@@ -23,6 +23,7 @@
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinPinResources.h"
 #include "ui/SkinResources.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::Data;
 using engine::DateTime;
@@ -52,10 +53,7 @@ class SeasonPassTest : public livetest::LiveTest {
     LiveTest::TearDown();
   }
   // The device clock at a local time.
-  static void ClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - engine::TimeSpan(2, 0, 0).Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void ClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, engine::TimeSpan(2, 0, 0)); }
 
   // A season starting on 7 March 2024 with levels of the given costs; level i is "L<i>" with rewards
   // "F<i>" and "P<i>", except that the second level has no premium reward.

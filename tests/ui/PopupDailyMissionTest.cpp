@@ -37,6 +37,7 @@
 #include "ui/PopupNewSkin.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinResources.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::UI;
 using namespace Pellar_Tavlin::Data;
@@ -95,10 +96,7 @@ class PopupDailyMissionTest : public uitest::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  static void DeviceClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - kZone.Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void DeviceClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, kZone); }
   // The registry as the game builds it (again after a scene load took it away), and the trusted
   // clock asking the loopback server.
   void BuildRegistry() {

@@ -34,6 +34,7 @@
 #include "ui/GamePopup.h"
 #include "ui/PopupUnlockSkin.h"
 #include "ui/SkinPinResources.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::Daily;
 using namespace Pellar_Tavlin::Data;
@@ -80,10 +81,7 @@ class PopupDailyRewardTest : public uitest::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  static void ClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - kZone.Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void ClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, kZone); }
   // Today is calendar day `day` with its gift claimable; the day check sees no new day.
   static void Today(int32_t day, bool claimable = true) {
     GameData::DayMissionTime(DateTime::Now());

@@ -45,6 +45,7 @@
 #include "ui/PopupNewText.h"
 #include "ui/PopupNewTheme.h"
 #include "ui/PopupUnlockSkin.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::UI;
 using namespace Pellar_Tavlin::Data;
@@ -136,10 +137,7 @@ class PopupRoyalPassTest : public uitest::ScreenTest {
   }
 
   // The device clock at a local time.
-  static void ClockAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - kZone.Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void ClockAt(const DateTime& local) { testsupport::ClockAtLocal(local, kZone); }
   // A season from 1 June to 1 July 2026 with these levels.
   static void Install(std::vector<RoyalPassData> levels) {
     auto pass = std::make_unique<RoyalPassDataResources>();

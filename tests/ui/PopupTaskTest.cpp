@@ -46,6 +46,7 @@
 #include "ui/CoinGeneration.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupGit.h"
+#include "tests/support/TestClock.h"
 
 using namespace Pellar_Tavlin::UI;
 using namespace Pellar_Tavlin::Data;
@@ -120,10 +121,7 @@ class PopupTaskTest : public uitest::ScreenTest {
   static std::string HttpDate(const DateTime& local) {
     return DateTime(local.Ticks() - kZone.Ticks()).ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'");
   }
-  static void DeviceAt(const DateTime& local) {
-    const int64_t utc = local.Ticks() - kZone.Ticks();
-    engine::WallClock::SetUtcNowSource([utc] { return utc; });
-  }
+  static void DeviceAt(const DateTime& local) { testsupport::ClockAtLocal(local, kZone); }
   static void ServerAt(const DateTime& local) { server_->SetDate(HttpDate(local)); }
 
   static std::shared_ptr<TaskData> Task(const std::string& id, ETaskType type, int32_t count, int32_t reward) {
