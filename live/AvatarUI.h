@@ -1,5 +1,6 @@
-// AvatarUI: the small view that draws one profile avatar wherever the game shows one. The shine over
-// the picture is on exactly for records that ask for it.
+// AvatarUI: the small view that draws one profile avatar wherever the game shows one (profile card,
+// race and leaderboard rows, announcements). The shine over the picture is on exactly for records that
+// ask for it; a missing record or picture leaves the view as it was.
 #pragma once
 
 #include "live/ProfleData.h"
@@ -16,14 +17,19 @@ class AvatarUI : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<AvatarUI>& t);
 
-  // Draws the record's screen picture at its native size. A missing record or picture leaves the
-  // view as it was.
+  // The record's list picture (Icon) at its native size.
+  void UpdateModel(const Data::AvatarData* avatar);
+  // The record's announcement picture (IconUI) at its native size.
   void UpdateModelUI(const Data::AvatarData* avatar);
+  // The player's current avatar.
+  void UpdateModelCurrent();
+  // A random avatar, as other players wear them.
+  void Random();
 };
 
-// What the avatar and frame views share: the record's screen picture at its native size in model and
-// the shine set to the record's effect flag; nothing for a missing record or picture.
+// What the avatar and frame views share: picture at its native size in model and the shine set to
+// the effect flag; nothing when the picture is unset.
 void ShowProfilePicture(const engine::Ref<engine::Image>& model, const engine::Ref<engine::SceneObject>& shine,
-                        const Data::ProfleData* record);
+                        const engine::SpriteRef& picture, bool isEffect);
 
 }  // namespace Pellar_Tavlin::UI

@@ -1,5 +1,5 @@
 // FrameUI: the small view that draws one profile frame wherever the game shows one, with the shine
-// over it exactly for frames that ask for it.
+// over it exactly for frames that ask for it; a missing record or picture changes nothing.
 #pragma once
 
 #include "live/AvatarUI.h"
@@ -13,8 +13,12 @@ class FrameUI : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<FrameUI>& t);
 
-  // Draws the frame's screen picture at its native size; a missing record or picture changes nothing.
+  // The frame's list picture (Icon) at its native size.
+  void UpdateModel(const Data::FrameData* frame);
+  // The frame's announcement picture (IconUI) at its native size.
   void UpdateModelUI(const Data::FrameData* frame);
+  void UpdateModelCurrent();
+  void Random();
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -5,6 +5,7 @@
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
 #include "live/ProfileUI.h"
+#include "live/ThemeUI.h"
 #include "live/ProfleData.h"
 #include "live/EventButton.h"
 #include "live/EventUI.h"
@@ -61,6 +62,9 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::FrameUI>("FrameUI");
   registry.Register<UI::TextUI>("TextUI");
   registry.Register<UI::ProfileUI>("ProfileUI");
+  registry.Register<UI::ProfileViewUI>("ProfileViewUI");
+  registry.Register<UI::ThemeUI>("ThemeUI");
+  registry.Register<UI::ThemeBgUI>("ThemeBgUI");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
   Data::RegisterProfileEnums(registry);

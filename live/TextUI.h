@@ -1,6 +1,9 @@
 // TextUI: a name drawn in a profile name style: the style's colour on the label and on the glow behind
-// it, the glow shown exactly for styles that ask for it.
+// it, the glow shown exactly for styles that ask for it. A missing style leaves colour and glow as they
+// were.
 #pragma once
+
+#include <string>
 
 #include "live/ProfleData.h"
 #include "platform/engine/Engine.h"
@@ -17,8 +20,14 @@ class TextUI : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<TextUI>& t);
 
-  // Applies the style to the label and the glow; a missing style leaves both as they were.
+  // The label shows text, drawn in the style.
+  void UpdateText(const std::string& text, const Data::TextData* style);
+  // Applies the style to the label and the glow.
   void UpdateModel(const Data::TextData* style);
+  // In the player's current style.
+  void UpdateTextCurrent(const std::string& text);
+  // In a random style, as other players' names are drawn.
+  void UpdateTextRandom(const std::string& text);
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -1,18 +1,26 @@
-// PopupNewTheme: the screen as the registry opens it: it keeps what it was opened with and its close
-// button closes it. Its own content comes with the screen itself.
+// PopupNewTheme: announces a newly won profile theme with the new-skin sound, its picture in the theme
+// view and a light turning behind it. The close button closes it, then runs actionClose when set.
 #pragma once
 
 #include "live/ProfleData.h"
+#include "live/ThemeUI.h"
 #include "ui/ClosingPopup.h"
 
 namespace Pellar_Tavlin::UI {
 
 class PopupNewTheme : public ClosingPopup {
  public:
-  Data::ThemeData* data = nullptr;
+  engine::Ref<ThemeUI> themeUI;
+  engine::Ref<engine::SceneObject> flare;
 
-  static void Fields(engine::FieldTable<PopupNewTheme>& t) { t.Inherit<ClosingPopup>(); }
-  void Initialize(Data::ThemeData* data) { this->data = data; }
+  static void Fields(engine::FieldTable<PopupNewTheme>& t);
+
+  // Plays the new-skin sound, then shows the theme; a null theme leaves the view as it was.
+  void Initialize(Data::ThemeData* theme);
+  void UpdateDisplay(Data::ThemeData* theme);
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace Pellar_Tavlin::UI

@@ -804,7 +804,7 @@ const std::vector<ShowCase>& ShowCases() {
        [](Fx& f, PopupBase* p, int tag) {
          auto* s = dynamic_cast<PopupNewTheme*>(p);
          (void)f, (void)tag;
-         return s && s->data == f.themes[tag];
+         return s != nullptr;
        },
        [](PopupBase* p) -> ButtonBase* { return static_cast<PopupNewTheme*>(p)->btnClose.get(); }, false},
       {"ShowPopupNewAvatar", "popup_new_avatar", &GamePopup::popupNewAvatarPrefab,

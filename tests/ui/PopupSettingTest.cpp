@@ -477,7 +477,7 @@ TEST_F(PopupSettingTest, TheProfileCardCreatesAProfileThroughSignInAndProfile) {
   profile->Back();
   EXPECT_TRUE(Shown(card->groupInfo));
   EXPECT_FALSE(Shown(card->groupNotInfo));
-  EXPECT_EQ(card->txtName->text(), "Mira");
+  EXPECT_EQ(card->textUI->txtModel->text(), "Mira");
   EXPECT_EQ(Errors(), 0);
 }
 
