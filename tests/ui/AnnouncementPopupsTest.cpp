@@ -26,6 +26,7 @@
 #include "ui/PopupNewAvatar.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewText.h"
+#include "ui/PopupNewTheme.h"
 
 using namespace Pellar_Tavlin::UI;
 using Pellar_Tavlin::Data::DataKey;
@@ -57,6 +58,7 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
     popups->popupNewAvatarPrefab = GameTemplate("popup_new_avatar");
     popups->popupNewFramePrefab = GameTemplate("popup_new_frame");
     popups->popupNewTextPrefab = GameTemplate("popup_new_text");
+    popups->popupNewThemePrefab = GameTemplate("popup_new_theme");
     popups->popupEventPrefab = GameTemplate("popup_event");
     popups->popupGitPrefab = GameTemplate("popup_git");
     popups->popupGitBoxPrefab = GameTemplate("popup_git_box");
@@ -97,7 +99,10 @@ TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
   Pellar_Tavlin::Data::TextData style;
   style.color = engine::Color(0.9f, 0.2f, 0.3f, 1.0f);
   style.isEffect = true;
-  ASSERT_TRUE(avatar._iconUI && frame._iconUI);
+  Pellar_Tavlin::Data::ThemeData theme;
+  theme._icon = engine::Sprites::Find("theme_icon_meadow");
+  theme._iconUI = engine::Sprites::Find("theme_icon_night");
+  ASSERT_TRUE(avatar._iconUI && frame._iconUI && theme._icon && theme._iconUI);
 
   struct Case {
     const char* name;
@@ -140,6 +145,16 @@ TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
          EXPECT_EQ(view->effect->color, style.color);
          EXPECT_TRUE(Shown(view->effect->gameObject()));
        }},
+      {"theme",
+       [&]() -> PopupBase* {
+         popups->ShowPopupNewTheme(&theme);
+         return popups->popupNewThemeHandler.get();
+       },
+       [&](PopupBase* p) {
+         ThemeUI* view = static_cast<PopupNewTheme*>(p)->themeUI.get();
+         ASSERT_NE(view, nullptr);
+         EXPECT_EQ(view->model->sprite, theme._iconUI) << "the announcement picture, not the list one";
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,6 +170,7 @@ TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
     if (auto* a = dynamic_cast<PopupNewAvatar*>(p)) flare = a->flare.get();
     if (auto* f = dynamic_cast<PopupNewFrame*>(p)) flare = f->flare.get();
     if (auto* t = dynamic_cast<PopupNewText*>(p)) flare = t->flare.get();
+    if (auto* t = dynamic_cast<PopupNewTheme*>(p)) flare = t->flare.get();
     ASSERT_NE(flare, nullptr);
     const float before = flare->transform()->localEulerAngles().z;
     Frames(15);
@@ -165,6 +181,7 @@ TEST_F(AnnouncementPopupsTest, EachProfileAnnouncementSoundsAndShowsItsRecord) {
     if (auto* a = dynamic_cast<PopupNewAvatar*>(p)) close = a->btnClose.get();
     if (auto* f = dynamic_cast<PopupNewFrame*>(p)) close = f->btnClose.get();
     if (auto* t = dynamic_cast<PopupNewText*>(p)) close = t->btnClose.get();
+    if (auto* t = dynamic_cast<PopupNewTheme*>(p)) close = t->btnClose.get();
     ASSERT_NE(close, nullptr);
     close->Press();
     EXPECT_FALSE(p->gameObject()->activeSelf());
