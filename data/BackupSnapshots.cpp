@@ -469,10 +469,10 @@ OtherDataModel TakeOtherData() {
   using G = GameData;
   EventDataBackup event(0, std::vector<EventGiftDataBackup>{});
   if (const EventItem* current = EventManager::Instance()->EventCurrent()) {
-    const EventResource& events = EventResource::Instance();
     std::vector<EventGiftDataBackup> gifts;
-    for (const EventGiftData& gift : events.listEventGiftData)
-      gifts.emplace_back(gift.id, gift.IsClaimed(events.yearStart));
+    if (const EventData* stages = EventResource::Instance().EventDataCurrent())
+      for (const EventGiftData& gift : stages->listEventGiftData)
+        gifts.emplace_back(gift.id, gift.IsClaimed(current->YearStart()));
     event = EventDataBackup(current->CountCurrent(), std::move(gifts));
   }
   std::vector<bool> daily;
@@ -486,13 +486,13 @@ void ApplyOtherData(const OtherDataModel& r) {
   using G = GameData;
   PigBankData::Instance().Level(r.PigBankLevel);
   if (const EventItem* current = EventManager::Instance()->EventCurrent(); current && r.EvenDataBackup) {
-    const EventResource& events = EventResource::Instance();
     const auto& entries = Items(r.EvenDataBackup->listEventGiftDataBackup);
     bool matched = false;
-    for (const EventGiftData& gift : events.listEventGiftData)
+    const EventData* stages = EventResource::Instance().EventDataCurrent();
+    for (const EventGiftData& gift : stages ? stages->listEventGiftData : std::vector<EventGiftData>{})
       for (const EventGiftDataBackup& e : entries)
         if (Str(e.id) == gift.id) {
-          gift.IsClaimed(events.yearStart, e.isClaim);
+          gift.IsClaimed(current->YearStart(), e.isClaim);
           matched = true;
           break;
         }

@@ -22,7 +22,11 @@ bool PlaceEventToken(Data::EventManager* events, SpawnManager* spawner) {
   if (spawner->type != EBallType::BALL_COIN && spawner->type != EBallType::BALL_CANDY) return false;
   engine::SceneObject* token = events->model->Instantiate(spawner->transform()->position(),
                                                           engine::Quaternion::identity(), spawner->gameObject());
-  if (token) token->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
+  if (token) {
+    token->transform()->localScale(Vector3(1.0f, 1.0f, 1.0f));
+    // Templates are shared: each copy takes the current event's picture when made.
+    if (auto* m = token->GetComponent<EventModel>(); m && events->ModelIcon()) m->UpdateModel(events->ModelIcon());
+  }
   return true;
 }
 

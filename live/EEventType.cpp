@@ -24,6 +24,12 @@ EEventType EventTypeFromName(std::string_view name) {
   return EEventType::EVENT_NONE;
 }
 
+std::string_view EventTypeName(EEventType type) {
+  for (const auto& [member, value] : kMembers)
+    if (value == type) return member;
+  return kMembers[0].first;
+}
+
 void RegisterEventTypes(engine::ComponentRegistry& registry) {
   registry.Enum<EEventType>({kMembers[0], kMembers[1], kMembers[2], kMembers[3], kMembers[4], kMembers[5],
                              kMembers[6], kMembers[7]});

@@ -22,6 +22,8 @@ enum class EEventType : int32_t {
 
 // The kind whose member name is `name`; EVENT_NONE for a name that is no kind's.
 EEventType EventTypeFromName(std::string_view name);
+// The member name of a kind ("EVENT_NOEL"); "EVENT_NONE" for a value that is no member.
+std::string_view EventTypeName(EEventType type);
 // Lets templates name the kinds by member name.
 void RegisterEventTypes(engine::ComponentRegistry& registry);
 

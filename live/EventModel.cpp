@@ -71,3 +71,7 @@ engine::Coroutine EventModel::RigMove(engine::Vector2 target, std::function<void
   co_await engine::WaitForFixedUpdate{};  // the last move lands at the next step
   if (self && actionCompleted) actionCompleted();
 }
+
+void EventModel::UpdateModel(const engine::SpriteRef& icon) {
+  if (engine::SpriteRenderer* r = sr.get()) r->sprite = icon;
+}

@@ -26,6 +26,8 @@ class EventModel : public engine::Behaviour {
   static void Fields(engine::FieldTable<EventModel>& t);
 
   engine::Rigidbody2D* Rig() const { return rig.get(); }
+  // The sprite renderer shows icon (the current event's collectible).
+  void UpdateModel(const engine::SpriteRef& icon);
   // Flies to the world point pos, then actionCompleted (when set).
   void Action(engine::Vector3 pos, std::function<void()> actionCompleted);
   // The collider off, then a move to pos over kFly seconds, then actionCompleted (when set).

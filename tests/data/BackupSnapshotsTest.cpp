@@ -21,6 +21,7 @@
 #include "home/DecorResource.h"
 #include "home/PetCollection.h"
 #include "live/EventManager.h"
+#include "tests/support/TestEvents.h"
 #include "live/EventResource.h"
 #include "live/FrameResource.h"
 #include "live/LoginEventManager.h"
@@ -117,10 +118,8 @@ class BackupSnapshotsTest : public ::testing::Test {
       ThemeResource::Instance()._listThemeNormal.push_back(t);
     }
     EventResource& events = EventResource::Instance();
-    events.isRunning = true;
-    events.yearStart = 2026;
-    events.listEventGiftData = {{"g1", 10}, {"g2", 20}};
-    EventManager::Instance()->eventCurrent = EventItem{"EVENT_SPRING", 2026, 2};
+    events.listEventData = {EventData{Pellar_Tavlin::Data::EEventType::EVENT_NOEL, {{"g1", 10}, {"g2", 20}}}};
+    EventManager::Instance()->eventCurrent = testsupport::NoelEvent(2026);
     LoginEventData calendar;
     calendar.id = "spring";
     calendar.timeStart = engine::DateTime::Now().AddDays(-2).ToString("d-M-yyyy");
@@ -197,7 +196,7 @@ class BackupSnapshotsTest : public ::testing::Test {
 
     PigBankData::Instance().Level(2);
     EventManager::Instance()->EventCurrent()->CountCurrent(7);
-    EventResource::Instance().listEventGiftData.at(1).IsClaimed(2026, true);
+    EventResource::Instance().EventDataCurrent()->listEventGiftData.at(1).IsClaimed(2026, true);
     G::MonthNow(3);
     G::DayNow(10);
     G::DayMissionTime(engine::DateTime(2026, 3, 9, 8, 30, 0));

@@ -33,6 +33,7 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
 #include "platform/engine/ui/Canvas.h"
+#include "tests/support/TestEvents.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "flow/GamePlayController.h"
 #include "live/RaceResource.h"
@@ -349,7 +350,7 @@ TEST_F(LevelMap2Test, ARunningEventPlacesOneTokenAtTheFirstCoinOrCandySpawner) {
     Config::IsHaveEvent(running);
     auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
     events->model = Fixture("event_token");
-    events->eventCurrent = Pellar_Tavlin::Data::EventItem{"EVENT_NOEL", 2026, 2};
+    events->eventCurrent = testsupport::NoelEvent(2026);
     Play("hero_coins");
     const auto tokens = level->GetComponentsInChildren<EventModel>();
     EXPECT_EQ(map->isCreateEventModel, running);

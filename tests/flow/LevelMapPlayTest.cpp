@@ -40,6 +40,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "tests/support/TestEvents.h"
 #include "tests/support/PassReports.h"
 #include "flow/GamePlayController.h"
 #include "live/EventButton.h"
@@ -695,7 +696,7 @@ TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
   Pellar_Tavlin::Data::Config::IsHaveEvent(true);
   auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
   events->model = Fixture("event_token");
-  events->eventCurrent = Pellar_Tavlin::Data::EventItem{"EVENT_NOEL", 2026, 2};
+  events->eventCurrent = testsupport::NoelEvent(2026);
   AddContainer(EBallType::BALL_COIN);
   AddSpawner(EBallType::BALL_ROCK, 2);
   SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 4);
@@ -715,7 +716,7 @@ TEST_F(LevelMapPlayTest, TheEventTokenFliesToTheHudEventButtonAndCountsAfterItsP
   Pellar_Tavlin::Data::Config::IsHaveEvent(true);
   auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
   events->model = Fixture("event_token");
-  events->eventCurrent = Pellar_Tavlin::Data::EventItem{"EVENT_NOEL", 2026, 2};
+  events->eventCurrent = testsupport::NoelEvent(2026);
   // The level's camera and a screen-overlay HUD whose event button sits up and to the left.
   SceneObject* camObj = SceneObject::Create("Main Camera");
   camObj->transform()->position(Vector3(0.0f, 0.0f, -10.0f));

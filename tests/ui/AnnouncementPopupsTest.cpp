@@ -81,8 +81,8 @@ class AnnouncementPopupsTest : public uitest::ScreenTest {
     auto* events = engine::FindObjectOfType<EventManager>();
     if (!events) events = engine::SceneObject::Create("EventManager")->AddComponent<EventManager>();
     EventItem item;
-    item.typeName = kind;
-    item.yearStart = year;
+    item.type = Pellar_Tavlin::Data::EventTypeFromName(kind);
+    item.timeStart = "1-1-" + std::to_string(year);
     item.timeEnd = timeEnd;
     events->eventCurrent = item;
     return events;
