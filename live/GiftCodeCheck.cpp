@@ -52,6 +52,15 @@ std::string CheckGiftCodeGroups(const std::vector<GiftCodeData>& groups, const s
     if (g.id.empty() || !ids.insert(g.id).second)
       return at + ".id '" + g.id + "' is empty or used twice (it names the device's stored flag)";
     if (!IsOneKey(g.name)) return at + ".name '" + g.name + "' of '" + g.id + "' is not one database key";
+    for (std::size_t j = 0; j < g.listGiftDataItem.size(); ++j) {
+      const GiftCodeDataItem* item = g.listGiftDataItem[j].get();
+      const std::string where = at + ".listGiftDataItem[" + std::to_string(j) + "]";
+      if (!item) return where + " of '" + g.id + "' is empty";
+      if (item->type == EGiftCodeType::COIN && !dynamic_cast<const GiftCodeCoinDataItem*>(item))
+        return where + " of '" + g.id + "' is a COIN grant without its coins (class GiftCodeCoinDataItem)";
+      if (item->type == EGiftCodeType::UNLOCK_ALL_EGG && !dynamic_cast<const GiftCodeEggDataItem*>(item))
+        return where + " of '" + g.id + "' is an UNLOCK_ALL_EGG grant without its pet and shards (class GiftCodeEggDataItem)";
+    }
     for (std::size_t j = 0; j < g.listGiftCodeObject.size(); ++j) {
       const std::string& code = g.listGiftCodeObject[j].giftCode;
       const std::string where = at + ".listGiftCodeObject[" + std::to_string(j) + "]";

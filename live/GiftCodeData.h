@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,31 @@ enum class EGiftCodeType {
 };
 enum class EGiftCodeReceiveType { ONE_TIME = 0, MANY_TIME = 1 };
 
-// One grant. A coin grant carries coin; an egg grant the pet's index (level) and the shards (count).
+// One grant. The skin, pin and room grants are plain items of their type; eggs and coins carry
+// their amounts in the derived records. Assets name the record: {"class": "GiftCodeCoinDataItem",
+// "type": "COIN", "coin": 500}.
 struct GiftCodeDataItem {
-  EGiftCodeType type = EGiftCodeType::COIN;
-  int32_t coin = 0;
+  EGiftCodeType type = EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT;
+
+  virtual ~GiftCodeDataItem() = default;
+  virtual std::unique_ptr<GiftCodeDataItem> Clone() const { return std::make_unique<GiftCodeDataItem>(*this); }
+  static void Fields(engine::FieldTable<GiftCodeDataItem>& t);
+};
+
+// Egg shards for one pet: level is the pet's index in the pet catalogue.
+struct GiftCodeEggDataItem : GiftCodeDataItem {
   int32_t level = 0;
   int32_t count = 0;
-  static void Fields(engine::FieldTable<GiftCodeDataItem>& t);
+
+  std::unique_ptr<GiftCodeDataItem> Clone() const override { return std::make_unique<GiftCodeEggDataItem>(*this); }
+  static void Fields(engine::FieldTable<GiftCodeEggDataItem>& t);
+};
+
+struct GiftCodeCoinDataItem : GiftCodeDataItem {
+  int32_t coin = 0;
+
+  std::unique_ptr<GiftCodeDataItem> Clone() const override { return std::make_unique<GiftCodeCoinDataItem>(*this); }
+  static void Fields(engine::FieldTable<GiftCodeCoinDataItem>& t);
 };
 
 // Codes are at most this long, in the catalogues and as typed.
@@ -45,19 +64,26 @@ struct GiftCodeDataObject {
   static void Fields(engine::FieldTable<GiftCodeDataObject>& t);
 };
 
+// A code group. Copies copy their grants.
 struct GiftCodeData {
   std::string id;
   std::string name = "GIFT_CODE";
   EGiftCodeReceiveType receiveType = EGiftCodeReceiveType::ONE_TIME;
-  std::vector<GiftCodeDataItem> listGiftDataItem;
+  std::vector<std::unique_ptr<GiftCodeDataItem>> listGiftDataItem;  // entries may be none
   std::vector<GiftCodeDataObject> listGiftCodeObject;
+
+  GiftCodeData() = default;
+  GiftCodeData(const GiftCodeData& other);
+  GiftCodeData& operator=(const GiftCodeData& other);
+  GiftCodeData(GiftCodeData&&) = default;
+  GiftCodeData& operator=(GiftCodeData&&) = default;
 
   static void Fields(engine::FieldTable<GiftCodeData>& t);
   static void RegisterEnums(engine::ComponentRegistry& registry);
   const std::string& ID() const { return id; }
   const std::string& Name() const { return name; }
   EGiftCodeReceiveType ReceiveType() const { return receiveType; }
-  const std::vector<GiftCodeDataItem>& ListGiftDataItem() const { return listGiftDataItem; }
+  const std::vector<std::unique_ptr<GiftCodeDataItem>>& ListGiftDataItem() const { return listGiftDataItem; }
   const std::vector<GiftCodeDataObject>& ListGiftCodeObject() const { return listGiftCodeObject; }
   // Some code of the group is exactly this text (case-sensitive).
   bool Contains(const std::string& code) const;

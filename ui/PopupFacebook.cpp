@@ -110,14 +110,21 @@ void PopupFacebook::OpenFacebook() {
 
 void PopupFacebook::OnReceiveGift(const Data::GiftCodeData& giftCodeData) {
   // A copy: a grant's side effects may reach the catalogue the group came from.
-  const std::vector<Data::GiftCodeDataItem> items = giftCodeData.listGiftDataItem;
-  for (const Data::GiftCodeDataItem& item : items) {
-    switch (item.type) {
+  const Data::GiftCodeData group = giftCodeData;
+  for (const auto& entry : group.listGiftDataItem) {
+    const Data::GiftCodeDataItem* item = entry.get();
+    if (!item) continue;
+    switch (item->type) {
       case EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT: UnlockAllOutfits(); break;
       case EGiftCodeType::UNLOCK_ALL_SKIN_PIN: UnlockAllPins(); break;
       case EGiftCodeType::UNLOCK_ALL_ROOM: UnlockAllRooms(); break;
-      case EGiftCodeType::UNLOCK_ALL_EGG: AddEggs(item.level, item.count); break;
-      case EGiftCodeType::COIN: AddCoins(item.coin); break;
+      // An egg or coin grant without its amounts (the asset check refuses one) grants nothing.
+      case EGiftCodeType::UNLOCK_ALL_EGG:
+        if (auto* eggs = dynamic_cast<const Data::GiftCodeEggDataItem*>(item)) AddEggs(eggs->level, eggs->count);
+        break;
+      case EGiftCodeType::COIN:
+        if (auto* coins = dynamic_cast<const Data::GiftCodeCoinDataItem*>(item)) AddCoins(coins->coin);
+        break;
     }
   }
   if (auto action = actionReceiveGift) action();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "tests/support/TestGiftCodes.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "live/GameGiftCode.h"
@@ -67,12 +68,7 @@ R CodeSkin(const std::string& id, const std::string& code, bool owned) {
 }
 
 GiftCodeData Group(std::string id, EGiftCodeReceiveType type, std::vector<std::string> codes) {
-  GiftCodeData g;
-  g.id = std::move(id);
-  g.receiveType = type;
-  g.listGiftDataItem = {{EGiftCodeType::COIN, 5, 0, 0}};
-  for (auto& c : codes) g.listGiftCodeObject.push_back({c, false});
-  return g;
+  return testsupport::CodeGroup(std::move(id), type, testsupport::Grants(testsupport::CoinGrant(5)), std::move(codes));
 }
 
 class GiftCodeScreens : public uitest::ScreenTest {
@@ -521,6 +517,9 @@ TEST_F(GiftCodeScreens, TheAssetCheckRefusesBadCodesAndSharedOnes) {
     g.name = std::move(name);
     return g;
   };
+  auto granting = [](testsupport::GiftGrants grants) {
+    return testsupport::CodeGroup("g", EGiftCodeReceiveType::ONE_TIME, std::move(grants), {"G1"});
+  };
   const std::vector<Case> groupCases = {
       {"sound",
        {Group("a", EGiftCodeReceiveType::ONE_TIME, {"A1", "B2"}), Group("b", EGiftCodeReceiveType::MANY_TIME, {"C3"})},
@@ -538,6 +537,18 @@ TEST_F(GiftCodeScreens, TheAssetCheckRefusesBadCodesAndSharedOnes) {
       {"name with a path",
        {named(Group("a", EGiftCodeReceiveType::ONE_TIME, {"A1"}), "X/Y")},
        "is not one database key"},
+      {"every grant kind",
+       {granting(testsupport::Grants(testsupport::CoinGrant(5), testsupport::EggGrant(0, 3),
+                                     testsupport::PlainGrant(EGiftCodeType::UNLOCK_ALL_ROOM)))},
+       ""},
+      {"coins without an amount",
+       {granting(testsupport::Grants(testsupport::PlainGrant(EGiftCodeType::COIN)))},
+       "[0].listGiftDataItem[0] of 'g' is a COIN grant without its coins"},
+      {"eggs without a pet",
+       {granting(testsupport::Grants(testsupport::CoinGrant(5), testsupport::PlainGrant(EGiftCodeType::UNLOCK_ALL_EGG)))},
+       "[0].listGiftDataItem[1] of 'g' is an UNLOCK_ALL_EGG grant"},
+      {"an empty grant", {granting(testsupport::Grants(std::unique_ptr<Pellar_Tavlin::Data::GiftCodeDataItem>()))},
+       "[0].listGiftDataItem[0] of 'g' is empty"},
   };
   for (const Case& c : groupCases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "UiTestSupport.h"
+#include "tests/support/TestGiftCodes.h"
 #include "core/Catalogue.h"
 #include "data/DataKey.h"
 #include "data/GameData.h"
@@ -212,29 +213,17 @@ class GiftCodeTest : public ServicePopupsTest {
     panel->btnEnter->onClick.Invoke();
     StepUntil([&] { return !panel->isCheckGifting; }, 120);
   }
-  static Pellar_Tavlin::Data::GiftCodeData Group(std::string id, Pellar_Tavlin::Data::EGiftCodeReceiveType type,
-                                                std::vector<Pellar_Tavlin::Data::GiftCodeDataItem> items,
-                                                std::vector<std::string> codes) {
-    Pellar_Tavlin::Data::GiftCodeData g;
-    g.id = std::move(id);
-    g.receiveType = type;
-    g.listGiftDataItem = std::move(items);
-    for (auto& c : codes) g.listGiftCodeObject.push_back({c, false});
-    return g;
-  }
 };
 
 TEST_F(GiftCodeTest, GrantsComeInOrderOnceAndCoinsStopAtTheLimit) {
   using Pellar_Tavlin::Data::EGiftCodeType;
   using Pellar_Tavlin::Data::EGiftCodeReceiveType;
   panel->listGiftCodeData = {
-      Group("big", EGiftCodeReceiveType::MANY_TIME,
-            {{EGiftCodeType::COIN, 100, 0, 0},
-             {EGiftCodeType::UNLOCK_ALL_EGG, 0, 1, 3},
-             {EGiftCodeType::UNLOCK_ALL_EGG, 0, -1, 50},
-             {EGiftCodeType::UNLOCK_ALL_EGG, 0, 2, 50},
-             {EGiftCodeType::COIN, std::numeric_limits<int32_t>::max(), 0, 0}},
-            {"BIGGIFT1", "BIGGIFT2"})};
+      testsupport::CodeGroup("big", EGiftCodeReceiveType::MANY_TIME,
+                             testsupport::Grants(testsupport::CoinGrant(100), testsupport::EggGrant(1, 3),
+                                                 testsupport::EggGrant(-1, 50), testsupport::EggGrant(2, 50),
+                                                 testsupport::CoinGrant(std::numeric_limits<int32_t>::max())),
+                             {"BIGGIFT1", "BIGGIFT2"})};
   GameData::CoinCurrent(std::numeric_limits<int32_t>::max() - 500);
   std::vector<int32_t> coinsAtGift;
   popup->actionReceiveGift = [&] { coinsAtGift.push_back(GameData::CoinCurrent()); };
@@ -267,9 +256,11 @@ TEST_F(GiftCodeTest, GrantsComeInOrderOnceAndCoinsStopAtTheLimit) {
 
 TEST_F(GiftCodeTest, EachAnswerOfThePanel) {
   using Pellar_Tavlin::Data::EGiftCodeReceiveType;
-  const std::vector<Pellar_Tavlin::Data::GiftCodeDataItem> coins = {{Pellar_Tavlin::Data::EGiftCodeType::COIN, 5, 0, 0}};
-  panel->listGiftCodeData = {Group("once", EGiftCodeReceiveType::ONE_TIME, coins, {"ONCEA", "ONCEB"}),
-                             Group("dotted", EGiftCodeReceiveType::MANY_TIME, coins, {"A.B", std::string(40, 'X')})};
+  panel->listGiftCodeData = {
+      testsupport::CodeGroup("once", EGiftCodeReceiveType::ONE_TIME, testsupport::Grants(testsupport::CoinGrant(5)),
+                             {"ONCEA", "ONCEB"}),
+      testsupport::CodeGroup("dotted", EGiftCodeReceiveType::MANY_TIME, testsupport::Grants(testsupport::CoinGrant(5)),
+                             {"A.B", std::string(40, 'X')})};
   struct Case {
     const char* typed;
     const engine::Ref<engine::SceneObject> GameGiftCode::*note;
@@ -358,7 +349,8 @@ TEST_F(GiftCodeTest, SkinGrantsLeaveOutTheMissionAndTheRunningEventsGifts) {
   Pellar_Tavlin::Control::LoginEventManager::Instance()->eventDataCurrent = calendar;
 
   GiftCodeData group;
-  group.listGiftDataItem = {{EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT, 0, 0, 0}, {EGiftCodeType::UNLOCK_ALL_SKIN_PIN, 0, 0, 0}};
+  group.listGiftDataItem = testsupport::Grants(testsupport::PlainGrant(EGiftCodeType::UNLOCK_ALL_SKIN_OUTFIT),
+                                               testsupport::PlainGrant(EGiftCodeType::UNLOCK_ALL_SKIN_PIN));
   popup->OnReceiveGift(group);
 
   auto owned = [](auto& catalogue, const char* id) {
