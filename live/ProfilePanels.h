@@ -44,7 +44,7 @@ class ProfilePanel : public PopupBase {
   // the root canvas's reference pixels per unit).
   float riseLockDescreption = 0.15f;
   bool _isMoveLockDescreption = false;
-  engine::Vector3 _posDescreptionDefault;  // the bubble's rest place, world space
+  engine::Vector3 _posDescreptionDefault;  // the bubble's rest place, world space, as last shown
 
   // Stores the change callback and rebuilds the cells, one per record, each reporting to
   // ClickOneItem. Runs the creation step first when the panel was never active.
@@ -94,6 +94,9 @@ class ProfilePanel : public PopupBase {
     _isMoveLockDescreption = true;
     const float rise = riseLockDescreption * CanvasUnit();
     engine::Transform* t = bubble->transform();
+    // The rest place read again in world space: a resized window rescales the canvas.
+    t->localPosition(_restLocalDescreption);
+    _posDescreptionDefault = t->position();
     t->position(_posDescreptionDefault - engine::Vector3(0.0f, rise, 0.0f));
     bubble->SetActive(true);
     engine::Ref<ProfilePanel> self(this);
@@ -130,6 +133,7 @@ class ProfilePanel : public PopupBase {
       _txtLocalizeLockDescreption = bubble->GetComponentInChildren<l10n::Localize>(true);
       _txtDes = bubble->GetComponentInChildren<engine::Label>(true);
       bubble->SetActive(false);
+      _restLocalDescreption = bubble->transform()->localPosition();
       _posDescreptionDefault = bubble->transform()->position();
     }
   }
@@ -139,6 +143,8 @@ class ProfilePanel : public PopupBase {
   virtual std::string HintNumber(const Record& /*record*/) const { return {}; }
 
  private:
+  engine::Vector3 _restLocalDescreption;  // the rest place in the bubble's parent
+
   // World units per canvas unit.
   float CanvasUnit() const {
     if (engine::Canvas* canvas = GetComponentInParent<engine::Canvas>())

@@ -391,6 +391,7 @@ TEST_F(ProfilePopupTest, ALockedItemShowsItsHintOnceWhileTheBubbleRises) {
   engine::SceneObject* bubble = panel->_lockDescreption.get();
   ASSERT_NE(bubble, nullptr);
   EXPECT_FALSE(bubble->activeSelf());
+  Frames(30);  // the entrance's springy scale has settled
   const engine::Vector3 rest = panel->_posDescreptionDefault;
 
   auto cellOf = [&](const std::string& guid) -> AvatarItem* {
@@ -436,6 +437,19 @@ TEST_F(ProfilePopupTest, ALockedItemShowsItsHintOnceWhileTheBubbleRises) {
   EXPECT_TRUE(bubble->activeSelf());
   EXPECT_EQ(panel->_txtDes->text(), LocalizationManager::GetTranslation("Txt_Profile_Hint_PetCat") + " 1");
   ASSERT_TRUE(StepUntil([&] { return !panel->_isMoveLockDescreption; }, kFrameBound));
+
+  // A resized window rescales the canvas: the bubble rises through its rest place as it is now, by
+  // the rescaled distance.
+  engine::Transform* panelPlace = panel->transform();
+  const engine::Vector3 fromPanel = rest - panelPlace->position();
+  engine::Transform* canvasRoot = popups->transform();
+  canvasRoot->localScale(canvasRoot->localScale() * 2.0f);
+  const engine::Vector3 restNow = panelPlace->position() + fromPanel * 2.0f;
+  Press(level10);
+  EXPECT_NEAR(bubble->transform()->position().x, restNow.x, 1e-2f);
+  EXPECT_NEAR(bubble->transform()->position().y, restNow.y - 2.0f * rise, 1e-2f);
+  ASSERT_TRUE(StepUntil([&] { return !panel->_isMoveLockDescreption; }, kFrameBound));
+  EXPECT_NEAR(bubble->transform()->position().y, restNow.y + 2.0f * rise, 1e-2f);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
