@@ -52,14 +52,13 @@ class ProfilePanel : public PopupBase {
     if (!IsCreated()) Awake();
     BeforeBuild();
     _actionChangeItem = std::move(actionChangeItem);
-    if (engine::Transform* board = _containBroad.get()) {
-      for (int i = board->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(board->GetChild(i)->gameObject());
-    }
-    _listAvataItem.clear();
     engine::Transform* board = _containBroad.get();
+    if (board)
+      for (int i = board->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(board->GetChild(i)->gameObject());
+    _listAvataItem.clear();
     if (!_listdata.empty() && (!board || !_itemPrefab)) {
-      engine::Log::Error(std::string(engine::TypeNameOf<Item>()) + " panel: no cell template or _containBroad on " +
-                         gameObject()->name());
+      engine::Log::Error(gameObject()->name() + ": no cell template or no _containBroad for the " +
+                         engine::TypeNameOf<Item>() + " cells");
       return;
     }
     for (Record* record : _listdata) {

@@ -272,9 +272,7 @@ TEST_F(ProfilePopupTest, EachPanelListsItsCatalogueWithLockAndSelectionMarks) {
     ASSERT_EQ(Open(), p);
     cells = panel.cells(p);
     ASSERT_EQ(cells.size(), ids.size()) << "rebuilt, not added to";
-    for (const auto& [id, have, lock, select] : cells) {
-      if (id == locked) EXPECT_FALSE(lock);
-    }
+    for (const auto& [id, have, lock, select] : cells) EXPECT_TRUE(id != locked || !lock) << "granted: no lock";
     EXPECT_EQ(selected(), std::vector<std::string>{locked});
   }
   EXPECT_EQ(p->popupAvatar->_containBroad->childCount(), static_cast<int>(AvatarResource::Instance().ListAvataData().size()));
