@@ -119,7 +119,6 @@ TEST_F(ProfilePopupTest, EachTabShowsExactlyItsPanelAndOpeningShowsTheAvatarTab)
   EXPECT_EQ(PanelsShown(p), Only(0));
   EXPECT_EQ(TabsActive(p), Only(0));
   EXPECT_FALSE(Shown(p->profileUI->btnChange)) << "the card's edit button would open this popup again";
-  uitest::Shot("profile_avatar_tab_opening");
 
   struct Case {
     const char* name;
@@ -437,17 +436,26 @@ TEST_F(ProfilePopupTest, ALockedItemShowsItsHintOnceWhileTheBubbleRises) {
   ASSERT_TRUE(StepUntil([&] { return !panel->_isMoveLockDescreption; }, kFrameBound));
 
   // A resized window rescales the canvas: the bubble rises through its rest place as it is now, by
-  // the rescaled distance.
+  // the distance the canvas's scale gives now.
+  // Where the bubble rests relative to its panel, from where the last rise ended.
   engine::Transform* panelPlace = panel->transform();
-  const engine::Vector3 fromPanel = rest - panelPlace->position();
+  const engine::Vector3 scaleBefore = panelPlace->lossyScale();
+  const float riseBefore = 0.15f * root->referencePixelsPerUnit * root->transform()->lossyScale().y;
+  const engine::Vector3 fromPanel =
+      bubble->transform()->position() - engine::Vector3(0.0f, riseBefore, 0.0f) - panelPlace->position();
   engine::Transform* canvasRoot = popups->transform();
   canvasRoot->localScale(canvasRoot->localScale() * 2.0f);
-  const engine::Vector3 restNow = panelPlace->position() + fromPanel * 2.0f;
+  Frames(1);  // the canvases take their new scale
+  const engine::Vector3 scaleNow = panelPlace->lossyScale();
+  const engine::Vector3 restNow =
+      panelPlace->position() + engine::Vector3(fromPanel.x / scaleBefore.x * scaleNow.x,
+                                               fromPanel.y / scaleBefore.y * scaleNow.y, 0.0f);
+  const float riseNow = 0.15f * root->referencePixelsPerUnit * root->transform()->lossyScale().y;
   Press(level10);
   EXPECT_NEAR(bubble->transform()->position().x, restNow.x, 1e-2f);
-  EXPECT_NEAR(bubble->transform()->position().y, restNow.y - 2.0f * rise, 1e-2f);
+  EXPECT_NEAR(bubble->transform()->position().y, restNow.y - riseNow, 1e-2f);
   ASSERT_TRUE(StepUntil([&] { return !panel->_isMoveLockDescreption; }, kFrameBound));
-  EXPECT_NEAR(bubble->transform()->position().y, restNow.y + 2.0f * rise, 1e-2f);
+  EXPECT_NEAR(bubble->transform()->position().y, restNow.y + riseNow, 1e-2f);
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
