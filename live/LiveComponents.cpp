@@ -4,6 +4,8 @@
 #include "live/CountryItem.h"
 #include "live/CountrySelect.h"
 #include "live/CountryView.h"
+#include "live/ProfileItems.h"
+#include "live/ProfilePanels.h"
 #include "live/ProfileUI.h"
 #include "live/ThemeUI.h"
 #include "live/ProfleData.h"
@@ -65,6 +67,15 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::ProfileViewUI>("ProfileViewUI");
   registry.Register<UI::ThemeUI>("ThemeUI");
   registry.Register<UI::ThemeBgUI>("ThemeBgUI");
+  // The profile popup's panels and cells.
+  registry.Register<UI::PopupAvatar>("PopupAvatar");
+  registry.Register<UI::PopupFrame>("PopupFrame");
+  registry.Register<UI::PopupTheme>("PopupTheme");
+  registry.Register<UI::PopupText>("PopupText");
+  registry.Register<UI::AvatarItem>("AvatarItem");
+  registry.Register<UI::FrameItem>("FrameItem");
+  registry.Register<UI::ThemeItem>("ThemeItem");
+  registry.Register<UI::TextItem>("TextItem");
   Data::RegisterCountryCodes(registry);
   Data::GiftCodeData::RegisterEnums(registry);
   Data::RegisterProfileEnums(registry);
