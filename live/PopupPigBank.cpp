@@ -119,7 +119,9 @@ void PopupPigBank::OnDisable() {
   _waitingOnline = false;
   _waitingError = false;
   if (TimeBank* bank = timeBank.get()) bank->ActionFullBank = nullptr;
-  if (Data().IsFull()) AudioManager::Instance()->PauseAuido();
+  // No player is made for this (the screen may be going away with the scene).
+  if (Data().IsFull())
+    if (AudioManager* audio = engine::FindObjectOfType<AudioManager>()) audio->PauseAuido();
 }
 
 void PopupPigBank::OnFullBank() { AudioManager::Instance()->PlayAudio(soundFull); }
