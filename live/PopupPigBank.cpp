@@ -296,7 +296,8 @@ void PopupPigBank::UpdateUI() {
       if (PopupPigBank* me = self.get()) me->OnUpdateTime();
     };
   }
-  UpdateText();
+  // The timer too, so it never shows a stale count until the next tick.
+  OnUpdateTime();
   SetShown(groupClaim, true);
   SetShown(timeUI, true);
 }

@@ -353,7 +353,7 @@ TEST_F(PopupPigBankTest, TheTimerShowsHoursWithinTheDayMinutesAndSeconds) {
   }
   PopupPigBank* p = OpenOnline(1);
   ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(StepUntil([p] { return !p->txtTime->text().empty() && p->txtTime->text() != "05:59:59"; }, 3 * kSecond));
+  ASSERT_TRUE(StepUntil([p] { return !p->txtTime->text().empty() && p->txtTime->text() != "00:00:00"; }, 3 * kSecond));
   EXPECT_EQ(p->txtTime->text(), PopupPigBank::ConvertSecondToTime(p->timeBank->TimeCountRemaind()));
 }
 
