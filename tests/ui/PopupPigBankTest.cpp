@@ -5,6 +5,11 @@
 // claim during a flight paying nothing; the upgrade once per pulse, not at the top level nor without
 // the coins; the timer text; the clock's hooks on closing, hiding and reopening from the close
 // callback; the full sound. With NESTWICK_SHOTS naming a folder the faces are drawn there.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -181,6 +186,40 @@ TEST_F(PopupPigBankTest, TheBuyFaceIsCoveredOfflineAndOffersTheBankOnceTheTimeCo
   p = Open();
   EXPECT_FALSE(ActiveLook(p->btnBuyActive)) << "the inactive look below the price";
   EXPECT_EQ(closes, 1);
+}
+
+// A failed fetch covers the owned face and hides the claims and the timer; the screen keeps waiting
+// for the time, and a later connection that brings it uncovers them.
+TEST_F(PopupPigBankTest, AFailedFetchCoversTheClaimsUntilALaterRequestBringsTheTime) {
+  // A loopback port where nothing listens: out of reach, which the time service only warns about.
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  TimeManager::Instance()->url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+  Bank().Level(1);
+  Bank().TimeClaim(kServerTime);
+  PopupPigBank* p = Open();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(Await([p] { return p->timeBank && p->timeBank->IsError(); }));
+  Frames(2);
+  EXPECT_TRUE(Shown(p->fade));
+  EXPECT_FALSE(Shown(p->groupClaim));
+  EXPECT_FALSE(Shown(p->timeUI));
+  EXPECT_TRUE(Shown(p->groupUpgrade)) << "the upgrade group keeps its state";
+
+  TimeManager::Instance()->url = server_->Url("/time");
+  engine::Network::reachability(NetworkReachability::NotReachable);
+  Frames(1);
+  engine::Network::reachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  ASSERT_TRUE(Await([p] { return !Shown(p->fade); }));
+  EXPECT_TRUE(p->timeBank->IsHasInternet());
+  EXPECT_TRUE(Shown(p->groupClaim));
+  EXPECT_TRUE(Shown(p->timeUI));
 }
 
 TEST_F(PopupPigBankTest, BuyingTakesTheFetchedTimeOnceKnownElseTheDeviceTimeAndNeedsThePrice) {
