@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
+#include "live/PigBankCheck.h"
 #include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
@@ -124,6 +125,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   // The daily reward screen: its weeks against its day buttons.
   setup.checks.emplace_back(
       [assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir, Components()); });
+  // The piggy bank's levels.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckPigBank(db);
+  });
   // The login event: its slots against its screen's slot views.
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());

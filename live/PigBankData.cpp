@@ -1,14 +1,12 @@
 #include "live/PigBankData.h"
 
+#include <algorithm>
+
 #include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "platform/engine/system/PlayerPrefs.h"
 
 namespace Pellar_Tavlin::Data {
-
-namespace {
-constexpr const char* kClaimFormat = "MM/dd/yyyy HH:mm:ss";
-}
 
 void PigBankUpgrade::Fields(engine::FieldTable<PigBankUpgrade>& t) {
   t.Field("id", &PigBankUpgrade::id)
@@ -31,6 +29,14 @@ const PigBankUpgrade* PigBankData::UpgradeCurrent() const {
   return &pigBankUpgrades[static_cast<std::size_t>(level - 1)];
 }
 
+bool PigBankData::IsMax() const { return static_cast<std::size_t>(std::max(Level(), 0)) >= pigBankUpgrades.size(); }
+
+const PigBankUpgrade* PigBankData::UpgradeNext() const {
+  if (pigBankUpgrades.empty()) return nullptr;
+  const std::size_t level = static_cast<std::size_t>(std::max(Level(), 0));
+  return &pigBankUpgrades[std::min(level, pigBankUpgrades.size() - 1)];
+}
+
 float PigBankData::CoinMax() const {
   const PigBankUpgrade* u = UpgradeCurrent();
   return u ? static_cast<float>(u->value) : 0.0f;
@@ -43,7 +49,7 @@ float PigBankData::IncomeOnSecond() const {
 }
 
 engine::DateTime PigBankData::TimeClaim() {
-  const std::string text = engine::PlayerPrefs::GetString(KEY_TIME_CLAIM, "01/01/0001 00:00:00");
+  const std::string text = engine::PlayerPrefs::GetString(KEY_TIME_CLAIM, kClaimDefault);
   engine::DateTime parsed;
   timeClaim = engine::DateTime::TryParseExact(text, kClaimFormat, parsed) ? parsed : engine::DateTime::MinValue();
   return timeClaim;

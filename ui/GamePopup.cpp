@@ -38,7 +38,7 @@
 #include "ui/PopupNewText.h"
 #include "ui/PopupNewTheme.h"
 #include "ui/PopupPet.h"
-#include "ui/PopupPigBank.h"
+#include "live/PopupPigBank.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupPuzzle.h"
 #include "ui/PopupRaceEvent.h"

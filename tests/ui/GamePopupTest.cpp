@@ -57,7 +57,7 @@
 #include "ui/PopupNewTheme.h"
 #include "ui/PlayerSkin.h"
 #include "ui/PopupPet.h"
-#include "ui/PopupPigBank.h"
+#include "live/PopupPigBank.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupPuzzle.h"
 #include "ui/PopupRaceEvent.h"
