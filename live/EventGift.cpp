@@ -74,6 +74,7 @@ void EventGift::UpdateView(bool canReceive) {
 }
 
 void EventGift::Claim() {
+  if (isGiftCode) return;  // given through its code popup only
   auto* events = engine::FindObjectOfType<Data::EventManager>();
   const Data::EventItem* current = events ? events->EventCurrent() : nullptr;
   if (!current || current->CountCurrent() < data.Count()) return;

@@ -43,8 +43,8 @@ class EventGift : public engine::Behaviour {
   // The claimed mark while claimed; the claim button while not claimed and not a code stage, in its
   // active look when canReceive; then ActionUpdate.
   void UpdateView(bool canReceive);
-  // The claim button: refused while the running event's count is below the stage's (the button's
-  // inactive look alone would not stop the tap), otherwise as ClaimGift.
+  // The claim button: refused for a code stage and while the running event's count is below the
+  // stage's (the button's inactive look alone would not stop the tap), otherwise as ClaimGift.
   void Claim();
   // The code button: the skin's code popup, which claims the stage only on the right code, whatever
   // the count. Nothing for a skin not in its catalogue or for other people.
