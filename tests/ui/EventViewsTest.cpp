@@ -31,6 +31,7 @@
 #include "platform/engine/system/WallClock.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/l10n/Localization.h"
 #include "platform/tweens/Tweens.h"
 #include "tests/support/TestEvents.h"
 #include "ui/GamePopup.h"
@@ -92,6 +93,7 @@ class EventViewsTest : public uitest::ScreenTest {
     engine::WallClock::SetUtcNowSource([] { return engine::DateTime(2026, 12, 29, 21, 54, 51).Ticks(); });
     engine::Audio::UseNullOutput();
     Config::IsHaveEvent(true);
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     engine::SceneObject* root = engine::SceneObject::CreateUI("GamePopup");
     root->AddComponent<engine::Canvas>();
     popups = root->AddComponent<GamePopup>();
