@@ -332,6 +332,19 @@ TEST_F(EventViewsTest, TheCostumeFigureWearsTheKindsSkin) {
   Config::IsHaveEvent(true);
 }
 
+TEST(EventTimeLeftTest, ShowsTheHoursOfTheDayMinutesAndSeconds) {
+  struct Case {
+    double seconds;
+    const char* shown;
+  };
+  const Case cases[] = {{86400 + 2 * 3600 + 5 * 60 + 9, "02:05:09"},  // whole days are not shown
+                        {23 * 3600 + 59 * 60 + 59.9, "23:59:59"},
+                        {59, "00:00:59"},
+                        {0, "00:00:00"},
+                        {-30, "00:00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(EventUI::ConvertSecondToTime(c.seconds), c.shown) << c.seconds;
+}
+
 TEST_F(EventViewsTest, ThePopupMakesOneCellAndOneMarkerPerStage) {
   struct Case {
     EEventType kind;
