@@ -205,7 +205,7 @@ TEST_F(EventViewsTest, TheButtonShowsOnlyWhileAnEventRunsWithTheEventsPictures) 
       EXPECT_EQ((picture->sprite ? picture->sprite->name : ""), c.inGame ? "announce_icon_pumpkin" : "announce_icon_tree");
       EXPECT_EQ((icon->sprite ? icon->sprite->name : ""), "ev_marker_on");
       EXPECT_EQ(obj->GetComponent<engine::RectTransform>()->sizeDelta().x, 180.0f) << "at native size";
-      EXPECT_EQ(iconObj->GetComponent<engine::RectTransform>()->sizeDelta().x, 76.0f) << "at native size";
+      EXPECT_EQ(iconObj->GetComponent<engine::RectTransform>()->sizeDelta().x, 52.0f) << "at native size";
       ASSERT_TRUE(button->eventCurrent);
       EXPECT_EQ(button->eventCurrent->Type(), *c.kind);
     }
@@ -348,26 +348,31 @@ TEST(EventTimeLeftTest, ShowsTheHoursOfTheDayMinutesAndSeconds) {
 TEST_F(EventViewsTest, ThePopupMakesOneCellAndOneMarkerPerStage) {
   struct Case {
     EEventType kind;
-    int stages;
+    std::vector<int32_t> counts;  // of the stages, first to last
     int32_t count;
+    const char* language;
     const char* shot;
   };
-  const Case cases[] = {{EEventType::EVENT_NOEL, 7, 17, "event_popup_noel"},
-                        {EEventType::EVENT_HALLOWEEN, 5, 0, "event_popup_halloween"}};
+  const Case cases[] = {{EEventType::EVENT_NOEL, {5, 10, 15, 20, 25, 30, 35}, 17, "en", "event_popup_noel"},
+                        {EEventType::EVENT_HALLOWEEN, {5, 10, 15, 20, 25}, 0, "en", "event_popup_halloween"},
+                        {EEventType::EVENT_EASTER, {4, 10, 18, 28, 40, 54, 70, 88}, 23, "es", "event_popup_easter_es"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
+    l10n::LocalizationManager::SetLanguage(c.language);
     std::vector<EventGiftData> stages = SevenHats();
-    stages.resize(c.stages);
-    stages.back() = {"girl", 5 * c.stages, "daughter-shirt-1", EPeopleType::PEOPLE_DAUGHTER};
-    stages.front() = {"code", 5, "mother-shirt-7", EPeopleType::PEOPLE_MOTHER};
+    stages.resize(c.counts.size());
+    stages.back() = {"girl", 0, "daughter-shirt-1", EPeopleType::PEOPLE_DAUGHTER};
+    stages.front() = {"code", 0, "mother-shirt-7", EPeopleType::PEOPLE_MOTHER};
+    for (size_t i = 0; i < stages.size(); ++i) stages[i].count = c.counts[i];
+    const int n = static_cast<int>(stages.size());
     Stages(c.kind, stages);
     RunEvent(c.kind, c.count);
     EventUI* view = OpenPopup();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->EventType(), c.kind);
     EXPECT_EQ(view->txtTimeEvent->text(), "02:05:09");
-    ASSERT_EQ(view->listEventGift.size(), static_cast<size_t>(c.stages));
-    for (int i = 0; i < c.stages; ++i) {
+    ASSERT_EQ(view->listEventGift.size(), stages.size());
+    for (int i = 0; i < n; ++i) {
       EventGift* cell = view->listEventGift[i].get();
       ASSERT_NE(cell, nullptr);
       EXPECT_EQ(cell->data.ID(), stages[i].ID()) << "in stage order";
@@ -378,14 +383,15 @@ TEST_F(EventViewsTest, ThePopupMakesOneCellAndOneMarkerPerStage) {
     EXPECT_FALSE(Shown(view->giftPrefab.get())) << "the cell the others copy stays hidden";
     EventProcess* bar = view->eventProcess.get();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->dic.size(), static_cast<size_t>(c.stages));
+    EXPECT_EQ(bar->dic.size(), stages.size());
     EXPECT_EQ(view->txtCount->text(), std::to_string(c.count));
     ASSERT_TRUE(StepUntil([&] { return BarSettled(view); }, 600));
-    EXPECT_NEAR(bar->process->fillAmount, static_cast<float>(c.count) / (5.0f * c.stages), 1e-4f);
+    EXPECT_NEAR(bar->process->fillAmount, static_cast<float>(c.count) / static_cast<float>(c.counts.back()), 1e-4f);
     SettledShot(c.shot);
     popups->HideAll();
     engine::DestroyImmediate(popups->popupEventHandler->gameObject());
   }
+  l10n::LocalizationManager::SetLanguage("en");
   EXPECT_EQ(ErrorLines(), "");
 }
 
