@@ -2,6 +2,7 @@
 
 #include "data/util/Waits.h"
 #include "live/EventManager.h"
+#include "platform/engine/ui/Image.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -19,6 +20,15 @@ void EventButton::OnEnable() {
     gameObject()->SetActive(false);
     return;
   }
+  eventCurrent = *current;
+  auto show = [](engine::Graphic* graphic, const engine::SpriteRef& picture) {
+    auto* image = dynamic_cast<engine::Image*>(graphic);
+    if (!image || !picture) return;
+    image->sprite = picture;
+    image->SetNativeSize();
+  };
+  show(model.get(), inGame ? current->IconButtonInGame() : current->IconButtonInHome());
+  show(icon.get(), current->IconModel());
   if (engine::Label* label = txtTarget.get()) {
     label->text("X" + std::to_string(current->bonusValue));
     label->gameObject()->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "live/EventResource.h"
 #include "platform/l10n/Localize.h"
 
 namespace Pellar_Tavlin::UI {
@@ -12,6 +13,10 @@ std::string TwoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v
 
 void EventUI::Fields(engine::FieldTable<EventUI>& t) {
   t.Field("eventType", &EventUI::eventType)
+      .Ref("eventProcess", &EventUI::eventProcess)
+      .Field("listEventGift", &EventUI::listEventGift)
+      .Ref("giftPrefab", &EventUI::giftPrefab)
+      .Ref("giftContent", &EventUI::giftContent)
       .Ref("txtTimeEvent", &EventUI::txtTimeEvent)
       .Ref("txtTime", &EventUI::txtTime)
       .Ref("txtCount", &EventUI::txtCount);
@@ -36,13 +41,37 @@ void EventUI::Active(const Data::EventItem& item) {
   if (engine::Label* l = txtTime.get(); l && end)
     if (auto* params = l->GetComponent<l10n::LocalizationParamsManager>())
       params->SetParameterValue("VALUE", std::to_string(end->Day()) + "/" + std::to_string(end->Month()));
+  if (listEventGift.empty()) MakeCells();
+  if (EventProcess* bar = eventProcess.get()) {
+    bar->countCurrent = item.CountCurrent();
+    bar->Init(listEventGift);
+  }
+}
+
+void EventUI::MakeCells() {
+  EventGift* prefab = giftPrefab.get();
+  const Data::EventData* stages = Data::EventResource::Instance().GetEventDataByType(eventType);
+  if (!prefab || !stages) return;
+  engine::Transform* under = giftContent ? giftContent.get() : prefab->transform()->parent();
+  engine::SceneObject* parent = under ? under->gameObject() : gameObject();
+  for (const Data::EventGiftData& stage : stages->ListEventGiftData()) {
+    engine::SceneObject* copy = engine::Instantiate(prefab->gameObject(), parent);
+    EventGift* cell = copy ? copy->GetComponent<EventGift>() : nullptr;
+    if (!cell) continue;
+    cell->data = stage;
+    copy->name("Gift_" + stage.ID());
+    copy->SetActive(true);
+    listEventGift.emplace_back(cell);
+  }
 }
 
 void EventUI::DeActive() { gameObject()->SetActive(false); }
 
 void EventUI::UpdateUI() {
   if (!eventItem) return;
-  if (engine::Label* l = txtCount.get()) l->text(std::to_string(eventItem->CountCurrent()));
+  const int32_t count = eventItem->CountCurrent();
+  if (engine::Label* l = txtCount.get()) l->text(std::to_string(count));
+  if (EventProcess* bar = eventProcess.get()) bar->UpdateProcess(count);
 }
 
 void RegisterEventUI(engine::ComponentRegistry& registry) {

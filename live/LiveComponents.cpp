@@ -10,6 +10,10 @@
 #include "live/ThemeUI.h"
 #include "live/ProfleData.h"
 #include "live/EventButton.h"
+#include "live/EventDisplay.h"
+#include "live/EventGift.h"
+#include "live/EventProcess.h"
+#include "live/EventSkeletonUI.h"
 #include "live/EventUI.h"
 #include "live/FrameUI.h"
 #include "live/ECountryCode.h"
@@ -58,8 +62,6 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::CountryView>("CountryView");
   registry.Register<UI::CountryItem>("CountryItem");
   registry.Register<UI::GameGiftCode>("GameGiftCode");
-  UI::RegisterEventButton(registry);
-  UI::RegisterEventUI(registry);
   registry.Register<UI::AvatarUI>("AvatarUI");
   registry.Register<UI::FrameUI>("FrameUI");
   registry.Register<UI::TextUI>("TextUI");
@@ -89,4 +91,13 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::PopupLoginEvent>("PopupLoginEvent");
   registry.Register<UI::LoginEventItem>("LoginEventItem");
   Data::LoginEventReward::RegisterRewardKinds(registry);
+  // The timed events' views.
+  UI::RegisterEventButton(registry);
+  UI::RegisterEventUI(registry);
+  registry.Register<UI::EventGift>("EventGift");
+  registry.Register<UI::EventProcess>("EventProcess");
+  registry.Register<UI::EventProcessIcon>("EventProcessIcon");
+  registry.Register<UI::EventDisplay>("EventDisplay");
+  registry.Register<UI::EventDisplayItem>("EventDisplayItem");
+  registry.Register<UI::EventSkeletonUI>("EventSkeletonUI");
 }
