@@ -1,5 +1,7 @@
 #include "ui/PopupProfile.h"
 
+#include "ui/GamePopup.h"
+
 namespace Pellar_Tavlin::UI {
 
 namespace {
@@ -45,6 +47,18 @@ void PopupProfile::OnCreate() {
   wire(btnFrame, &PopupProfile::OnTapFrame);
   wire(btnTheme, &PopupProfile::OnTapTheme);
   wire(btnText, &PopupProfile::OnTapText);
+  // The card's create offer (no name yet) signs in over this popup, then shows the new name.
+  if (ProfileUI* card = profileUI.get()) {
+    engine::Ref<PopupProfile> self(this);
+    card->ActionCreate = [self] {
+      if (GamePopup* popups = GamePopup::Instance())
+        popups->ShowPopupLogin(
+            [self] {
+              if (PopupProfile* me = self.get()) me->OnUpdateProfileUI();
+            },
+            false);
+    };
+  }
 }
 
 void PopupProfile::Initialize(std::function<void()> close) {

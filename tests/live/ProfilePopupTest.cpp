@@ -26,6 +26,7 @@
 #include "tests/support/LevelComponents.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GamePopup.h"
+#include "ui/PopupLogin.h"
 #include "ui/PopupProfile.h"
 
 using namespace Pellar_Tavlin::UI;
@@ -524,8 +525,8 @@ TEST_F(ProfilePopupTest, TheHintNumberFollowsTheAvatarsKind) {
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
-// The card at the top: the offer to create a profile while the player has no name, the profile with
-// the name once there is one.
+// The card at the top: the offer to create a profile while the player has no name, whose button signs
+// in over the popup and then shows the name; the profile with the name on every later opening.
 TEST_F(ProfilePopupTest, TheCardShowsTheProfileOnlyOnceThePlayerHasAName) {
   PopupProfile* p = Open();
   ASSERT_NE(p, nullptr);
@@ -533,7 +534,16 @@ TEST_F(ProfilePopupTest, TheCardShowsTheProfileOnlyOnceThePlayerHasAName) {
   EXPECT_FALSE(Shown(card->groupInfo));
   EXPECT_TRUE(Shown(card->groupNotInfo));
   SettledShot("profile_card_without_name");
+  ASSERT_TRUE(card->btnCreate);
+  card->btnCreate->Press();
+  PopupLogin* login = popups->popupLoginHandler.get();
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(login->gameObject()->activeSelf());
+  EXPECT_TRUE(p->gameObject()->activeSelf()) << "signing in opens over the profile popup";
   GameData::UserName("Mira");
+  login->Back();
+  EXPECT_TRUE(Shown(card->groupInfo)) << "the card shows the new name when the sign-in closes";
+  EXPECT_EQ(card->textUI->txtModel->text(), "Mira");
   p->Back();
   ASSERT_EQ(Open(), p);
   EXPECT_TRUE(Shown(card->groupInfo));
