@@ -222,7 +222,11 @@ void GameMenuController::Init() {
     SetVisible(fadeUnlockMission, false);
   }
 
-  Control::TimeBank::Instance()->ActionFullBank = Then([](GameMenuController& me) { me.OnFullBank(); });
+  {
+    const auto full = engine::Action<>::Bind(this, &GameMenuController::OnFullBank);
+    Control::TimeBank::Instance()->ActionFullBank -= full;
+    Control::TimeBank::Instance()->ActionFullBank += full;
+  }
   SetVisible(fadeUnlockBrain, level < Config::LevelShowBrainMode());
   if (level >= Config::LevelShowAlbum() || GameData::IsShowAlbumUnlock()) {
     SetVisible(cardNoti, GameData::IsNewAlbumUnlock());
@@ -253,7 +257,8 @@ void GameMenuController::ShowMissionState() {
 }
 
 void GameMenuController::OnDisable() {
-  if (Control::TimeBank* bank = engine::FindObjectOfType<Control::TimeBank>(true)) bank->ActionFullBank = nullptr;
+  if (Control::TimeBank* bank = engine::FindObjectOfType<Control::TimeBank>(true))
+    bank->ActionFullBank -= engine::Action<>::Bind(this, &GameMenuController::OnFullBank);
   const auto taskDone = engine::Action<>::Bind(this, &GameMenuController::UpdateNotiTask);
   for (const auto& task : Data::TaskDataResources::Instance().listTaskDataCurrent)
     if (task) task->ActionComplete -= taskDone;

@@ -96,10 +96,9 @@ void PopupPigBank::Initialize(std::function<void()> close) {
   if (Data().IsFull()) {
     AudioManager::Instance()->PlayAudio(soundFull);
   } else if (bank) {
-    engine::Ref<PopupPigBank> self(this);
-    bank->ActionFullBank = [self] {
-      if (PopupPigBank* me = self.get()) me->OnFullBank();
-    };
+    const auto full = engine::Action<>::Bind(this, &PopupPigBank::OnFullBank);
+    bank->ActionFullBank -= full;
+    bank->ActionFullBank += full;
   }
   isCoinMoving = false;
   isUpgrading = false;
@@ -118,7 +117,7 @@ void PopupPigBank::OnDisable() {
   // Hidden: the waits stop with the screen, and the full announcement is no longer ours to hear.
   _waitingOnline = false;
   _waitingError = false;
-  if (TimeBank* bank = timeBank.get()) bank->ActionFullBank = nullptr;
+  if (TimeBank* bank = timeBank.get()) bank->ActionFullBank -= engine::Action<>::Bind(this, &PopupPigBank::OnFullBank);
   // No player is made for this (the screen may be going away with the scene).
   if (Data().IsFull())
     if (AudioManager* audio = engine::FindObjectOfType<AudioManager>()) audio->PauseAuido();
@@ -213,7 +212,7 @@ void PopupPigBank::Refresh() {
 }
 
 void PopupPigBank::Back() {
-  if (TimeBank* bank = timeBank.get()) bank->ActionUpdate = nullptr;
+  if (TimeBank* bank = timeBank.get()) bank->ActionUpdate -= engine::Action<>::Bind(this, &PopupPigBank::OnUpdateTime);
   Close();
   std::function<void()> action = std::move(actionClose);
   actionClose = nullptr;
@@ -291,10 +290,9 @@ void PopupPigBank::UpdateUI() {
     return;
   }
   if (TimeBank* bank = timeBank.get()) {
-    engine::Ref<PopupPigBank> self(this);
-    bank->ActionUpdate = [self] {
-      if (PopupPigBank* me = self.get()) me->OnUpdateTime();
-    };
+    const auto tick = engine::Action<>::Bind(this, &PopupPigBank::OnUpdateTime);
+    bank->ActionUpdate -= tick;
+    bank->ActionUpdate += tick;
   }
   // The timer too, so it never shows a stale count until the next tick.
   OnUpdateTime();

@@ -96,14 +96,14 @@ void TimeBank::Tick() {
   if (data.IsBought() && !data.IsFull()) {
     data.CoinCurrent += data.IncomeOnSecond();
     if (data.IsFull()) {
-      if (auto full = ActionFullBank) full();
+      ActionFullBank();
       if (!self) return;
       data.CoinCurrent = data.CoinMax();
     }
     const double income = data.IncomeOnSecond();
     timeCountRemaind = income > 0 ? (data.CoinMax() - data.CoinCurrent) / income : 0;
   }
-  if (auto update = ActionUpdate) update();
+  ActionUpdate();
 }
 
 void TimeBank::Refresh() {

@@ -27,8 +27,9 @@ class TimeBank : public Pattern::Singleton<TimeBank> {
   bool isUpdateTime = false;    // the accrual loop has been started
   bool isHasInternet = false;
   bool isError = false;
-  std::function<void()> ActionUpdate;    // after every tick
-  std::function<void()> ActionFullBank;  // on the tick on which the bank becomes full
+  // Several listeners at once (the menu's badge and the open bank screen), each removing only itself.
+  engine::Action<> ActionUpdate;    // after every tick
+  engine::Action<> ActionFullBank;  // on the tick on which the bank becomes full
 
   static void Fields(engine::FieldTable<TimeBank>& t) { t.Field("dontDestroy", &TimeBank::dontDestroy); }
 

@@ -427,6 +427,21 @@ TEST_F(PopupPigBankTest, ClosingUnhooksTheTickAndHidingTheFullAnnouncement) {
   EXPECT_TRUE(bank->ActionFullBank);
   p->Close();
   EXPECT_FALSE(bank->ActionFullBank);
+
+  // Another listener (the menu's badge) keeps hearing a filling through the screen's showing and
+  // hiding: the screen removes only its own handlers.
+  int menuHeard = 0;
+  bank->ActionFullBank += engine::Action<>::Keyed(&menuHeard, [&] { ++menuHeard; });
+  bank->ActionUpdate += engine::Action<>::Keyed(&menuHeard, [] {});
+  p = Open();
+  p->btnClose->Press();
+  p = Open();
+  p->Close();
+  EXPECT_TRUE(bank->ActionUpdate) << "the other tick listener stays";
+  bank->ActionFullBank();
+  EXPECT_EQ(menuHeard, 1);
+  bank->ActionFullBank -= engine::Action<>::Keyed(&menuHeard, [] {});
+  bank->ActionUpdate -= engine::Action<>::Keyed(&menuHeard, [] {});
 }
 
 TEST_F(PopupPigBankTest, AFullBankSoundsOnceOnOpeningAndABankFillingWhileOpenOnThatTick) {
