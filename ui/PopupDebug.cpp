@@ -1,5 +1,7 @@
 #include "ui/PopupDebug.h"
 
+#include "live/EventManager.h"
+
 #include "data/Config.h"
 #include "data/GameData.h"
 #include "home/DecorResource.h"
@@ -105,8 +107,10 @@ void PopupDebug::SaveData() {
 #ifdef NESTWICK_DEBUG_TOOLS
   ShowLabel(txtNotiPass, false);
   if (Read(ifEnterScore, score)) GameData::CoinCurrent(GameData::CoinCurrent() + score);
-  // The running event's count is edited here once live events exist; the entry is read and kept.
-  Read(ifEnterEvent, count);
+  // Added to the running event's count as it is (no bonus); nothing while no event runs.
+  if (Read(ifEnterEvent, count))
+    if (auto* events = engine::FindObjectOfType<Data::EventManager>())
+      if (const Data::EventItem* current = events->EventCurrent()) current->CountCurrent(current->CountCurrent() + count);
   if (Read(ifEnterLevel, level)) GameData::LevelCurrent(level);
   int32_t id = 0;
   if (!Read(ifEnterIdPet, id)) id = 0;

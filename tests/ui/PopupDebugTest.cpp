@@ -5,6 +5,8 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "live/EventManager.h"
+#include "tests/support/TestEvents.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/GameData.h"
@@ -91,16 +93,23 @@ TEST_F(PopupDebugTest, SavingAppliesWhatParsesAndTheSwitchesThenCloses) {
   struct Case {
     const char* score;
     const char* level;
+    const char* event;
     bool isTest;
-    int coins, levelAfter;
+    int coins, levelAfter, eventAfter;
   };
   // Empty entries and ones that are no integer are skipped (the entries take digits and a sign
-  // only); the test switch always follows its toggle.
-  const Case cases[] = {{"", "", true, 100, 3}, {"50", "12", false, 150, 12}, {"x", "-", true, 100, 3}};
+  // only); the test switch always follows its toggle. The event entry adds to the running event's
+  // count as typed, without the event's bonus.
+  const Case cases[] = {{"", "", "", true, 100, 3, 5},
+                        {"50", "12", "3", false, 150, 12, 8},
+                        {"x", "-", "x", true, 100, 3, 5}};
+  auto* events = engine::SceneObject::Create("EventManager")->AddComponent<Pellar_Tavlin::Data::EventManager>();
+  events->eventCurrent = testsupport::NoelEvent(2026);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.score) + " / " + c.level);
+    SCOPED_TRACE(std::string(c.score) + " / " + c.level + " / " + c.event);
     GameData::CoinCurrent(100);
     GameData::LevelCurrent(3);
+    events->EventCurrent()->CountCurrent(5);
     closed = 0;
     PopupDebug* p = Open();
     ASSERT_NE(p, nullptr);
@@ -108,10 +117,12 @@ TEST_F(PopupDebugTest, SavingAppliesWhatParsesAndTheSwitchesThenCloses) {
     ASSERT_TRUE(p->EnterPass());
     Type(p->ifEnterScore, c.score);
     Type(p->ifEnterLevel, c.level);
+    Type(p->ifEnterEvent, c.event);
     p->toggleIsTest->isOn(c.isTest);
     p->btnSave->onClick.Invoke();
     EXPECT_EQ(GameData::CoinCurrent(), c.coins);
     EXPECT_EQ(GameData::LevelCurrent(), c.levelAfter);
+    EXPECT_EQ(events->EventCurrent()->CountCurrent(), c.eventAfter);
     EXPECT_EQ(Config::IsTest(), c.isTest);
     EXPECT_EQ(GameData::IsDebugLevel(), c.isTest);
     EXPECT_EQ(closed, 1);
