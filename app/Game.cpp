@@ -15,6 +15,7 @@
 #include "data/DataController.h"
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
+#include "live/EventCheck.h"
 #include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
@@ -133,6 +134,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckGiftCodes(db);
+  });
+  // The timed events' schedule and stages.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckEventAssets(db);
   });
   return setup;
 }
