@@ -261,6 +261,15 @@ TEST_F(EventScheduleTest, TheShippedScheduleAndStagesPassTheCheck) {
     EXPECT_EQ(s.listEvent.size(), schedules[0].listEvent.size());
   }
   engine::Application::SetPaths("", "");
+  // The collectible every level copies: a body, a sprite and a collider on the layer containers watch.
+  auto model = db.LoadTemplate("event_model");
+  ASSERT_TRUE(model) << model.error;
+  engine::SceneObject* token = engine::Instantiate(model.value);
+  ASSERT_NE(token, nullptr);
+  auto* m = token->GetComponent<EventModel>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->rig && m->sr && m->col);
+  EXPECT_EQ(token->layer(), engine::LayerMask::NameToLayer("Event"));
   for (const EventData& d : stages.value->listEventData) {
     SCOPED_TRACE(std::string(EventTypeName(d.eventType)));
     EXPECT_GE(d.listEventGiftData.size(), 5u);
