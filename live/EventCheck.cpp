@@ -18,10 +18,12 @@ template <class Catalogue>
 std::string LoadSkinNames(engine::AssetDatabase& db, std::set<std::string>& out) {
   auto catalogue = db.Load<Catalogue>(Catalogue::path);
   if (!catalogue) {
-    const std::string file = (std::filesystem::path(db.Root()) / "resources" / (std::string(Catalogue::path) + ".json")).string();
+    const std::string file =
+        (std::filesystem::path(db.Root()) / "resources" / (std::string(Catalogue::path) + ".json")).string();
     return catalogue.error.empty() ? file + ": cannot read the file" : catalogue.error;
   }
-  for (const auto* list : {&catalogue.value->listSkinHat, &catalogue.value->listSkinShirt, &catalogue.value->listSkinShoes})
+  for (const auto* list :
+       {&catalogue.value->listSkinHat, &catalogue.value->listSkinShirt, &catalogue.value->listSkinShoes})
     for (const auto& skin : *list) out.insert(skin.skinName);
   return {};
 }
@@ -38,8 +40,7 @@ std::string StageFault(const EventGiftData& stage, const EventSkinNames& skins) 
   } else {
     return "peopleType gives no skin (a stage gives the mother's or the daughter's)";
   }
-  if (!names->count(stage.skinName))
-    return std::string("skinName '") + stage.skinName + "' is not in " + catalogue;
+  if (!names->count(stage.skinName)) return std::string("skinName '") + stage.skinName + "' is not in " + catalogue;
   return {};
 }
 
@@ -52,8 +53,8 @@ std::string CheckEventSchedule(const std::vector<EventItem>& listEvent, const st
   std::map<std::string, std::string> seen;
   for (std::size_t k = 0; k < stages.listEventData.size(); ++k) {
     const EventData& data = stages.listEventData[k];
-    const std::string kind = stagesFile + ": listEventData[" + std::to_string(k) + "] (" +
-                             std::string(EventTypeName(data.eventType)) + ")";
+    const std::string kind =
+        stagesFile + ": listEventData[" + std::to_string(k) + "] (" + std::string(EventTypeName(data.eventType)) + ")";
     for (std::size_t j = 0; j < data.listEventGiftData.size(); ++j) {
       const EventGiftData& stage = data.listEventGiftData[j];
       const std::string at = kind + ".listEventGiftData[" + std::to_string(j) + "]";
@@ -111,7 +112,8 @@ std::string LoadEventSchedules(engine::AssetDatabase& db, std::vector<EventSched
 
 std::string CheckEventAssets(engine::AssetDatabase& db) {
   namespace fs = std::filesystem;
-  const std::string stagesFile = (fs::path(db.Root()) / "resources" / (std::string(EventResource::path) + ".json")).string();
+  const std::string stagesFile =
+      (fs::path(db.Root()) / "resources" / (std::string(EventResource::path) + ".json")).string();
   auto stages = db.Load<EventResource>(EventResource::path);
   if (!stages) return stages.error.empty() ? stagesFile + ": cannot read the file" : stages.error;
   EventSkinNames skins;

@@ -33,8 +33,7 @@ inline constexpr struct {
 // "" when sound; otherwise one line naming the file, the entry and the fault. scheduleFile and
 // stagesFile name the files the schedule and the stages were read from.
 std::string CheckEventSchedule(const std::vector<EventItem>& listEvent, const std::string& scheduleFile,
-                               const EventResource& stages, const std::string& stagesFile,
-                               const EventSkinNames& skins);
+                               const EventResource& stages, const std::string& stagesFile, const EventSkinNames& skins);
 
 // One scene's schedule: the file and object it was read from, and its events.
 struct EventSchedule {

@@ -5,8 +5,8 @@
 #include "data/AudioManager.h"
 #include "data/Config.h"
 #include "live/EventResource.h"
-#include "ui/OutfitEventGifts.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "ui/OutfitEventGifts.h"
 
 namespace Pellar_Tavlin::Data {
 

@@ -33,8 +33,8 @@
 #include "ui/OutfitEventGifts.h"
 
 using namespace Pellar_Tavlin::Data;
-using Pellar_Tavlin::Common::EPeopleType;
 using engine::DateTime;
+using Pellar_Tavlin::Common::EPeopleType;
 
 namespace {
 
@@ -67,9 +67,7 @@ class EventScheduleTest : public livetest::LiveTest {
     return m;
   }
   // Ends the running manager as the process's end would, so the next one chooses afresh.
-  void Restart(EventManager* m) {
-    engine::DestroyImmediate(m->gameObject());
-  }
+  void Restart(EventManager* m) { engine::DestroyImmediate(m->gameObject()); }
   static void UseStages(std::vector<EventData> data) {
     auto catalogue = std::make_unique<EventResource>();
     catalogue->listEventData = std::move(data);
@@ -83,12 +81,10 @@ TEST_F(EventScheduleTest, TheCurrentEventFollowsTheDeviceClockToTheEndOfItsBonus
     DateTime now;
     bool current;
   } cases[] = {
-      {DateTime(2023, 12, 19, 23, 59, 59), false},
-      {DateTime(2023, 12, 20, 0, 0, 0), true},
-      {DateTime(2023, 12, 26, 23, 0, 0), true},   // the last regular day
-      {DateTime(2023, 12, 29, 18, 0, 0), true},   // a bonus day
-      {DateTime(2023, 12, 30, 0, 0, 0), true},
-      {DateTime(2023, 12, 30, 0, 0, 1), false},
+      {DateTime(2023, 12, 19, 23, 59, 59), false}, {DateTime(2023, 12, 20, 0, 0, 0), true},
+      {DateTime(2023, 12, 26, 23, 0, 0), true},  // the last regular day
+      {DateTime(2023, 12, 29, 18, 0, 0), true},  // a bonus day
+      {DateTime(2023, 12, 30, 0, 0, 0), true},     {DateTime(2023, 12, 30, 0, 0, 1), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.now.ToString());
@@ -102,8 +98,8 @@ TEST_F(EventScheduleTest, TheCurrentEventFollowsTheDeviceClockToTheEndOfItsBonus
 
 TEST_F(EventScheduleTest, OverlappingEventsGoToTheFirstAndTheChoiceIsHeldForTheProcess) {
   ClockAt(DateTime(2026, 12, 24, 10, 0, 0));
-  EventManager* m = Manager({Scheduled(EEventType::EVENT_HALLOWEEN, "1-12-2026", "24-12-2026"),
-                             testsupport::NoelEvent(2026)});
+  EventManager* m =
+      Manager({Scheduled(EEventType::EVENT_HALLOWEEN, "1-12-2026", "24-12-2026"), testsupport::NoelEvent(2026)});
   ASSERT_NE(m->EventCurrent(), nullptr);
   EXPECT_EQ(m->EventCurrent()->Type(), EEventType::EVENT_HALLOWEEN);
   ClockAt(DateTime(2027, 3, 1, 10, 0, 0));  // long after both: the running game keeps its choice
@@ -180,8 +176,8 @@ TEST_F(EventScheduleTest, TheSourcesReadTheRunningAndTheComingEvents) {
   EXPECT_EQ(music(), nullptr);
 
   ClockAt(DateTime(2026, 11, 2, 12, 0, 0));  // Halloween's bonus days
-  EventManager* m = Manager({Scheduled(EEventType::EVENT_HALLOWEEN, "25-10-2026", "31-10-2026"),
-                             testsupport::NoelEvent(2026)});
+  EventManager* m =
+      Manager({Scheduled(EEventType::EVENT_HALLOWEEN, "25-10-2026", "31-10-2026"), testsupport::NoelEvent(2026)});
   EXPECT_EQ(names(OutfitEventGifts::Upcoming()), (Names{"daughter-hat-6", "mother-shoes-6"}));
   EXPECT_EQ(names(OutfitEventGifts::Running()), Names{"mother-hat-8"});
   EXPECT_EQ(OutfitEventGifts::Upcoming()[0].peopleType, EPeopleType::PEOPLE_DAUGHTER);
@@ -293,36 +289,51 @@ TEST_F(EventScheduleTest, TheCheckRefusesBrokenSchedulesAndStages) {
     std::string fault;  // empty: sound
   } cases[] = {
       {"sound", {noel, Scheduled(EEventType::EVENT_EASTER, "22-3-2027", "28-3-2027")}, good, ""},
-      {"no month 13", {noel, Scheduled(EEventType::EVENT_EASTER, "1-13-2027", "28-3-2027")}, good,
+      {"no month 13",
+       {noel, Scheduled(EEventType::EVENT_EASTER, "1-13-2027", "28-3-2027")},
+       good,
        "S.json: EventManager.listEvent[1] ('EVENT_EASTER'): timeStart '1-13-2027' is not a day-month-year date"},
-      {"not a number", {Scheduled(EEventType::EVENT_NOEL, "x-1-2027", "3-1-2027")}, good,
+      {"not a number",
+       {Scheduled(EEventType::EVENT_NOEL, "x-1-2027", "3-1-2027")},
+       good,
        "S.json: EventManager.listEvent[0] ('EVENT_NOEL'): timeStart 'x-1-2027'"},
-      {"two parts", {Scheduled(EEventType::EVENT_NOEL, "1-1-2027", "1-1")}, good,
+      {"two parts",
+       {Scheduled(EEventType::EVENT_NOEL, "1-1-2027", "1-1")},
+       good,
        "S.json: EventManager.listEvent[0] ('EVENT_NOEL'): timeEnd '1-1'"},
-      {"a kind without stages", {Scheduled(EEventType::EVENT_HALLOWEEN, "25-10-2027", "31-10-2027")}, good,
+      {"a kind without stages",
+       {Scheduled(EEventType::EVENT_HALLOWEEN, "25-10-2027", "31-10-2027")},
+       good,
        "S.json: EventManager.listEvent[0] ('EVENT_HALLOWEEN'): EVENT_HALLOWEEN has no stages in G.json"},
-      {"an empty stage list", {noel}, {EventData{EEventType::EVENT_NOEL, {}}},
+      {"an empty stage list",
+       {noel},
+       {EventData{EEventType::EVENT_NOEL, {}}},
        "S.json: EventManager.listEvent[0] ('Christmas'): EVENT_NOEL has no stages in G.json"},
-      {"a mother skin not in her catalogue", {noel},
+      {"a mother skin not in her catalogue",
+       {noel},
        {EventData{EEventType::EVENT_NOEL, {{"n1", 4, "daughter-hat-1", EPeopleType::PEOPLE_MOTHER}}}},
        "G.json: listEventData[0] (EVENT_NOEL).listEventGiftData[0] ('n1'): skinName 'daughter-hat-1' is not in "
        "SkinResources"},
-      {"a daughter skin not in hers", {noel},
+      {"a daughter skin not in hers",
+       {noel},
        {EventData{EEventType::EVENT_NOEL,
                   {{"n1", 4, "mother-hat-1", EPeopleType::PEOPLE_MOTHER},
                    {"n2", 8, "mother-hat-1", EPeopleType::PEOPLE_DAUGHTER}}}},
        "G.json: listEventData[0] (EVENT_NOEL).listEventGiftData[1] ('n2'): skinName 'mother-hat-1' is not in "
        "SkinDaughterResources"},
-      {"a stage id twice in a kind", {noel},
+      {"a stage id twice in a kind",
+       {noel},
        {EventData{EEventType::EVENT_NOEL,
                   {{"n1", 4, "mother-hat-1", EPeopleType::PEOPLE_MOTHER},
                    {"n1", 8, "daughter-hat-1", EPeopleType::PEOPLE_DAUGHTER}}}},
        "G.json: listEventData[0] (EVENT_NOEL).listEventGiftData[1].id 'n1' is used twice"},
-      {"a stage id shared by two kinds (same claim key)", {noel},
+      {"a stage id shared by two kinds (same claim key)",
+       {noel},
        {EventData{EEventType::EVENT_NOEL, {{"s1", 4, "mother-hat-1", EPeopleType::PEOPLE_MOTHER}}},
         EventData{EEventType::EVENT_EASTER, {{"s1", 4, "mother-hat-1", EPeopleType::PEOPLE_MOTHER}}}},
        "G.json: listEventData[1] (EVENT_EASTER).listEventGiftData[0].id 's1' is used twice"},
-      {"a person with no skins", {noel},
+      {"a person with no skins",
+       {noel},
        {EventData{EEventType::EVENT_NOEL, {{"n1", 4, "mother-hat-1", EPeopleType::PEOPLE_DOG}}}},
        "G.json: listEventData[0] (EVENT_NOEL).listEventGiftData[0] ('n1'): peopleType gives no skin"},
   };
@@ -331,8 +342,10 @@ TEST_F(EventScheduleTest, TheCheckRefusesBrokenSchedulesAndStages) {
     EventResource stages;
     stages.listEventData = c.stages;
     const std::string fault = CheckEventSchedule(c.schedule, "S.json", stages, "G.json", skins);
-    if (c.fault.empty()) EXPECT_EQ(fault, "");
-    else EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+    if (c.fault.empty())
+      EXPECT_EQ(fault, "");
+    else
+      EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
   }
 }
 
