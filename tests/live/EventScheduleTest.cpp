@@ -255,6 +255,9 @@ TEST_F(EventScheduleTest, TheShippedScheduleAndStagesPassTheCheck) {
     EXPECT_EQ(years.size(), 7u);
     for (const auto& [type, ys] : years) EXPECT_EQ(ys, (std::set<int32_t>{2026, 2027})) << EventTypeName(type);
     EXPECT_EQ(s.listEvent.size(), schedules[0].listEvent.size());
+    // No event hides behind an earlier one: each is the current one an hour into its first day.
+    for (const EventItem& e : s.listEvent)
+      EXPECT_EQ(EventManager::Choose(s.listEvent, e.TimeStart()->AddHours(1)), &e) << e.Name() << " " << e.timeStart;
   }
   engine::Application::SetPaths("", "");
   // The collectible every level copies: a body, a sprite and a collider on the layer containers watch.
