@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/engine/object/Time.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/tweens/Shortcuts.h"
 #include "platform/tweens/Tweens.h"
@@ -55,7 +54,11 @@ void EventModel::MoveToTargetByRig(engine::Vector3 pos, std::function<void()> ac
   engine::Ref<EventModel> self(this);
   tweens::DOMove(body, engine::Vector2(pos.x, pos.y), std::isfinite(seconds) ? seconds : 0.0f)
       .OnComplete([self, done = std::move(actionCompleted)]() mutable {
-        if (EventModel* me = self.get()) me->StartCoroutine(me->AfterLanding(std::move(done)));
+        EventModel* me = self.get();
+        if (!me) return;
+        // A token hidden meanwhile runs no routines: it finishes now.
+        if (me->gameObject()->activeInHierarchy()) me->StartCoroutine(me->AfterLanding(std::move(done)));
+        else if (done) done();
       });
 }
 
