@@ -16,6 +16,7 @@
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
 #include "live/PigBankCheck.h"
+#include "live/EventCheck.h"
 #include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
 #include "data/DataKey.h"
@@ -139,6 +140,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckGiftCodes(db);
+  });
+  // The timed events' schedule and stages.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckEventAssets(db);
   });
   return setup;
 }

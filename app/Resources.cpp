@@ -17,6 +17,7 @@
 #include "live/CountryResources.h"
 #include "live/FrameResource.h"
 #include "live/LoginEventCheck.h"
+#include "live/EventResource.h"
 #include "live/LoginEventManager.h"
 #include "live/PigBankData.h"
 #include "live/ProfileCatalogueCheck.h"
@@ -85,6 +86,7 @@ void DeclareResources(engine::AssetDatabase& db) {
     return problem.empty() ? std::string() : file + ": " + problem;
   });
   db.DeclareResource<PigBankData>(PigBankData::path);
+  db.DeclareResource<Pellar_Tavlin::Data::EventResource>(Pellar_Tavlin::Data::EventResource::path);
   // The profile catalogues: ids, defaults and unlock lists, show dates, pets and lock hint terms.
   db.DeclareResourceCheck(AvatarResource::path, [dbp = &db] {
     // A broken pet catalogue is its own entry's error; the pet check then waits for it.

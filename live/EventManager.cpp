@@ -2,8 +2,11 @@
 
 #include <charconv>
 
+#include "data/AudioManager.h"
 #include "data/Config.h"
+#include "live/EventResource.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "ui/OutfitEventGifts.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -24,6 +27,11 @@ std::optional<engine::DateTime> ParseDay(const std::string& text) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > engine::DateTime::DaysInMonth(year, month))
     return std::nullopt;
   return engine::DateTime(year, month, day);
+}
+
+void AddGifts(const EventData* data, std::vector<OutfitEventGift>& out) {
+  if (!data) return;
+  for (const EventGiftData& gift : data->listEventGiftData) out.push_back({gift.peopleType, gift.skinName});
 }
 
 }  // namespace
@@ -115,6 +123,31 @@ const EventItem* EventManager::EventCurrent() {
 }
 
 bool EventManager::IsHaveEvent() { return EventCurrent() != nullptr && Config::IsHaveEvent(); }
+
+void EventManager::InstallSources() {
+  // Events that start now or later keep their gifts for themselves until they begin.
+  OutfitEventGifts::SetUpcomingSource([] {
+    std::vector<OutfitEventGift> gifts;
+    auto* events = engine::FindObjectOfType<EventManager>();
+    if (!events) return gifts;
+    const engine::DateTime now = engine::DateTime::Now();
+    for (const EventItem& e : events->listEvent)
+      if (const std::optional<engine::DateTime> start = e.TimeStart(); start && now <= *start)
+        AddGifts(EventResource::Instance().GetEventDataByType(e.Type()), gifts);
+    return gifts;
+  });
+  OutfitEventGifts::SetRunningSource([] {
+    std::vector<OutfitEventGift> gifts;
+    auto* events = engine::FindObjectOfType<EventManager>();
+    if (events && events->IsHaveEvent())
+      AddGifts(EventResource::Instance().GetEventDataByType(events->EventCurrent()->Type()), gifts);
+    return gifts;
+  });
+  Control::AudioManager::MenuMusic().runningEventSound = []() -> const Sound* {
+    auto* events = engine::FindObjectOfType<EventManager>();
+    return events && events->IsHaveEvent() ? &events->EventCurrent()->SoundEvent() : nullptr;
+  };
+}
 
 void EventManager::Start() {
   if (const EventItem* e = EventCurrent(); e && Config::IsHaveEvent()) UpdateModel(e->IconModel());

@@ -101,6 +101,12 @@ class EventManager : public Pattern::Singleton<EventManager> {
   void UpdateModel(const engine::SpriteRef& icon) { modelIcon = icon; }
   const engine::SpriteRef& ModelIcon() const { return modelIcon; }
 
+  // Hands the running event to the code that reads it without knowing this folder: the outfit
+  // catalogues get the gifts of events not begun and of the running event, the menu music the
+  // running event's sound. Each source asks the scene's manager when read; none in the scene reads
+  // as no event.
+  static void InstallSources();
+
   // The first event of the list that holds now; null when none does.
   static const EventItem* Choose(const std::vector<EventItem>& events, const engine::DateTime& now);
 

@@ -1,8 +1,7 @@
 #include "live/EventModel.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include "platform/engine/object/Time.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/tweens/Shortcuts.h"
 #include "platform/tweens/Tweens.h"
@@ -41,34 +40,31 @@ void EventModel::MoveToTargetByPosition(engine::Vector3 pos, std::function<void(
 
 void EventModel::MoveToTargetByRig(engine::Vector3 pos, std::function<void()> actionCompleted) {
   engine::Rigidbody2D* body = rig.get();
-  if (body) tweens::DOKill(body->transform());
+  if (body) tweens::DOKill(body);
   if (engine::Collider2D* c = col.get()) c->enabled(false);
   if (!body) {
     transform()->position(pos);
     if (actionCompleted) actionCompleted();
     return;
   }
-  StartCoroutine(RigMove(engine::Vector2(pos.x, pos.y), std::move(actionCompleted)));
+  // The speed it came in with, taken once; a slow token still travels at kRigSpeed.
+  const float v = body->velocity().magnitude();
+  const float speed = v > kRigSpeed ? v : kRigSpeed;
+  const float seconds = (transform()->position() - pos).magnitude() / speed;
+  engine::Ref<EventModel> self(this);
+  tweens::DOMove(body, engine::Vector2(pos.x, pos.y), std::isfinite(seconds) ? seconds : 0.0f)
+      .OnComplete([self, done = std::move(actionCompleted)]() mutable {
+        EventModel* me = self.get();
+        if (!me) return;
+        // A token hidden meanwhile runs no routines: it finishes now.
+        if (me->gameObject()->activeInHierarchy()) me->StartCoroutine(me->AfterLanding(std::move(done)));
+        else if (done) done();
+      });
 }
 
-engine::Coroutine EventModel::RigMove(engine::Vector2 target, std::function<void()> actionCompleted) {
+engine::Coroutine EventModel::AfterLanding(std::function<void()> actionCompleted) {
   engine::Ref<EventModel> self(this);
-  for (;;) {
-    EventModel* me = self.get();
-    engine::Rigidbody2D* body = me ? me->rig.get() : nullptr;
-    if (!body) co_return;
-    const engine::Vector2 at = body->position();
-    const engine::Vector2 to = target - at;
-    const float distance = to.magnitude();
-    const float step = std::max(kRigSpeed, body->velocity().magnitude()) * engine::Time::fixedDeltaTime();
-    if (distance <= step) {
-      body->MovePosition(target);
-      break;
-    }
-    body->MovePosition(at + to * (step / distance));
-    co_await engine::WaitForFixedUpdate{};
-  }
-  co_await engine::WaitForFixedUpdate{};  // the last move lands at the next step
+  co_await engine::WaitForFixedUpdate{};  // the tween's last move lands at the next step
   if (self && actionCompleted) actionCompleted();
 }
 

@@ -32,11 +32,13 @@ class EventModel : public engine::Behaviour {
   void Action(engine::Vector3 pos, std::function<void()> actionCompleted);
   // The collider off, then a move to pos over kFly seconds, then actionCompleted (when set).
   void MoveToTargetByPosition(engine::Vector3 pos, std::function<void()> actionCompleted);
-  // The body's tweens stopped and the collider off, then the body moves to pos at the larger of
-  // kRigSpeed units a second and its own speed, then actionCompleted (when set).
+  // The body's tweens stopped and the collider off, then the body moves in a straight line to pos
+  // (x and y; the time counts the whole distance, z included) at its own speed when that is above
+  // kRigSpeed units a second, else at kRigSpeed; then actionCompleted (when set). Without a body
+  // the token is put at pos at once.
   static constexpr float kRigSpeed = 15.0f;
   void MoveToTargetByRig(engine::Vector3 pos, std::function<void()> actionCompleted);
 
  private:
-  engine::Coroutine RigMove(engine::Vector2 target, std::function<void()> actionCompleted);
+  engine::Coroutine AfterLanding(std::function<void()> actionCompleted);
 };

@@ -14,6 +14,7 @@
 #include "live/EventGift.h"
 #include "live/EventProcess.h"
 #include "live/EventSkeletonUI.h"
+#include "live/EventManager.h"
 #include "live/EventUI.h"
 #include "live/FrameUI.h"
 #include "live/ECountryCode.h"
@@ -84,6 +85,8 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   // The bank reminder asks the bank's clock from now on.
   Control::TimeBank::InstallReminderSource();
   UI::RegisterMissionItem(registry);
+  // The timed events' sources.
+  Data::EventManager::InstallSources();
   // The daily reward calendar.
   registry.Register<Daily::PopupDailyReward>("PopupDailyReward");
   registry.Register<Daily::DailyRewardButton>("DailyRewardButton");

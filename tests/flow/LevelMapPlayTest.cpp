@@ -712,6 +712,24 @@ TEST_F(LevelMapPlayTest, TheEventTokenSitsInTheCoinsAndCountsTwiceOnAWin) {
   Pellar_Tavlin::Data::Config::IsHaveEvent(false);
 }
 
+// A level lost while its token is still on the way counts nothing.
+TEST_F(LevelMapPlayTest, AnEventTokenOfALevelLostOnTheWayDoesNotCount) {
+  Pellar_Tavlin::Data::Config::IsHaveEvent(true);
+  auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
+  events->model = Fixture("event_token");
+  events->eventCurrent = testsupport::NoelEvent(2026);
+  AddContainer(EBallType::BALL_COIN);
+  SpawnManager* coins = AddSpawner(EBallType::BALL_COIN, 4);
+  Start();
+  ASSERT_NE(map->EventModelObj(), nullptr);
+  Complete(coins, 3);
+  Gamemanager::Instance()->state = Pellar_Tavlin::Control::EGameState::GAME_LOSE;
+  ASSERT_TRUE(StepUntil([&] { return !map->EventModelObj()->gameObject()->activeSelf(); }, 2 * kSecond));
+  Frames(kSecond);
+  EXPECT_EQ(events->EventCurrent()->CountCurrent(), 0);
+  Pellar_Tavlin::Data::Config::IsHaveEvent(false);
+}
+
 TEST_F(LevelMapPlayTest, TheEventTokenFliesToTheHudEventButtonAndCountsAfterItsPulse) {
   Pellar_Tavlin::Data::Config::IsHaveEvent(true);
   auto* events = SceneObject::Create("Events")->AddComponent<Pellar_Tavlin::Data::EventManager>();
