@@ -1,5 +1,7 @@
 #include "app/ProcessState.h"
 
+#include "live/EventManager.h"
+
 #include "app/CatalogueSeams.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
@@ -50,6 +52,8 @@ void ResetProcessState() {
   // The catalogues' own sources, then the data layer's hooks into the skin, decor and pet catalogues.
   Pellar_Tavlin::Data::SkinPinResources::ResetShared();
   Pellar_Tavlin::Data::OutfitEventGifts::ResetShared();
+  // The timed events supply the outfit gifts and the menu music again for the new runtime.
+  Pellar_Tavlin::Data::EventManager::InstallSources();
   InstallCatalogueSeams();
   // The menu's hooks into the home's rooms.
   Pellar_Tavlin::Control::GameMenuController::ResetShared();

@@ -193,7 +193,8 @@ class OutfitCatalogue {
     for (const OutfitEventGift& gift : OutfitEventGifts::Upcoming()) {
       if (gift.peopleType != People) continue;
       Record* r = GetSkinByName(gift.skinName);
-      if (r && r->clotherType == type) reserve.push_back(r);
+      // A skin the player already won (last year's event of the same kind) stays wearable.
+      if (r && r->clotherType == type && !r->isHas) reserve.push_back(r);
     }
     for (Record& r : slot) cached.push_back(&r);
     for (Record* r : reserve) {

@@ -133,6 +133,12 @@ TEST_F(OutfitCatalogueTest, UpcomingEventGiftsAreKeptOffTheListsOnOfferForTheirO
   EXPECT_EQ(mom.ListSkinHatCurrent().size(), 2u);
   mom.Init();
   EXPECT_EQ(mom.ListSkinHatCurrent().size(), 3u);
+
+  // A gift the player owns already (won at last year's event of the kind) is not held back.
+  OutfitEventGifts::SetUpcomingSource([] { return std::vector<OutfitEventGift>{{EPeopleType::PEOPLE_MOTHER, "h2-skin"}}; });
+  mom.GetSkinByName("h2-skin")->isHas = true;
+  mom.Init();
+  EXPECT_EQ(Ids(mom.ListSkinHatCurrent()), (std::vector<std::string>{"h1", "h2", "h3"}));
 }
 
 TEST_F(OutfitCatalogueTest, TheCoinSaleListsHatsShoesThenShirtsAndLeavesOutTheRunningEventsGifts) {
