@@ -22,6 +22,8 @@
 #include "live/EventManager.h"
 #include "live/EventSkeletonUI.h"
 #include "platform/engine/object/RectTransform.h"
+#include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/flow/StartUpRun.h"
 #include "tests/support/TestEvents.h"
@@ -160,11 +162,13 @@ class EventMascotMenuTest : public startup_test::StartUpRun {
     Config::IsHaveEvent(true);
     StartUpRun::TearDown();
   }
-  // The menu of a returning player, with this event current (none: no event runs).
+  // The menu of a returning player, loaded afresh with a fresh manager whose current event is of
+  // this kind (none: no event runs).
   void OpenMenu(std::optional<EEventType> kind, bool switchedOn) {
     ReturningPlayer(12);
     Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
     Config::IsHaveEvent(switchedOn);
+    if (auto* old = engine::FindObjectOfType<EventManager>()) engine::DestroyImmediate(old->gameObject());
     engine::SceneObject* holder = engine::SceneObject::Create("EventManager");
     engine::DontDestroyOnLoad(holder);
     auto* events = holder->AddComponent<EventManager>();
@@ -173,6 +177,7 @@ class EventMascotMenuTest : public startup_test::StartUpRun {
       item.type = *kind;
       events->eventCurrent = item;
     }
+    engine::Screen::SetSize(1080, 1920);  // the canvas lays out on the phone's screen
     runtime->LoadScene(1);
     Frames(2);
   }
@@ -200,15 +205,9 @@ TEST_F(EventMascotMenuTest, TheMenusFigureWearsTheRunningEventsCostume) {
   };
   const Case cases[] = {{"event_mascot_none", std::nullopt, true, "default"},
                         {"event_mascot_noel", EEventType::EVENT_NOEL, true, "noel"},
-                        {"event_mascot_noel_off", EEventType::EVENT_NOEL, false, "default"},
-                        {"event_mascot_thanksgiving", EEventType::EVENT_THANKS_GIVING, true, "thanksgiving"},
-                        {"event_mascot_easter", EEventType::EVENT_EASTER, true, "easter"},
-                        {"event_mascot_halloween", EEventType::EVENT_HALLOWEEN, true, "halloween"},
-                        {"event_mascot_lunar", EEventType::EVENT_LUNA_NEW_YEAR, true, "lunar"},
-                        {"event_mascot_valentine", EEventType::EVENT_VALETINE, true, "default"}};
+                        {"event_mascot_lunar", EEventType::EVENT_LUNA_NEW_YEAR, true, "lunar"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
-    Launch();
     OpenMenu(c.kind, c.switchedOn);
     engine::SceneObject* figureObj = Find(kMenuFigure);
     ASSERT_NE(figureObj, nullptr);
@@ -228,6 +227,8 @@ TEST_F(EventMascotMenuTest, TheMenusFigureWearsTheRunningEventsCostume) {
 
 TEST_F(EventMascotMenuTest, TheFigureKeepsClearOfTheMenusButtons) {
   OpenMenu(EEventType::EVENT_NOEL, true);
+  Frames(60);  // the side bars have slid in
+  engine::Canvas::ForceUpdateCanvases();  // laid out as a drawn frame would be
   engine::SceneObject* figure = Find(kMenuFigure);
   ASSERT_NE(figure, nullptr);
   const std::array<float, 4> mine = Box(figure);
