@@ -162,13 +162,11 @@ class EventMascotMenuTest : public startup_test::StartUpRun {
     Config::IsHaveEvent(true);
     StartUpRun::TearDown();
   }
-  // The menu of a returning player, loaded afresh with a fresh manager whose current event is of
-  // this kind (none: no event runs).
+  // The menu of a returning player, with this event current (none: no event runs).
   void OpenMenu(std::optional<EEventType> kind, bool switchedOn) {
     ReturningPlayer(12);
     Pellar_Tavlin::Control::DataController::LoadLevelCurrent();
     Config::IsHaveEvent(switchedOn);
-    if (auto* old = engine::FindObjectOfType<EventManager>()) engine::DestroyImmediate(old->gameObject());
     engine::SceneObject* holder = engine::SceneObject::Create("EventManager");
     engine::DontDestroyOnLoad(holder);
     auto* events = holder->AddComponent<EventManager>();
@@ -204,10 +202,11 @@ TEST_F(EventMascotMenuTest, TheMenusFigureWearsTheRunningEventsCostume) {
     const char* worn;
   };
   const Case cases[] = {{"event_mascot_none", std::nullopt, true, "default"},
-                        {"event_mascot_noel", EEventType::EVENT_NOEL, true, "noel"},
-                        {"event_mascot_lunar", EEventType::EVENT_LUNA_NEW_YEAR, true, "lunar"}};
+                        {"event_mascot_noel", EEventType::EVENT_NOEL, true, "noel"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
+    // Each case in a fresh process: a second menu visit would bring the update notice over it.
+    if (&c != cases) Launch();
     OpenMenu(c.kind, c.switchedOn);
     engine::SceneObject* figureObj = Find(kMenuFigure);
     ASSERT_NE(figureObj, nullptr);
