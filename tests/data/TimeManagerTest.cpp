@@ -87,18 +87,7 @@ class TimeManagerTest : public ::testing::Test {
     ASSERT_LT(frames, kFrameBound) << "the request never ended";
   }
 
-  // A loopback address where nothing listens: a port taken from the system and given back.
-  static std::string ClosedPortUrl() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
-  }
+  static std::string ClosedPortUrl() { return testsupport::ClosedPortUrl(); }
 
   static inline TimeServer* server_ = nullptr;
 };

@@ -17,6 +17,20 @@
 
 namespace testsupport {
 
+// A loopback port nothing listens on: bound once to get a free number, then closed.
+inline int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+inline std::string ClosedPortUrl() { return "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"; }
+
 class TimeServer {
  public:
   TimeServer() {

@@ -192,15 +192,7 @@ TEST_F(PopupPigBankTest, TheBuyFaceIsCoveredOfflineAndOffersTheBankOnceTheTimeCo
 // for the time, and a later connection that brings it uncovers them.
 TEST_F(PopupPigBankTest, AFailedFetchCoversTheClaimsUntilALaterRequestBringsTheTime) {
   // A loopback port where nothing listens: out of reach, which the time service only warns about.
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  TimeManager::Instance()->url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+  TimeManager::Instance()->url = testsupport::ClosedPortUrl();
   Bank().Level(1);
   Bank().TimeClaim(kServerTime);
   PopupPigBank* p = Open();
