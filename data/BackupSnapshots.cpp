@@ -488,14 +488,14 @@ void ApplyOtherData(const OtherDataModel& r) {
   if (const EventItem* current = EventManager::Instance()->EventCurrent(); current && r.EvenDataBackup) {
     const auto& entries = Items(r.EvenDataBackup->listEventGiftDataBackup);
     bool matched = false;
-    const EventData* stages = EventResource::Instance().EventDataCurrent();
-    for (const EventGiftData& gift : stages ? stages->listEventGiftData : std::vector<EventGiftData>{})
-      for (const EventGiftDataBackup& e : entries)
-        if (Str(e.id) == gift.id) {
-          gift.IsClaimed(current->YearStart(), e.isClaim);
-          matched = true;
-          break;
-        }
+    if (const EventData* stages = EventResource::Instance().EventDataCurrent())
+      for (const EventGiftData& gift : stages->listEventGiftData)
+        for (const EventGiftDataBackup& e : entries)
+          if (Str(e.id) == gift.id) {
+            gift.IsClaimed(current->YearStart(), e.isClaim);
+            matched = true;
+            break;
+          }
     if (matched) current->CountCurrent(r.EvenDataBackup->countCurrent);
   }
   G::MonthNow(r.MonthNow);

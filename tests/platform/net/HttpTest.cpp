@@ -15,6 +15,7 @@
 
 #include "platform/net/Http.h"
 #include "platform/rx/MainThread.h"
+#include "tests/support/TimeServer.h"
 
 namespace {
 
@@ -95,18 +96,7 @@ class LoopbackServer {
   std::vector<std::thread> connections_;  // touched only by the acceptor until it is joined
 };
 
-// A port nothing listens on: bound once to get a free number, then closed.
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
+using testsupport::ClosedPort;
 
 // Drains the main-thread queue until the task completes or a generous deadline passes.
 template <class T>
