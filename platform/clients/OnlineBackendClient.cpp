@@ -223,7 +223,7 @@ void OnlineBackendClient::UpdateUserTitleDisplayName(const std::string& displayN
 
 int32_t OnlineBackendClient::CurrentVersion(const std::string& statistic) {
   if (!IsWeekly(statistic)) return 0;
-  const int64_t now = engine::DateTime::UtcNow().Ticks();
+  const int64_t now = ServerNow().Ticks();
   int64_t version = -1, activated = 0;
   {
     Statement last(db_, "SELECT version, activated FROM versions WHERE stat = ?1 ORDER BY version DESC LIMIT 1");
@@ -245,7 +245,7 @@ int32_t OnlineBackendClient::CurrentVersion(const std::string& statistic) {
   };
   if (version < 0) {
     version = 0;
-    activated = WeekStart(engine::DateTime::UtcNow());
+    activated = WeekStart(ServerNow());
     start(version, activated);
   }
   while (activated + 7 * kTicksPerDay <= now) {
@@ -337,15 +337,15 @@ void OnlineBackendClient::GetPlayerStatisticVersions(const std::string& statisti
       while (rows.Step())
         versions.push_back({static_cast<int32_t>(rows.Int(0)), engine::DateTime(rows.Int(1), engine::DateTimeKind::Utc)});
     } else {
-      versions.push_back({0, engine::DateTime(WeekStart(engine::DateTime::UtcNow()), engine::DateTimeKind::Utc)});
+      versions.push_back({0, engine::DateTime(WeekStart(me.ServerNow()), engine::DateTimeKind::Utc)});
     }
     if (ok) ok(versions);
   }, std::move(fail));
 }
 
 void OnlineBackendClient::GetTime(Callback<engine::DateTime> ok, ErrorCallback fail) {
-  Answer("GetTime", false, [ok](OnlineBackendClient&) {
-    if (ok) ok(engine::DateTime::UtcNow());
+  Answer("GetTime", false, [ok](OnlineBackendClient& me) {
+    if (ok) ok(me.ServerNow());
   }, std::move(fail));
 }
 

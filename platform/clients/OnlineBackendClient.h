@@ -111,6 +111,11 @@ class OnlineBackendClient : public std::enable_shared_from_this<OnlineBackendCli
   void UpdateUserData(std::map<std::string, std::string> data, std::function<void()> ok, ErrorCallback fail);
   void GetUserData(Callback<std::map<std::string, std::string>> ok, ErrorCallback fail);
 
+  // The server's clock (UTC): the wall clock unless a test sets another; an empty function restores
+  // the wall clock. Weekly versions turn and GetTime answers by it.
+  void ServerClock(std::function<engine::DateTime()> clock) { serverClock_ = std::move(clock); }
+  engine::DateTime ServerNow() const { return serverClock_ ? serverClock_() : engine::DateTime::UtcNow(); }
+
   // Adds the players whose display name is not on the backend yet (at once, not answered later).
   // False, with a warning, when the store cannot be written.
   bool SeedPlayers(const std::vector<SeededPlayer>& players);
@@ -129,6 +134,7 @@ class OnlineBackendClient : public std::enable_shared_from_this<OnlineBackendCli
   sqlite3* db_ = nullptr;
   std::string titleId_;
   std::string playerId_;
+  std::function<engine::DateTime()> serverClock_;
 };
 
 }  // namespace clients
