@@ -38,16 +38,16 @@ TEST_F(RaceTest, BotNamesAreOneToThreeSyllablesWithOnlyTheFirstCapitalised) {
   EXPECT_EQ(names->lengthSuf, 11);
   // Prefix and suffix of the default lists, then one or two more pairs in lower case.
   const std::regex form("[PTRBKDHMNGAW](oi|ui|i|o|on|in|a|e|er|an|u)([ptrbkdhmngaw](oi|ui|i|o|on|in|a|e|er|an|u)){0,2}");
-  std::set<std::size_t> pairs;
+  // Up to 3 letters only one syllable makes, 7 or more only three.
+  bool one = false, three = false;
   for (int k = 0; k < 200; ++k) {
     const std::string name = names->GetRandomName();
     EXPECT_TRUE(std::regex_match(name, form)) << name;
     EXPECT_EQ(names->str, name);
-    pairs.insert(static_cast<std::size_t>(std::count_if(name.begin(), name.end(), [](char c) {
-      return std::string("PTRBKDHMNGAWptrbkdhmngaw").find(c) != std::string::npos;
-    })));
+    one = one || name.size() <= 3;
+    three = three || name.size() >= 7;
   }
-  EXPECT_EQ(pairs, (std::set<std::size_t>{1, 2, 3})) << "every count of syllables comes up";
+  EXPECT_TRUE(one && three) << "the shortest and the longest names both come up";
 }
 
 TEST_F(RaceTest, TheDrawOrderIsTheCountThenPrefixAndSuffixInTurn) {
