@@ -376,9 +376,13 @@ TEST_F(PopupRaceEventTest, OfflineShowsOnlyTheNoConnectionPanelAndCountsNothing)
 }
 
 TEST_F(PopupRaceEventTest, TheTickIsHookedOnceWhileShownAndTheCloseCallbackRunsAfterClosing) {
+  TimeManager* clock = TimeManager::Instance();
+  const std::size_t hooks = clock->ActionUpdate.size();
   PopupRaceEvent* p = OpenOnline();
   ASSERT_NE(p, nullptr);
-  TimeManager* clock = TimeManager::Instance();
+  EXPECT_EQ(clock->ActionUpdate.size(), hooks + 1);
+  popups->ShowPopupRaceEvent(nullptr);
+  EXPECT_EQ(clock->ActionUpdate.size(), hooks + 1) << "opened again while shown: still hooked once";
   clock->timeRemaind = "01:02:03";
   clock->ActionUpdate();
   EXPECT_EQ(p->txtRemaind->text(), "01:02:03");
@@ -392,6 +396,7 @@ TEST_F(PopupRaceEventTest, TheTickIsHookedOnceWhileShownAndTheCloseCallbackRunsA
   EXPECT_TRUE(reopenedShown);
   p->Back();
   EXPECT_EQ(closes, 1);
+  EXPECT_EQ(clock->ActionUpdate.size(), hooks);
   clock->timeRemaind = "04:05:06";
   clock->ActionUpdate();
   EXPECT_EQ(p->txtRemaind->text(), "01:02:03") << "a closed screen no longer hears the tick";
