@@ -311,11 +311,14 @@ TEST_F(PopupRaceEventTest, ADayOverUnclaimedPaysTheFinalPlaceOnceThenStartsANewR
 }
 
 TEST_F(PopupRaceEventTest, ThePrizeAtTheGoalIsPaidOnceWhateverTheShowingsAndTheClock) {
-  Running(kNoon.AddHours(-2), 0, 30);
+  // A count past the goal (an old or restored value) is cut down to it.
+  Running(kNoon.AddHours(-2), 0, 33);
   const int32_t coins = GameData::CoinCurrent();
   // Closed during the prize's wait: nothing is offered; the next showing waits anew.
   PopupRaceEvent* p = OpenOnline();
   ASSERT_NE(p, nullptr);
+  EXPECT_EQ(GameData::NumRaceCurrent(), 30);
+  EXPECT_EQ(LevelText(p, 0), "30");
   EXPECT_EQ(RankText(p, 0), "#1");
   p->Back();
   Frames(3 * kSecond);
