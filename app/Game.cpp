@@ -16,6 +16,7 @@
 #include "flow/Launcher.h"
 #include "live/DailyRewardCheck.h"
 #include "live/PigBankCheck.h"
+#include "live/RaceCheck.h"
 #include "live/EventCheck.h"
 #include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
@@ -130,6 +131,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckPigBank(db);
+  });
+  // The race's goal, bots and rewards.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckRace(db);
   });
   // The login event: its slots against its screen's slot views.
   setup.checks.emplace_back([assetsDir] {

@@ -37,6 +37,8 @@
 #include "live/TaskItem.h"
 #include "live/TaskNewDay.h"
 #include "live/TaskDataResources.h"
+#include "live/RaceGenerateName.h"
+#include "live/RaceItem.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
 #include "live/TimeRemaind.h"
@@ -90,6 +92,9 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   // The daily reward calendar.
   registry.Register<Daily::PopupDailyReward>("PopupDailyReward");
   registry.Register<Daily::DailyRewardButton>("DailyRewardButton");
+  // The race.
+  registry.Register<UI::RaceItem>("RaceItem");
+  registry.Register<UI::RaceGenerateName>("RaceGenerateName");
   // The login event.
   registry.Register<UI::PopupLoginEvent>("PopupLoginEvent");
   registry.Register<UI::LoginEventItem>("LoginEventItem");

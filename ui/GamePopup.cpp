@@ -41,7 +41,7 @@
 #include "live/PopupPigBank.h"
 #include "ui/PopupProfile.h"
 #include "ui/PopupPuzzle.h"
-#include "ui/PopupRaceEvent.h"
+#include "live/PopupRaceEvent.h"
 #include "ui/PopupRaceInfo.h"
 #include "ui/PopupRaceReward.h"
 #include "ui/PopupRank.h"
