@@ -37,6 +37,7 @@
 #include "live/TaskItem.h"
 #include "live/TaskNewDay.h"
 #include "live/TaskDataResources.h"
+#include "live/PlayerInfoItem.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
 #include "live/TimeRemaind.h"
@@ -103,4 +104,6 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::EventDisplay>("EventDisplay");
   registry.Register<UI::EventDisplayItem>("EventDisplayItem");
   registry.Register<UI::EventSkeletonUI>("EventSkeletonUI");
+  // The leaderboard.
+  registry.Register<UI::PlayerInfoItem>("PlayerInfoItem");
 }
