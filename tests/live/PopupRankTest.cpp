@@ -1,7 +1,7 @@
 // The leaderboard popup over the game's templates and the backend stand-in on a pinned server clock:
 // the week settled against the backend's (2 minutes apart keeps it, 5 turns it and moves the
 // session's wins), the clock offset measured again at 0 or past a day, the time left in the week,
-// last week's chest by tier (5, 6, 16, 31) offered once per new week, find-me (8, 97, 40, absent),
+// last week's chest by tier (5, 6, 16, 31) offered once per new week from Config.LevelShowAlbum on, find-me (8, 97, 40, absent),
 // the two watchdogs' notices on engine time, closing mid-fetch and reopening from the close callback,
 // and other players' portraits kept by name and flag.
 #include <gtest/gtest.h>
@@ -106,11 +106,12 @@ TEST_F(PopupRankTest, LastWeeksChestIsOfferedOnceByItsTier) {
     int32_t rank;  // on last week's board
     int32_t tier;  // 0: no overlay
     const char* caption;
+    int32_t level = 60;  // Config.LevelShowAlbum is 50
   };
   PopupRank* p = nullptr;
   int week = 0;
   for (const Case& c : {Case{5, 3, "TxtRankTh"}, Case{6, 2, "TxtRankTh"}, Case{16, 1, "TxtRankTh"}, Case{31, 0, ""},
-                        Case{2, 3, "TxtRank2"}}) {
+                        Case{2, 3, "TxtRank2"}, Case{3, 0, "", 49}}) {
     SCOPED_TRACE(c.rank);
     // A week in which the player plays to that rank...
     const DateTime weekStart = kWeekStart.AddDays(14 * week++);
@@ -118,6 +119,7 @@ TEST_F(PopupRankTest, LastWeeksChestIsOfferedOnceByItsTier) {
     GameData::DayWeeklyStart(weekStart);
     GameData::LevelWeekly(WeeklyFor(c.rank));
     GameData::NumChest1Open(0), GameData::NumChest2Open(0), GameData::NumChest3Open(0);
+    GameData::LevelCurrent(c.level);
     p = Reopen(p);
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(Shown(p->fadeRewardWeek));
@@ -129,6 +131,7 @@ TEST_F(PopupRankTest, LastWeeksChestIsOfferedOnceByItsTier) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(GameData::LevelWeekly(), 2);
     EXPECT_EQ(p->adapter->GetRankMyPlayerinWeekPrevious(), c.rank <= p->maxRankReward3 ? c.rank : 0);
+    EXPECT_EQ(Pellar_Tavlin::Data::Config::LevelShowAlbum(), 50);
     if (c.tier == 0) {
       EXPECT_FALSE(Shown(p->fadeRewardWeek));
       EXPECT_EQ(GameData::NumChest1Open() + GameData::NumChest2Open() + GameData::NumChest3Open(), 0);
