@@ -22,7 +22,7 @@ struct ShownName {
 // country code.
 ShownName Split(const std::string& displayName) {
   std::vector<std::string> pieces = Util::CutName(displayName, '-');
-  ShownName shown{std::move(pieces[0]), std::nullopt};
+  ShownName shown{PlayerDataAdapter::PlainName(pieces[0]), std::nullopt};
   if (pieces.size() > 1) shown.countryCode = std::move(pieces[1]);
   return shown;
 }
@@ -36,7 +36,84 @@ const std::vector<Entry>& EntriesOf(const LeaderboardPage& page) {
   return page ? *page : none;
 }
 
+// One code point from text at i (moving i past it); U+FFFD for a byte that starts no valid UTF-8
+// sequence (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  constexpr char32_t kBad = 0xFFFD;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(i);
+  int extra = 0;
+  char32_t cp = 0, least = 0;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1, cp = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, cp = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, cp = lead & 0x07, least = 0x10000;
+  } else {
+    ++i;
+    return kBad;
+  }
+  if (i + static_cast<std::size_t>(extra) >= text.size()) {
+    ++i;
+    return kBad;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char next = byte(i + static_cast<std::size_t>(k));
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return kBad;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return kBad;
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
 }  // namespace
+
+std::string PlayerDataAdapter::PlainName(std::string_view raw) {
+  std::vector<char32_t> shown;
+  for (std::size_t i = 0; i < raw.size();) {
+    char32_t cp = NextCodePoint(raw, i);
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) continue;
+    if (cp == U'<') cp = 0x2039;
+    else if (cp == U'>') cp = 0x203A;
+    shown.push_back(cp);
+  }
+  if (shown.size() > kMaxNameLength) {
+    shown.resize(kMaxNameLength - 1);
+    shown.push_back(0x2026);
+  }
+  std::string out;
+  for (char32_t cp : shown) AppendUtf8(out, cp);
+  return out;
+}
 
 void PlayerDataAdapter::Fields(engine::FieldTable<PlayerDataAdapter>& t) {
   t.Field("displayNameDefaut", &PlayerDataAdapter::displayNameDefaut, "NoName-US");

@@ -1,11 +1,14 @@
 // PlayerDataAdapter: the ranking screen's reader of the online backend's leaderboard pages. The screen
 // hands it the world, country, current-week and previous-week pages; it turns them into ranking rows
 // (name and flag from the display name "name-CC") and notes the player's own rank on each board.
+// Display names are other players' input: a row's name is plain, valid text of at most
+// kMaxNameLength characters, so no label reads markup or broken bytes out of it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "live/PlayerInfo.h"
@@ -35,7 +38,16 @@ class PlayerDataAdapter : public engine::Behaviour {
   // Read in place of an entry's empty display name.
   std::string displayNameDefaut = "NoName-US";
 
+  // Longest name a row shows, in characters; a longer one is cut and ends in an ellipsis.
+  static constexpr std::size_t kMaxNameLength = 16;
+
   static void Fields(engine::FieldTable<PlayerDataAdapter>& t);
+
+  // The name piece of a display name as a row shows it: bytes that are not UTF-8 read as U+FFFD,
+  // control characters are dropped, the label's markup brackets "<" and ">" become the look-alike
+  // quotes U+2039 and U+203A, and past kMaxNameLength characters the name is cut to one less and
+  // ends in "…".
+  static std::string PlainName(std::string_view raw);
 
   // Keeps the four pages until the next call. A null page reads as a page without entries.
   void Init(LeaderboardPage world, LeaderboardPage country, LeaderboardPage weekCurrent, LeaderboardPage weekPrevious);

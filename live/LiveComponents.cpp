@@ -39,6 +39,7 @@
 #include "live/TaskDataResources.h"
 #include "live/RaceGenerateName.h"
 #include "live/RaceItem.h"
+#include "live/PlayerInfoItem.h"
 #include "live/TextUI.h"
 #include "live/TimeBank.h"
 #include "live/TimeRemaind.h"
@@ -108,4 +109,6 @@ void RegisterLiveComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI::EventDisplay>("EventDisplay");
   registry.Register<UI::EventDisplayItem>("EventDisplayItem");
   registry.Register<UI::EventSkeletonUI>("EventSkeletonUI");
+  // The leaderboard.
+  registry.Register<UI::PlayerInfoItem>("PlayerInfoItem");
 }

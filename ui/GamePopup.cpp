@@ -44,7 +44,7 @@
 #include "live/PopupRaceEvent.h"
 #include "ui/PopupRaceInfo.h"
 #include "ui/PopupRaceReward.h"
-#include "ui/PopupRank.h"
+#include "live/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
 #include "live/PopupRoyalPass.h"
@@ -372,8 +372,8 @@ void GamePopup::ShowPopupLogin(Callback actionClose, bool isShowRank) {
 void GamePopup::ShowPopupRank(Callback actionClose) {
   PopupRank* p = Prepare(popupRankHandler, popupRankPrefab, "popupRankPrefab");
   if (!p) return;
+  Popup().Show(p);  // shown first: the fetch's waits run only on an active screen
   p->Initialize(std::move(actionClose));
-  Popup().Show(p);
 }
 
 void GamePopup::ShowPopupPigBank(Callback actionClose) {

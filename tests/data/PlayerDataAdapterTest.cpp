@@ -15,6 +15,7 @@
 #include "core/Catalogue.h"
 #include "data/GameData.h"
 #include "live/CountryResources.h"
+#include "platform/engine/render/TextLayout.h"
 
 namespace {
 
@@ -197,3 +198,45 @@ TEST_F(PlayerDataAdapterTest, PagesStayReadableAfterTheirFetcherIsGone) {
 }
 
 }  // namespace
+
+// Other players choose their display names: the row shows each as plain, valid text of at most 16
+// characters, whatever markup, bytes or length it was sent with; the flag still comes from the code.
+TEST_F(PlayerDataAdapterTest, HostileDisplayNamesBecomePlainShortText) {
+  struct Case {
+    std::string displayName;
+    std::string name;
+    engine::SpriteRef flag;
+  };
+  const std::string sixteen(16, 'A');
+  std::string accents;
+  for (int i = 0; i < 17; ++i) accents += "\xC3\xA9";  // 17 x U+00E9
+  std::string fifteenAccents = accents.substr(0, 30);
+  const std::vector<Case> cases = {
+      {"<b>Bo</b>-US", "\u2039b\u203ABo\u2039/b\u203A", us},
+      {"<color=#FF0000>X</color>-VN", "\u2039color=#FF0000\u203A\u2026", vn},
+      {"<size=200>Big-FR", "\u2039size=200\u203ABig", fr},
+      {sixteen + "-US", sixteen, us},
+      {sixteen + "B-US", std::string(15, 'A') + "\u2026", us},
+      {std::string(300, 'Z'), std::string(15, 'Z') + "\u2026", nullptr},
+      {accents + "-VN", fifteenAccents + "\u2026", vn},  // cut on characters, never inside one
+      {"Mai\xC3-VN", "Mai\uFFFD", vn},                     // a sequence cut short
+      {"\xFF\xFEOk-US", "\uFFFD\uFFFDOk", us},            // bytes that start nothing
+      {"\xC0\xAFx-US", "\uFFFD\uFFFDx", us},              // an overlong "/"
+      {"\xED\xA0\x80y-US", "\uFFFD\uFFFD\uFFFDy", us},    // a surrogate
+      {"Tab\tNew\nBell\a-FR", "TabNewBell", fr},          // control characters dropped
+      {"\xF0\x9F\x90\xA6 Robin-US", "\xF0\x9F\x90\xA6 Robin", us},
+      {"NoDash", "NoDash", nullptr},
+      {"Jo-US-<b>-VN", "Jo", us},
+  };
+  std::vector<LeaderboardEntry> entries;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    entries.push_back({static_cast<int32_t>(i), 50, "p" + std::to_string(i), cases[i].displayName});
+  adapter->Init(Page(entries), Page({}), Page({}), Page({}));
+  const std::vector<PlayerInfo> world = adapter->GetPlayerWord();
+  ASSERT_EQ(world.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(world[i].name, cases[i].name) << "display name #" << i;
+    EXPECT_EQ(world[i].flag, cases[i].flag) << "display name #" << i;
+    EXPECT_EQ(engine::StripRichText(world[i].name, true), world[i].name) << "no markup left in #" << i;
+  }
+}

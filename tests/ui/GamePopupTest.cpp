@@ -63,7 +63,7 @@
 #include "live/PopupRaceEvent.h"
 #include "ui/PopupRaceInfo.h"
 #include "ui/PopupRaceReward.h"
-#include "ui/PopupRank.h"
+#include "live/PopupRank.h"
 #include "ui/PopupRate.h"
 #include "ui/PopupReachEndBrainLevel.h"
 #include "live/PopupRoyalPass.h"

@@ -36,7 +36,7 @@
 #include "ui/PopupFacebook.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupLogin.h"
-#include "ui/PopupRank.h"
+#include "live/PopupRank.h"
 #include "ui/PopupUpdate.h"
 
 using namespace Pellar_Tavlin::UI;

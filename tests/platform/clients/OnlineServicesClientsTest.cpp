@@ -241,6 +241,44 @@ TEST_F(OnlineClientsTest, TheWeeklyStatisticStartsANewVersionEachMonday) {
   EXPECT_EQ(Versions().size(), 4u);
 }
 
+// The server keeps its own clock: the weeks turn and the time answers by it, whatever the device's
+// wall clock says, and the seeded rivals fill every country board they belong to.
+TEST_F(OnlineClientsTest, WeeksTurnOnTheServersClockNotTheDevicesAndSeedsFillTheCountryBoards) {
+  engine::DateTime server(2025, 6, 4, 12, 0, 0, engine::DateTimeKind::Utc);
+  OnlineBackendClient::Instance().ServerClock([&server] { return server; });
+  ASSERT_TRUE(OnlineBackendClient::Instance().SeedPlayers(
+      {{"Mai-VN", {{"HighScore", 120}, {"HighScore-VN", 120}, {"HighScore_Weekly", 9}}},
+       {"Leo-US", {{"HighScore", 80}, {"HighScore-US", 80}}},
+       {"Kim-VN", {{"HighScore", 60}, {"HighScore-VN", 60}, {"HighScore_Weekly", 4}}}}));
+  Login("a");
+  EXPECT_EQ(Versions().size(), 1u);
+
+  now += 20 * kDay;  // the device's clock alone moves: the server's week stays
+  EXPECT_EQ(Versions().size(), 1u);
+  server = server.AddDays(5);  // Monday 9 June on the server
+  const std::vector<clients::StatisticVersion> v = Versions();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[1].ActivationTime.Ticks(), engine::DateTime(2025, 6, 9, 0, 0, 0).Ticks());
+  EXPECT_EQ(Board("HighScore_Weekly", 0, 10).size(), 2u) << "the seeded rivals play the new week";
+
+  bool done = false;
+  engine::DateTime answered;
+  OnlineBackendClient::Instance().GetTime(
+      [&](const engine::DateTime& t) {
+        answered = t;
+        done = true;
+      },
+      nullptr);
+  Await(done);
+  EXPECT_EQ(answered.Ticks(), server.Ticks());
+
+  std::vector<std::string> vn;
+  for (const LeaderboardEntry& e : Board("HighScore-VN", 0, 10)) vn.push_back(e.DisplayName);
+  EXPECT_EQ(vn, (std::vector<std::string>{"Mai-VN", "Kim-VN"}));
+  ASSERT_EQ(Board("HighScore-US", 0, 10).size(), 1u);
+  OnlineBackendClient::Instance().ServerClock(nullptr);
+}
+
 TEST_F(OnlineClientsTest, SeededRivalsAreAddedOnceAndPlayEveryWeek) {
   std::vector<clients::SeededPlayer> rivals = {{"Mai-VN", {{"HighScore", 120}, {"HighScore_Weekly", 9}}},
                                                {"Leo-US", {{"HighScore", 80}}}};
