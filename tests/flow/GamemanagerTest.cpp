@@ -47,7 +47,7 @@
 #include "ui/PopupSkin.h"
 #include "ui/SkinPinResources.h"
 #include "ui/PopupLose.h"
-#include "ui/PopupLostStreak.h"
+#include "live/PopupLostStreak.h"
 #include "ui/PopupWin.h"
 
 using namespace Pellar_Tavlin::Control;
