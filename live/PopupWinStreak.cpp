@@ -82,7 +82,8 @@ void PopupWinStreak::UpdateState() {
   state->UpdateUI(streak, BAR_TIME, [self, group] {
     PopupWinStreak* p = self.get();
     StateWinStreak* s = group.get();
-    if (!p || !s || p->stateCurrent.get() != s) return;
+    // A screen hidden meanwhile (closed, or every popup hidden at once) opens nothing.
+    if (!p || !s || p->stateCurrent.get() != s || !p->gameObject()->activeInHierarchy()) return;
     if (s->HaveCollect()) GamePopup::Instance()->ShowPopupCollect(nullptr, s);
   });
 }
