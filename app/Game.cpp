@@ -17,6 +17,7 @@
 #include "live/DailyRewardCheck.h"
 #include "live/PigBankCheck.h"
 #include "live/RaceCheck.h"
+#include "live/WinStreakCheck.h"
 #include "live/EventCheck.h"
 #include "live/GiftCodeCheck.h"
 #include "live/LoginEventCheck.h"
@@ -146,6 +147,11 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckGiftCodes(db);
+  });
+  // The win-streak ladder and its groups.
+  setup.checks.emplace_back([assetsDir] {
+    engine::AssetDatabase db(assetsDir, Components());
+    return Pellar_Tavlin::Data::CheckWinStreak(db);
   });
   // The timed events' schedule and stages.
   setup.checks.emplace_back([assetsDir] {

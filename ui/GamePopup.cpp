@@ -31,7 +31,7 @@
 #include "ui/PopupLogin.h"
 #include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
-#include "ui/PopupLostStreak.h"
+#include "live/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
@@ -60,7 +60,7 @@
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
 #include "ui/PopupWinBrain.h"
-#include "ui/PopupWinStreak.h"
+#include "live/PopupWinStreak.h"
 
 namespace Pellar_Tavlin::UI {
 
@@ -322,7 +322,7 @@ void GamePopup::ShowPopupCollect(Callback actionClose, Data::StateWinStreak* sta
 void GamePopup::ShowPopupLostStreak(Callback actionClose) {
   PopupLostStreak* p = Prepare(popupLostStreakHandler, popupLostStreakPrefab, "popupLostStreakPrefab");
   if (!p) return;
-  p->actionClose = std::move(actionClose);
+  p->Initialize(std::move(actionClose));
   Popup().Show(p);
 }
 

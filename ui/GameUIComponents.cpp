@@ -30,7 +30,7 @@
 #include "ui/PopupLogin.h"
 #include "ui/PopupDebug.h"
 #include "ui/PopupLose.h"
-#include "ui/PopupLostStreak.h"
+#include "live/PopupLostStreak.h"
 #include "ui/PopupNewAvatar.h"
 #include "ui/PopupNewFrame.h"
 #include "ui/PopupNewSkin.h"
@@ -60,7 +60,7 @@
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
 #include "ui/PopupWinBrain.h"
-#include "ui/PopupWinStreak.h"
+#include "live/PopupWinStreak.h"
 #include "ui/ProcessUI.h"
 
 void RegisterGameUIComponents(engine::ComponentRegistry& registry) {

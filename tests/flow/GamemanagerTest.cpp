@@ -47,7 +47,8 @@
 #include "ui/PopupSkin.h"
 #include "ui/SkinPinResources.h"
 #include "ui/PopupLose.h"
-#include "ui/PopupLostStreak.h"
+#include "live/PopupLostStreak.h"
+#include "live/PopupWinStreak.h"
 #include "ui/PopupWin.h"
 
 using namespace Pellar_Tavlin::Control;
@@ -276,8 +277,8 @@ TEST_F(GamemanagerTest, ALostStreakIsResetAndItsPopupComesBeforeTheLosePopup) {
     bool lostStreakPopup;
     int streakAfter;
   };
-  // A streak of 1 is reset without the popup; one at the ladder's length is kept.
-  const Case cases[] = {{3, true, 0}, {1, false, 0}, {5, false, 5}};
+  // A streak of 1 is reset without the popup, one of 2 offers it; one at the ladder's length is kept.
+  const Case cases[] = {{3, true, 0}, {2, true, 0}, {1, false, 0}, {5, false, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.streak);
     Ladder(5);
@@ -301,6 +302,75 @@ TEST_F(GamemanagerTest, ALostStreakIsResetAndItsPopupComesBeforeTheLosePopup) {
     engine::Destroy(gm->transform()->parent()->gameObject());
     Frames(1);
   }
+}
+
+TEST_F(GamemanagerTest, OnlyANormalWinPastLevelFiveCountsAndOpensTheStreakScreenBeforeTheWinPopup) {
+  struct Case {
+    const char* name;
+    int levelBefore;  // the win makes it one more
+    bool normal;
+    int streakAfter;
+  };
+  const Case cases[] = {{"a win that leaves the level at 5", 4, true, 0},
+                        {"a win that makes it 6", 5, true, 1},
+                        {"a later win", 9, true, 1},
+                        {"a mission level", 9, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ladder(20);
+    if (!c.normal) {
+      GameData::IsPlayNormalGame = false;
+      GameData::LevelMissionList(std::vector<int32_t>(20, 1));
+      GameData::LevelMisstionIndexCurrent(0);
+      GameData::LevelMissionCurrent(1);
+    }
+    StartScene();
+    GameData::LevelCurrent(c.levelBefore);
+    GameData::LevelList(std::vector<int32_t>(30, 2));  // whichever level comes next is a loaded one
+    GameData::WinStreak(0);
+    WinLevel();
+    auto streakScreen = [this] {
+      auto* p = popups->popupWinStreakHandler.get();
+      return p && p->gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(StepUntil([&] { return streakScreen() || WinShown() || menuLoads > 0; }, kBound));
+    EXPECT_EQ(GameData::WinStreak(), c.streakAfter);
+    EXPECT_EQ(streakScreen(), c.streakAfter > 0);
+    if (c.streakAfter > 0) {
+      EXPECT_FALSE(WinShown()) << "the win popup waits for the streak screen";
+      popups->popupWinStreakHandler->Back();
+      ASSERT_TRUE(StepUntil([this] { return WinShown(); }, kBound));
+    }
+    popups->HideAll();
+    engine::Destroy(gm->transform()->parent()->gameObject());
+    Frames(1);
+    GameData::IsPlayNormalGame = true;
+  }
+  for (const auto& [level, line] : logged) EXPECT_NE(level, engine::LogLevel::Error) << line;
+}
+
+TEST_F(GamemanagerTest, WithEveryRungCollectedNeitherStreakScreenOpensAndALossKeepsTheStreak) {
+  Ladder(20);
+  for (WinStreakItemData& rung : WinStreakResource::Instance().datas) rung.Collect();
+  StartScene();
+  GameData::LevelCurrent(9);
+  GameData::WinStreak(6);
+  WinLevel();
+  ASSERT_TRUE(StepUntil([this] { return WinShown(); }, kBound));
+  EXPECT_EQ(GameData::WinStreak(), 7);
+  EXPECT_FALSE(popups->popupWinStreakHandler) << "no streak screen without a rung to collect";
+  popups->HideAll();
+  engine::Destroy(gm->transform()->parent()->gameObject());
+  Frames(1);
+
+  StartScene();
+  GameData::WinStreakCache = 0;
+  LoseLevel();
+  ASSERT_TRUE(StepUntil([this] { return LoseShown(); }, kBound));
+  EXPECT_EQ(GameData::WinStreak(), 7);
+  EXPECT_EQ(GameData::WinStreakCache, 0);
+  EXPECT_FALSE(popups->popupLostStreakHandler);
+  EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(GamemanagerTest, ALossAfterAReportedWinEndsThatWin) {
