@@ -290,9 +290,11 @@ TEST_F(BackupSnapshotsTest, AnExportBroughtBackIntoAWipedGameGivesTheSameExport)
   ASSERT_EQ(first.size(), 11u);
   Wipe();
   const Data blank = TakeAll();
-  for (const auto& [key, text] : first)
-    if (key != std::string(LoginEventDataModel::kKey))  // its empty form carries the time of taking
+  for (const auto& [key, text] : first) {
+    if (key != std::string(LoginEventDataModel::kKey)) {  // its empty form carries the time of taking
       EXPECT_NE(blank.at(key), text) << key << ": the dressing changed nothing there";
+    }
+  }
 
   ASSERT_TRUE(BackupAdapter::ApplyUserData(first));
   const Data again = TakeAll();

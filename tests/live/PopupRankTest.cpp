@@ -145,9 +145,10 @@ TEST_F(PopupRankTest, LastWeeksChestIsOfferedOnceByItsTier) {
     EXPECT_EQ(GameData::NumChest3Open(), c.tier == 3);
     for (const engine::Ref<engine::SceneObject>* caption : {&p->txtRank1, &p->txtRank2, &p->txtRank3, &p->txtRankTh})
       EXPECT_EQ(Shown(*caption), (*caption)->name() == c.caption) << (*caption)->name();
-    if (std::string(c.caption) == "TxtRankTh")
+    if (std::string(c.caption) == "TxtRankTh") {
       EXPECT_EQ(p->txtRankTh->GetComponent<l10n::LocalizationParamsManager>()->GetParameterValue("Value"),
                 std::to_string(c.rank));
+    }
 
     p->btnClaimWeek->Press();
     EXPECT_FALSE(Shown(p->fadeRewardWeek));
@@ -204,9 +205,9 @@ TEST_F(PopupRankTest, FindMeScrollsToThePlayersRow) {
     const float before = ContentY(p);
     p->btnFindMe->Press();
     Frames(10);
-    if (c.move == Case::Stay) EXPECT_FLOAT_EQ(ContentY(p), before);
-    if (c.move == Case::Bottom) EXPECT_NEAR(p->scrollView->verticalNormalizedPosition(), 0.0f, 1e-3f);
-    if (c.move == Case::To) EXPECT_FLOAT_EQ(ContentY(p), c.y);
+    if (c.move == Case::Stay) { EXPECT_FLOAT_EQ(ContentY(p), before); }
+    if (c.move == Case::Bottom) { EXPECT_NEAR(p->scrollView->verticalNormalizedPosition(), 0.0f, 1e-3f); }
+    if (c.move == Case::To) { EXPECT_FLOAT_EQ(ContentY(p), c.y); }
   }
 }
 

@@ -187,8 +187,8 @@ TEST_F(PopupRaceEventTest, TheDaysFirstShowingSetsUpARaceWithEverybodyAtZero) {
   for (const RaceBotData& bot : Race().ListBotData) {
     ranks.insert(bot.Rank());
     EXPECT_EQ(RankText(p, bot.LineStart()), "#" + std::to_string(bot.Rank()));
-    if (bot.Rank() == 2) EXPECT_TRUE(BadgeOn(p->Reward2, p, bot.LineStart()));
-    if (bot.Rank() == 3) EXPECT_TRUE(BadgeOn(p->Reward3, p, bot.LineStart()));
+    if (bot.Rank() == 2) { EXPECT_TRUE(BadgeOn(p->Reward2, p, bot.LineStart())); }
+    if (bot.Rank() == 3) { EXPECT_TRUE(BadgeOn(p->Reward3, p, bot.LineStart())); }
   }
   EXPECT_EQ(ranks, (std::set<int32_t>{2, 3, 4, 5}));
   EXPECT_TRUE(BadgeOn(p->Reward1, p, 0));

@@ -65,7 +65,7 @@ TEST_F(PopupRankScreenTest, TheWorldAndWeeklyBoardsShowBadgesChestsAndThePlayers
     SCOPED_TRACE(c.row + 1);
     PlayerInfoItem* row = Row(p, c.row);
     EXPECT_EQ(Shown(row->chestReward), c.sprite != nullptr);
-    if (c.sprite) EXPECT_EQ(row->chestReward->sprite, c.sprite);
+    if (c.sprite) { EXPECT_EQ(row->chestReward->sprite, c.sprite); }
   }
   EXPECT_FALSE(Shown(p->playerInfo->chestReward)) << "the pinned row wears no chest";
   SettledShot("rank_weekly");
