@@ -2,6 +2,7 @@
 
 #include "app/CatalogueSeams.h"
 #include "app/Sandbox.h"
+#include "brain/BrainComponents.h"
 #include "data/AudioManager.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
@@ -40,6 +41,7 @@ engine::ComponentRegistry& Components() {
     RegisterGameUIComponents(registry);
     RegisterStartUpComponents(registry);
     RegisterLiveComponents(registry);
+    RegisterBrainComponents(registry);
     // Game folders add their Register...Components(registry) calls here.
     return true;
   }();

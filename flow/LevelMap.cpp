@@ -2,6 +2,7 @@
 
 #include "flow/LevelEventToken.h"
 #include "flow/LevelMap2.h"
+#include "flow/LevelMap3.h"
 #include "flow/LevelSolution.h"
 
 #include "data/Config.h"
@@ -689,6 +690,7 @@ void RegisterFlowComponents(engine::ComponentRegistry& registry) {
   Pellar_Tavlin::Control::RegisterLevelSolution(registry);
   registry.Register<LevelMap>("LevelMap");
   registry.Register<LevelMap2>("LevelMap2");
+  registry.Register<LevelMap3>("LevelMap3");
   RegisterGameStateNames(registry);
   registry.Register<Gamemanager>("Gamemanager");
   registry.Register<GamePlayController>("GamePlayController");

@@ -1,0 +1,12 @@
+#include "brain/BrainComponents.h"
+
+#include "brain/BrainGameUIHandle.h"
+#include "brain/BrainGamemanager.h"
+
+void RegisterBrainComponents(engine::ComponentRegistry& registry) {
+  using namespace Pellar_Tavlin::Control;
+  // The manager and its HUD.
+  registry.Register<BrainGamemanager>("BrainGamemanager");
+  registry.Register<BrainGameUIHandle>("BrainGameUIHandle");
+  // The riddles' reports.
+}

@@ -1,0 +1,83 @@
+// BrainGamemanager: the single manager of the brain-teaser scene. It loads the current brain level's
+// template by its asset key, places one instance under the level root, wires the level controller's
+// win and lose events, and runs the between-level flow: interstitials, analytics, the stored brain
+// progress, the race popup, the win popup and the shared lose popup. It serves next, replay, skip,
+// home and switch-to-normal requests from the HUD and the popups. It judges no riddle: the level
+// controller tells it that the level is solved.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "data/Singleton.h"
+#include "data/Sound.h"
+#include "flow/Gamemanager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/Template.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/tweens/Sequence.h"
+
+namespace Pellar_Tavlin::Control {
+
+class BrainGameUIHandle;
+class LevelMap3;
+
+class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
+ public:
+  using TemplatePtr = std::shared_ptr<const engine::Template>;
+
+  EGameState state = EGameState::GAME_START;
+  EGameLoadData stateGameLoadData = EGameLoadData::GAME_DATA_LOADING;
+  engine::Ref<engine::Transform> levelRoot;
+  engine::Ref<BrainGameUIHandle> gameUi;
+  Data::Sound bgm;
+  float timeWinDelay = 2.0f;
+  float timeLoseDelay = 1.0f;
+  TemplatePtr _levelLoad;
+  engine::Ref<engine::SceneObject> _levelCurrent;
+  engine::Ref<LevelMap3> _levelMapCurrent;
+  bool _isPreLevelWin = false;
+  tweens::Sequence seqWin;
+  tweens::Sequence seqLose;
+  bool isBackHome = false;
+
+  static void Fields(engine::FieldTable<BrainGamemanager>& t);
+
+  EGameState State() const { return state; }
+  void State(EGameState value) { state = value; }
+  EGameLoadData StateGameLoadData() const { return stateGameLoadData; }
+  void StateGameLoadData(EGameLoadData value) { stateGameLoadData = value; }
+  // The HUD's UI camera, given to every canvas of a level; null without a HUD.
+  engine::Camera* CameraUI() const;
+  // The HUD's question label; null without a HUD.
+  engine::Label* TxtLevelTarget() const;
+  LevelMap3* LevelMapCurrent() const { return _levelMapCurrent.get(); }
+  // The interstitial pacing test for the brain level about to start (it may restart the pacing).
+  bool IsShowInter();
+
+  void LoadLevelMap();
+  void ShowLevelMap();
+  void DestroyLevelMap();
+  // The level controller's report of a solved riddle, before its win delay.
+  void UpdateLevelBrainCurrent();
+  // The level controller's outcome events.
+  void GameWin();
+  void GameLose();
+  void GameNextLevel();
+  void GameReplayLevel();
+  // A rewarded ad, then the skip; actionWatched hears whether it was watched, restoreState runs
+  // when the ad opens.
+  void SkipLevel(std::function<void(bool)> actionWatched, std::function<void()> restoreState);
+  void Skip();
+  void GameSkipLevel();
+  void UpdateLevelCurrent();
+  void BackToHome();
+  void SwitchNormalMode();
+  // Cancels the pending win and lose continuations without running them.
+  void GameKill();
+  bool IsShowRace() const;
+};
+
+}  // namespace Pellar_Tavlin::Control
