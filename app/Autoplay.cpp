@@ -14,6 +14,9 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "services/PrivacyInitialization.h"
+#include "home/PopupCollect.h"
+#include "live/PopupRaceEvent.h"
+#include "live/PopupWinStreak.h"
 #include "ui/ClosingPopup.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupDecorShow.h"
@@ -149,6 +152,10 @@ struct AutoplayRows {
     rows.push_back(PopupRow<UI::PopupDecorShow>("room show", {&UI::PopupDecorShow::btnContinue}));
     rows.push_back(PopupRow<UI::PopupPuzzle>("puzzle popup", {&UI::PopupPuzzle::btnContinue, &UI::PopupPuzzle::btnClose}));
     rows.push_back(PopupRow<UI::PopupEggFound>("egg popup", {&UI::PopupEggFound::btnContinue}));
+    // The win chain's race and streak screens: the streak's collect screen sits over its group.
+    rows.push_back(PopupRow<UI::PopupCollect>("streak collect popup", {&UI::PopupCollect::btnCollect}));
+    rows.push_back(PopupRow<UI::PopupWinStreak>("win streak popup", {&UI::PopupWinStreak::btnContinue}));
+    rows.push_back(PopupRow<UI::PopupRaceEvent>("race popup", {&UI::PopupRaceEvent::btnClose}));
     rows.push_back({"win popup",
                     [](Autoplay& a) {
                       UI::PopupWin* w = Top<UI::PopupWin>();
