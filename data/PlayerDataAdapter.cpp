@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/util/UtilNumbers.h"
 #include "live/CountryResources.h"
+#include "platform/engine/render/TextLayout.h"
 
 namespace Pellar_Tavlin::Data {
 
@@ -77,28 +78,10 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
   return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string PlayerDataAdapter::PlainName(std::string_view raw) {
-  std::vector<char32_t> shown;
+  std::u32string shown;
   for (std::size_t i = 0; i < raw.size();) {
     char32_t cp = NextCodePoint(raw, i);
     if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) continue;
@@ -110,9 +93,7 @@ std::string PlayerDataAdapter::PlainName(std::string_view raw) {
     shown.resize(kMaxNameLength - 1);
     shown.push_back(0x2026);
   }
-  std::string out;
-  for (char32_t cp : shown) AppendUtf8(out, cp);
-  return out;
+  return engine::EncodeUtf8(shown);
 }
 
 void PlayerDataAdapter::Fields(engine::FieldTable<PlayerDataAdapter>& t) {
