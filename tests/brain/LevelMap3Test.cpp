@@ -416,7 +416,9 @@ TEST_F(LevelMap3Test, WinningTheFirstTwoLevelsStoresTheirTutorialKey) {
     for (int k : {1, 2, 3}) {
       const std::string key = "brain_tutorial_" + std::to_string(k);
       EXPECT_EQ(engine::PlayerPrefs::HasKey(key), k == n && n <= 2) << key;
-      if (k == n && n <= 2) EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 0), 1);
+      if (k == n && n <= 2) {
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(key, 0), 1);
+      }
     }
   }
 }
