@@ -41,6 +41,8 @@
 #include "platform/gesture/GestureInput.h"
 #include "tests/flow/FlowTestSupport.h"
 #include "tests/support/PassReports.h"
+#include "ui/GamePopup.h"
+#include "ui/PopupInternet.h"
 
 using engine::SceneObject;
 using Pellar_Tavlin::Common::ELevelState;
@@ -402,6 +404,31 @@ TEST_F(LevelMap3Test, HandlersThatCallBackInOrEndTheLevelAreSafe) {
   EXPECT_EQ(calledBack, 1);
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(losses, 0);
+}
+
+TEST_F(LevelMap3Test, AWinOrALossClosesEveryPopup) {
+  engine::SceneObject* root = SceneObject::CreateUI("GamePopup");
+  root->AddComponent<engine::Canvas>();
+  auto* popups = root->AddComponent<Pellar_Tavlin::UI::GamePopup>();
+  popups->popupInternetPrefab = GameTemplate("popup_internet");
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win ? "win" : "loss");
+    if (level) engine::DestroyImmediate(level);
+    gm->state = EGameState::GAME_PLAYING;
+    Play(Level(Piece("Tap", "BrainTapObject")));
+    popups->ShowPopupInternet(nullptr);
+    Frames(kSecond / 2);
+    auto shown = [&] {
+      auto* p = popups->popupInternetHandler.get();
+      return p && p->gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(shown());
+    if (win)
+      At<BrainTapObject>("Tap")->Report();
+    else
+      map->Lose();
+    EXPECT_TRUE(StepUntil([&] { return !shown(); }, kBound));
+  }
 }
 
 TEST_F(LevelMap3Test, WinningTheFirstTwoLevelsStoresTheirTutorialKey) {
