@@ -2,6 +2,19 @@
 
 #include "brain/BrainGameUIHandle.h"
 #include "brain/BrainGamemanager.h"
+// The riddles.
+#include "brain/BrainChooseButton.h"
+#include "brain/BrainCollectObject.h"
+#include "brain/BrainFindByArea.h"
+#include "brain/BrainGroupObject.h"
+#include "brain/BrainInputAnswer.h"
+#include "brain/BrainObjectLinked.h"
+#include "brain/BrainOutSideScreen.h"
+#include "brain/BrainRecipeSlot.h"
+#include "brain/BrainSplitObject.h"
+#include "brain/BrainTapDifference.h"
+#include "brain/BrainTapObject.h"
+#include "brain/BrainTapPlaySound.h"
 
 void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::Control;
@@ -9,4 +22,16 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainGamemanager>("BrainGamemanager");
   registry.Register<BrainGameUIHandle>("BrainGameUIHandle");
   // The riddles' reports.
+  registry.Register<BrainTapObject>("BrainTapObject");
+  registry.Register<BrainChooseButton>("BrainChooseButton");
+  registry.Register<BrainInputAnswer>("BrainInputAnswer");
+  registry.Register<BrainFindByArea>("BrainFindByArea");
+  registry.Register<BrainObjectLinked>("BrainObjectLinked");
+  registry.Register<BrainSplitObject>("BrainSplitObject");
+  registry.Register<BrainRecipeSlot>("BrainRecipeSlot");
+  registry.Register<BrainOutSideScreen>("BrainOutSideScreen");
+  registry.Register<BrainGroupObject>("BrainGroupObject");
+  registry.Register<BrainTapDifference>("BrainTapDifference");
+  registry.Register<BrainCollectObject>("BrainCollectObject");
+  registry.Register<BrainTapPlaySound>("BrainTapPlaySound");
 }

@@ -1,0 +1,7 @@
+#include "brain/BrainFindByArea.h"
+
+namespace Pellar_Tavlin::Control {
+
+void BrainFindByArea::Report() { actionChooseAnswer(); }
+
+}  // namespace Pellar_Tavlin::Control
