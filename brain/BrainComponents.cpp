@@ -2,6 +2,7 @@
 
 #include "brain/BrainGameUIHandle.h"
 #include "brain/BrainGamemanager.h"
+#include "brain/ButtonLevel.h"
 // The riddles.
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
@@ -34,4 +35,13 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainTapDifference>("BrainTapDifference");
   registry.Register<BrainCollectObject>("BrainCollectObject");
   registry.Register<BrainTapPlaySound>("BrainTapPlaySound");
+  // The level choice.
+  {
+    using Pellar_Tavlin::UI::EButtonBrainLevelState;
+    registry.Enum<EButtonBrainLevelState>({{"Lock", EButtonBrainLevelState::Lock},
+                                           {"Normal", EButtonBrainLevelState::Normal},
+                                           {"Selected", EButtonBrainLevelState::Selected},
+                                           {"UnlockNotPlay", EButtonBrainLevelState::UnlockNotPlay}});
+    registry.Register<Pellar_Tavlin::UI::ButtonLevel>("ButtonLevel");
+  }
 }

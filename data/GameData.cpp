@@ -377,7 +377,8 @@ NW_STORED_TEXT(IDDecorSellectCurrent, PlainKey::DECOR_MANAGER_ID_SELLECT_DECORCU
 
 int32_t GameData::LevelBrainSealedMax() { return ReadInt(DataKey::LEVEL_BRAIN_SEALED_MAX); }
 void GameData::LevelBrainSealedMax(int32_t value) {
-  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::min(value, Config::LevelBrainMax()));
+  // Never below 0 (no level takes brain levels away) nor past the last brain level.
+  WriteInt(DataKey::LEVEL_BRAIN_SEALED_MAX, std::clamp(value, 0, std::max(Config::LevelBrainMax(), 0)));
 }
 
 int32_t GameData::WinStreak() { return ReadInt(DataKey::KEY_WIN_STREAK); }

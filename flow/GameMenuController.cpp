@@ -1,5 +1,7 @@
 #include "flow/GameMenuController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -245,8 +247,11 @@ void GameMenuController::Init() {
 int32_t GameMenuController::BrainSealedMaxFor(int32_t levelCurrent) {
   const int32_t step = Config::LevelNormalStepIncreaseBrain();
   if (step <= 0) return 0;
-  // Integer division truncates toward zero: level 35 gives 0, level 25 gives -1 steps.
-  return Config::LevelBrainIncrease() * ((levelCurrent - kLevelBrainCapStart) / step);
+  // Integer division truncates toward zero; below level 40 the steps would count down, and no level
+  // takes brain levels away: the count never goes below 0 nor past the last brain level.
+  const int64_t steps = (static_cast<int64_t>(levelCurrent) - kLevelBrainCapStart) / step;
+  const int64_t unlocked = static_cast<int64_t>(Config::LevelBrainIncrease()) * steps;
+  return static_cast<int32_t>(std::clamp<int64_t>(unlocked, 0, std::max(Config::LevelBrainMax(), 0)));
 }
 
 void GameMenuController::ShowMissionState() {

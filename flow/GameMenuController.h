@@ -201,8 +201,9 @@ class GameMenuController : public engine::Behaviour {
   // (when given) runs at once.
   void CheckNewUpdate(std::function<void()> actionClose);
 
-  // The brain-level cap for a level: increase x ((level - 40) / step), truncated toward zero (so
-  // negative below level 40); 0 for a step of 0 or less.
+  // The number of brain levels normal level `levelCurrent` unlocks: increase x ((level - 40) / step),
+  // truncated toward zero and kept within [0, LevelBrainMax]; 0 for a step of 0 or less. The menu and
+  // the normal win flow both count with it.
   static int32_t BrainSealedMaxFor(int32_t levelCurrent);
 
   // A callback that runs body on this menu while it lives, and does nothing once it is gone (popup

@@ -15,6 +15,7 @@
 #include "data/GameData.h"
 #include "data/TimeManager.h"
 #include "data/util/Waits.h"
+#include "flow/GameMenuController.h"
 #include "flow/GamePlayController.h"
 #include "flow/InputManager.h"
 #include "flow/LevelDebug.h"
@@ -708,8 +709,7 @@ void Gamemanager::CheckShowBrainToShowWin(std::function<void()> Win) {
     if (Gamemanager* me = self.get()) me->GotoBrainMode();
   };
   if (Config::LevelShowBrainMode() <= level && level <= last) {
-    const int32_t stepLevels = Config::LevelNormalStepIncreaseBrain();
-    const int32_t unlocked = stepLevels != 0 ? increase * ((level - 40) / stepLevels) : 0;
+    const int32_t unlocked = GameMenuController::BrainSealedMaxFor(level);
     if (GameData::LevelBrainSealedMax() >= unlocked) {
       if (Win) Win();
       return;

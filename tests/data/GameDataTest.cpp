@@ -234,7 +234,7 @@ TEST_F(GameDataTest, CardTokensTurnIntoHomeCards) {
   EXPECT_EQ(GameData::HomeCardCount(), 3);
 }
 
-TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettingsWhateverTheResetOrder) {
+TEST_F(GameDataTest, BrainSealedMaxStaysWithinZeroAndTheSettingsCapWhateverTheResetOrder) {
   struct Case {
     const char* order;
     std::function<void()> reset;
@@ -249,7 +249,7 @@ TEST_F(GameDataTest, BrainSealedMaxIsCappedBySettingsWhateverTheResetOrder) {
     settings->levelBrainMax = 40;
     Catalogue<Config>::Set(std::move(settings));
     order.reset();
-    for (auto [value, stored] : {std::pair{500, 40}, {41, 40}, {40, 40}, {12, 12}, {-3, -3}}) {
+    for (auto [value, stored] : {std::pair{500, 40}, {41, 40}, {40, 40}, {12, 12}, {0, 0}, {-3, 0}, {-5, 0}}) {
       GameData::LevelBrainSealedMax(value);
       EXPECT_EQ(GameData::LevelBrainSealedMax(), stored) << value;
     }

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "StartUpRun.h"
+#include "brain/PopupBrainChooseLevel.h"
+#include "brain/PopupBrainMode.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/DataController.h"
@@ -18,8 +21,6 @@
 #include "live/RoyalPassDataResources.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupBase.h"
-#include "ui/PopupBrainChooseLevel.h"
-#include "ui/PopupBrainMode.h"
 #include "live/PopupDailyReward.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupSetting.h"
@@ -109,28 +110,37 @@ TEST_F(GameMenuControllerTest, TheBrainButtonOffersNormalPlayBelowLevel50AndTheL
     if (c.notice) {
       // The notice's way back to the normal game starts the level.
       auto* notice = GamePopup::Instance()->Get<Pellar_Tavlin::UI::PopupBrainMode>();
-      ASSERT_TRUE(notice->actionToNormalMode);
-      notice->actionToNormalMode();
+      ASSERT_TRUE(notice->_actionToNormalMode);
+      notice->_actionToNormalMode();
       Frames(2);
       EXPECT_EQ(ActiveScene(), 2);
     }
   }
 }
 
-TEST_F(GameMenuControllerTest, TheBrainLevelCapFollowsTheLevelIncludingItsNegativeValues) {
-  // Settings defaults: a step of 10 levels, 10 brain levels per step, counted from level 40.
+TEST_F(GameMenuControllerTest, TheBrainLevelCapFollowsTheLevelAndNeverGoesBelowZero) {
+  OpenMenu(25);
+  EXPECT_EQ(GameData::LevelBrainSealedMax(), 0) << "the start order stores the cap, never below 0";
+  EXPECT_FALSE(Shown(menu->brainModeNoti));
+  EXPECT_TRUE(Shown(menu->fadeUnlockBrain));
+
+  // Settings defaults: a step of 10 levels, 10 brain levels per step, counted from level 40, at most
+  // the 100 brain levels there are.
+  Pellar_Tavlin::Data::Catalogue<Config>::Set(std::make_unique<Config>());
   struct Case {
     int32_t level;
     int32_t cap;
   };
-  for (const Case c : {Case{25, -10}, Case{35, 0}, Case{40, 0}, Case{49, 0}, Case{75, 30}}) {
+  for (const Case c : {Case{1, 0}, Case{25, 0}, Case{35, 0}, Case{40, 0}, Case{49, 0}, Case{50, 10}, Case{75, 30},
+                       Case{140, 100}, Case{500, 100}}) {
     SCOPED_TRACE(c.level);
     EXPECT_EQ(GameMenuController::BrainSealedMaxFor(c.level), c.cap);
   }
-  OpenMenu(25);
-  EXPECT_EQ(GameData::LevelBrainSealedMax(), -10) << "the start order stores the cap";
-  EXPECT_FALSE(Shown(menu->brainModeNoti));
-  EXPECT_TRUE(Shown(menu->fadeUnlockBrain));
+  // With fewer brain levels than the formula counts, the cap is the last of them.
+  auto few = std::make_unique<Config>();
+  few->levelBrainMax = 2;
+  Pellar_Tavlin::Data::Catalogue<Config>::Set(std::move(few));
+  EXPECT_EQ(GameMenuController::BrainSealedMaxFor(75), 2);
 }
 
 TEST_F(GameMenuControllerTest, TheMissionBadgeAndItsTimeLeftAreNeverBothShown) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "brain/PopupUnlockNewBrainLevel.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/DataController.h"
@@ -711,6 +712,47 @@ TEST_F(GamemanagerTest, ATravelCutScenePlaysOverTheLevelThenHandsBack) {
   EXPECT_EQ(done, 2);
   Frames(10);
   EXPECT_EQ(done, 2);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// The normal win offers new brain levels only when the win raises their count, counted as the menu
+// counts them; the screen's other button goes on with the win.
+TEST_F(GamemanagerTest, ANormalWinOffersNewBrainLevelsOnlyWhenItRaisesTheirCount) {
+  StartScene();
+  popups->popupUnlockNewBrainLevelPrefab = GameTemplate("popup_unlock_new_brain_level");
+  struct Case {
+    const char* name;
+    int32_t levelShowBrainMode;
+    int32_t level;
+    int32_t sealedBefore;
+    bool offered;
+    int32_t sealedAfter;
+  };
+  const Case cases[] = {
+      {"level 50 opens the first ten", 50, 50, 0, true, 10},
+      {"a win within the same ten", 50, 55, 10, false, 10},
+      {"level 60 opens ten more", 50, 60, 10, true, 20},
+      {"the mode shown early: nothing below level 50 to open", 20, 30, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    popups->HideAll();
+    auto settings = std::make_unique<Config>();
+    settings->levelShowBrainMode = c.levelShowBrainMode;
+    Catalogue<Config>::Set(std::move(settings));
+    GameData::LevelCurrent(c.level);
+    GameData::LevelBrainSealedMax(c.sealedBefore);
+    int wins = 0;
+    gm->CheckShowBrainToShowWin([&wins] { ++wins; });
+    EXPECT_EQ(GameData::LevelBrainSealedMax(), c.sealedAfter);
+    auto* offer = popups->Get<Pellar_Tavlin::UI::PopupUnlockNewBrainLevel>();
+    EXPECT_EQ(offer != nullptr, c.offered);
+    EXPECT_EQ(wins, c.offered ? 0 : 1);
+    if (offer) {
+      offer->btnClose->Press();
+      EXPECT_EQ(wins, 1);
+    }
+  }
   EXPECT_EQ(Errors(), 0);
 }
 

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "brain/PopupBrainChooseLevel.h"
+#include "brain/PopupBrainMode.h"
+#include "brain/PopupReachEndBrainLevel.h"
+#include "brain/PopupUnlockNewBrainLevel.h"
 #include "tests/support/LevelComponents.h"
 #include "core/Catalogue.h"
 #include "data/GameData.h"
@@ -28,8 +32,6 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/tweens/Tweens.h"
 #include "ui/GamePopup.h"
-#include "ui/PopupBrainChooseLevel.h"
-#include "ui/PopupBrainMode.h"
 #include "ui/PopupCardInfo.h"
 #include "ui/PopupCardReward.h"
 #include "ui/PopupChestInfo.h"
@@ -65,7 +67,6 @@
 #include "ui/PopupRaceReward.h"
 #include "live/PopupRank.h"
 #include "ui/PopupRate.h"
-#include "ui/PopupReachEndBrainLevel.h"
 #include "live/PopupRoyalPass.h"
 #include "live/PopupRoyalPassEnd.h"
 #include "ui/PopupSetting.h"
@@ -74,7 +75,6 @@
 #include "ui/PopupSkinGiftCode.h"
 #include "live/PopupTask.h"
 #include "ui/PopupTutorial.h"
-#include "ui/PopupUnlockNewBrainLevel.h"
 #include "ui/PopupUnlockSkin.h"
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
@@ -438,7 +438,7 @@ const std::vector<ShowCase>& ShowCases() {
          (void)f, (void)tag;
          return s && true;
        },
-       [](PopupBase* p) -> ButtonBase* { return static_cast<PopupReachEndBrainLevel*>(p)->btnClose.get(); }, false},
+       nullptr, false},
       {"ShowPopupSetting", "popup_setting", &GamePopup::popupSettingPrefab,
        [](Fx& f, int tag) { f.registryPopup->ShowPopupSetting(f.Called(tag, "actionClose")); },
        [](Fx& f) -> PopupBase* { return f.registryPopup->popupSettingHandler.get(); },

@@ -26,6 +26,7 @@
 #include "platform/l10n/Localize.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonPlayer.h"
+#include "brain/BrainComponents.h"
 #include "data/DataComponents.h"
 #include "data/DataController.h"
 #include "data/GameData.h"
@@ -94,6 +95,7 @@ class ScreenTest : public ::testing::Test, protected gametest::TemplateScene {
       RegisterDataComponents(registry);
       RegisterGameUIComponents(registry);
       RegisterLiveComponents(registry);
+      RegisterBrainComponents(registry);  // the level choice's cells
     }
     // The skin screen's previews; other suites of this binary may have registered them first.
     if (!registry.Find("PlayerSkinUI")) Pellar_Tavlin::Data::RegisterOutfitComponents(registry);
