@@ -14,6 +14,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/engine/system/Network.h"
 #include "platform/engine/system/NumberText.h"
+#include "platform/skeleton/Skeleton.h"
 #include "services/AdjustLog.h"
 #include "services/AdsManager.h"
 #include "services/AppRatingManager.h"

@@ -35,6 +35,7 @@
 #include "ui/PopupInternet.h"
 #include "ui/PopupUnlockSkin.h"
 #include "ui/SkinPinResources.h"
+#include "tests/support/LevelComponents.h"
 #include "tests/support/TestAds.h"
 
 using namespace Pellar_Tavlin::UI;
@@ -59,6 +60,7 @@ class PopupWinBrainTest : public uitest::ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
+    testsupport::RegisterLevelComponents(registry);
     assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
     Config::ProcessCount(7);
@@ -122,7 +124,9 @@ TEST_F(PopupWinBrainTest, SevenWinsFillTheBarInStepsAndTheSeventhOpensTheBoxWith
     EXPECT_EQ(GameData::IsProcessBrainFull(), full);
     EXPECT_EQ(engine::PlayerPrefs::GetString("PELLAR.COM.GAME_BASE_KEY_IS_PROCESS_BRAIN_FULL", ""),
               full ? "True" : "False");
-    if (win == 1) EXPECT_EQ(p->txtProcess->text(), "14.285714%");
+    if (win == 1) {
+      EXPECT_EQ(p->txtProcess->text(), "14.285714%");
+    }
     if (win == 8) SettledShot("brain_win_after_win");
     if (full) {
       EXPECT_EQ(p->txtProcess->text(), "100%");
