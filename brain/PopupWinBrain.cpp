@@ -198,7 +198,11 @@ void PopupWinBrain::WireButtons() {
 
 void PopupWinBrain::RunProcess() {
   GameData::ProcessBrainCount(GameData::ProcessBrainCount() + 1);
-  if (skeBox && skeBox->IsValid()) skeBox->AnimationState()->SetAnimation(1, "Idle", true);
+  if (skeBox && skeBox->IsValid()) {
+    // The idle box keys no lid: an earlier opening would leave it open.
+    skeBox->Skeleton()->SetToSetupPose();
+    skeBox->AnimationState()->SetAnimation(1, "Idle", true);
+  }
   const int32_t count = ProcessCount();
   _processValueCurent = ProcessValueUp() * static_cast<float>(GameData::ProcessBrainCount() % count);
 

@@ -31,6 +31,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/engine/render/MaterialAssets.h"
 #include "platform/engine/system/Network.h"
+#include "platform/l10n/Localization.h"
 #include "ui/LuckySpin.h"
 #include "ui/PopupInternet.h"
 #include "ui/PopupUnlockSkin.h"
@@ -63,6 +64,8 @@ class PopupWinBrainTest : public uitest::ScreenTest {
     testsupport::RegisterLevelComponents(registry);
     assets = std::make_unique<engine::AssetDatabase>(NESTWICK_ASSETS_DIR, registry);
     Catalogues::UseDatabase(assets.get());
+    l10n::LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
+    l10n::LocalizationManager::SetLanguage("en");
     Config::ProcessCount(7);
     Config::IsCheckInternet(false);
     GameData::ProcessBrainCount(0);
@@ -138,6 +141,7 @@ TEST_F(PopupWinBrainTest, SevenWinsFillTheBarInStepsAndTheSeventhOpensTheBoxWith
       SettledShot("brain_win_full_bar_gift");
       EXPECT_FALSE(Shown(p->btnWatchVideo) && Shown(p->btnNextLevel)) << "the choices wait for the gift";
       unlock->Back();
+      SettledShot("brain_win_full_bar");
       EXPECT_TRUE(Shown(p->btnWatchVideo));
       EXPECT_TRUE(Shown(p->btnNextLevel));
     } else {
