@@ -159,6 +159,43 @@ TEST_F(PopupWinBrainTest, SevenWinsFillTheBarInStepsAndTheSeventhOpensTheBoxWith
   EXPECT_EQ(Errors(), 0) << ErrorLines();
 }
 
+TEST_F(PopupWinBrainTest, TheCharactersAreDressedAndTheMotherGivesThenKeepsGiving) {
+  PopupWinBrain* p = ShowWin();
+  ASSERT_NE(p, nullptr);
+  struct Case {
+    skeleton::SkeletonGraphic* who;
+    const char* skin;
+    float hatWidth;  // the width of the named hat skin's hat
+  };
+  for (const Case& c : {Case{p->mother.get(), "skin-mother", 104.0f}, Case{p->daughter.get(), "skin-daughter", 60.0f}}) {
+    ASSERT_TRUE(c.who && c.who->IsValid());
+    const skeleton::Skin* worn = c.who->Skeleton()->Skin();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->Name(), c.skin);
+    const auto* hat = worn->GetAttachment("hat");
+    ASSERT_NE(hat, nullptr) << c.skin;
+    EXPECT_TRUE(hat->visible) << c.skin;
+    EXPECT_FLOAT_EQ(hat->size.x, c.hatWidth) << c.skin;
+    EXPECT_NE(worn->GetAttachment("dress"), nullptr) << c.skin << ": the clothes are worn too";
+  }
+  // Nothing before 1.5 s; then "Give" once; 1.6 s later "Give2" for good. The next showing starts over.
+  for (int showing = 0; showing < 2; ++showing) {
+    if (showing == 1) {
+      p->Hide();
+      ASSERT_EQ(ShowWin(), p);
+    }
+    Frames(80);
+    EXPECT_NE(Animation(p->mother, 0), "Give");
+    ASSERT_TRUE(StepUntil([&] { return Animation(p->mother, 0) == "Give"; }, 60)) << "showing " << showing;
+    EXPECT_FALSE(p->mother->AnimationState()->GetCurrent(0)->Loop());
+    Frames(80);
+    EXPECT_EQ(Animation(p->mother, 0), "Give");
+    ASSERT_TRUE(StepUntil([&] { return Animation(p->mother, 0) == "Give2"; }, 60));
+    EXPECT_TRUE(p->mother->AnimationState()->GetCurrent(0)->Loop());
+  }
+  EXPECT_EQ(Errors(), 0) << ErrorLines();
+}
+
 TEST_F(PopupWinBrainTest, ThePlainRewardAddsTheLevelBonusAndIsPaidOnceWhenTheCoinsLand) {
   LevelWithBonus(20);
   GameData::CoinCurrent(1000);
