@@ -11,6 +11,7 @@
 #include "app/Resources.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
+#include "data/ConfigCheck.h"
 #include "data/Constant.h"
 #include "data/DataController.h"
 #include "flow/Launcher.h"
@@ -125,6 +126,8 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
     return termErrors.empty() ? std::string() : termErrors.front();
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
+  // The brain win bar's step count.
+  setup.checks.emplace_back([assetsDir] { return Pellar_Tavlin::Data::CheckProcessCount(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
   setup.checks.emplace_back(
       [assetsDir] { return Pellar_Tavlin::Daily::CheckDailyRewardAssets(assetsDir, Components()); });

@@ -59,7 +59,7 @@
 #include "ui/PopupUnlockSkin.h"
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
-#include "ui/PopupWinBrain.h"
+#include "brain/PopupWinBrain.h"
 #include "live/PopupWinStreak.h"
 #include "ui/ProcessUI.h"
 

@@ -78,7 +78,7 @@
 #include "ui/PopupUnlockSkin.h"
 #include "ui/PopupUpdate.h"
 #include "ui/PopupWin.h"
-#include "ui/PopupWinBrain.h"
+#include "brain/PopupWinBrain.h"
 #include "live/PopupWinStreak.h"
 
 using namespace Pellar_Tavlin::UI;
