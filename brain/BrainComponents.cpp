@@ -1,12 +1,10 @@
 #include "brain/BrainComponents.h"
 
-#include "brain/BrainGameUIHandle.h"
-#include "brain/BrainGamemanager.h"
-#include "brain/ButtonLevel.h"
-// The riddles.
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
 #include "brain/BrainFindByArea.h"
+#include "brain/BrainGameUIHandle.h"
+#include "brain/BrainGamemanager.h"
 #include "brain/BrainGroupObject.h"
 #include "brain/BrainInputAnswer.h"
 #include "brain/BrainObjectLinked.h"
@@ -16,6 +14,7 @@
 #include "brain/BrainTapDifference.h"
 #include "brain/BrainTapObject.h"
 #include "brain/BrainTapPlaySound.h"
+#include "brain/ButtonLevel.h"
 
 void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   using namespace Pellar_Tavlin::Control;
