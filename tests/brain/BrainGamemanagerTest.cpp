@@ -100,6 +100,7 @@ TEST_F(BrainGamemanagerTest, TheInterstitialPacingReadsTheBrainIndexAndTheLastOu
   int64_t ticks = engine::DateTime(2025, 6, 1, 12, 0, 0).Ticks();
   engine::WallClock::SetUtcNowSource([&ticks] { return ticks; });
   engine::WallClock::SetTimeZoneOffset(0);
+  engine::Network::reachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   auto* ads = testsupport::StartQuickAds();
   ASSERT_TRUE(StepUntil([ads] { return ads->IsInterLoaded(); }, kBound));
   auto* manager = engine::SceneObject::Create("Brain")->AddComponent<BrainGamemanager>();
@@ -205,7 +206,8 @@ TEST_F(BrainGamemanagerTest, ALevelThatCannotBeLoadedShowsAMessageAndReturnsToTh
   // The missing file is looked for on a worker thread: wait for its answer, then step frames.
   bool home = false;
   for (int i = 0; i < kBound && !home; ++i) {
-    for (int spin = 0; spin < 2000 && engine::Toast::Current() == nullptr && rx::MainThread::Pending() == 0; ++spin)
+    auto* manager = engine::FindObjectOfType<BrainGamemanager>();
+    for (int spin = 0; spin < 2000 && manager && !manager->IsLoadFailed() && rx::MainThread::Pending() == 0; ++spin)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     runtime.Frame(gametest::kFrame);
     home = menuLoads > 0;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -64,33 +65,69 @@ inline const char* kKeySealed = "PELLAR.COM.GAME_BASE_LEVEL_BRAIN_SEALED_MAX";
 class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene {
  protected:
   std::filesystem::path dataDir;
-  std::filesystem::path assetRoot;
-  std::unique_ptr<engine::AssetDatabase> assets;
   std::vector<std::pair<engine::LogLevel, std::string>> logged;
   int menuLoads = 0;
   BrainGamemanager* gm = nullptr;
+
+  // One asset root and database for the suite: the scene and its popups are read once.
+  static std::filesystem::path& Root() {
+    static std::filesystem::path root;
+    return root;
+  }
+  static std::unique_ptr<engine::AssetDatabase>& Assets() {
+    static std::unique_ptr<engine::AssetDatabase> db;
+    return db;
+  }
+  static void SetUpTestSuite() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-brain-assets-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    Root() = pattern;
+    const std::filesystem::path game(NESTWICK_ASSETS_DIR);
+    std::filesystem::create_directories(Root() / "levels");
+    std::filesystem::create_directories(Root() / "scenes");
+    for (const char* folder : {"templates", "resources", "sprites", "skeletons", "sounds", "i18n"})
+      std::filesystem::create_directory_symlink(game / folder, Root() / folder);
+    // The brain scene as shipped (index 4 here), and as index 3 the same scene whose popup registry
+    // holds only the mode's own popups, so a flow test does not read every popup of the game. The
+    // menu is an empty scene registered by each test.
+    std::filesystem::create_symlink(game / "scenes" / "3_Brain.json", Root() / "scenes" / "4_BrainShipped.json");
+    std::ifstream shipped(game / "scenes" / "3_Brain.json");
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string registry = "\"template\": \"game_popup\"";
+    const auto at = text.find(registry);
+    ASSERT_NE(at, std::string::npos) << "the brain scene opens its popups through the game's registry";
+    text.replace(at, registry.size(),
+                 R"("name": "GamePopup", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "components": [{"type": "GamePopup", "popupWinBrainPrefab": "popup_win_brain",
+                      "popupLosePrefab": "popup_lose", "popupReachEndBrainLevelPrefab": "popup_reach_end_brain_level"}])");
+    std::ofstream(Root() / "scenes" / "3_Brain.json") << text;
+    for (int n = 1; n <= kLevels; ++n) WriteLevel(n);
+    app::Components();
+    engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
+    skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
+    Assets() = std::make_unique<engine::AssetDatabase>(Root().string(), engine::ComponentRegistry::Shared());
+    for (int n = 1; n <= kLevels; ++n) {
+      auto level = Assets()->LoadLevel("LevelBrain_" + std::to_string(n));
+      ASSERT_TRUE(level) << n << ": " << level.error;
+    }
+  }
+  static void TearDownTestSuite() {
+    Assets().reset();
+    std::error_code ec;
+    std::filesystem::remove_all(Root(), ec);
+  }
 
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-brain-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;
-    assetRoot = dataDir / "assets";
     const std::filesystem::path game(NESTWICK_ASSETS_DIR);
-    std::filesystem::create_directories(assetRoot / "levels");
-    std::filesystem::create_directories(assetRoot / "scenes");
-    for (const char* folder : {"templates", "resources", "sprites", "skeletons", "sounds", "i18n"})
-      std::filesystem::create_directory_symlink(game / folder, assetRoot / folder);
-    // Only the brain scene: the menu is the empty scene registered below.
-    std::filesystem::create_symlink(game / "scenes" / "3_Brain.json", assetRoot / "scenes" / "3_Brain.json");
-    for (int n = 1; n <= kLevels; ++n) WriteLevel(n);
-
-    engine::Application::SetPaths(dataDir.string(), assetRoot.string());
+    engine::Application::SetPaths(dataDir.string(), Root().string());
     engine::PlayerPrefs::UseInMemory();
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
     engine::Audio::UseNullOutput();
     l10n::LocalizationManager::SourceFolder((game / "i18n").string());
-    app::Components();
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) { logged.emplace_back(level, line); });
     // No network: the race popup is never due, and nothing is asked of a server.
     engine::Network::reachability(engine::NetworkReachability::NotReachable);
@@ -100,10 +137,8 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
     race->_goalLevel = 5;
     Catalogue<Pellar_Tavlin::Data::RaceResource>::Set(std::move(race));
 
-    assets = std::make_unique<engine::AssetDatabase>(assetRoot.string(), registry);
-    Pellar_Tavlin::Data::Catalogues::UseDatabase(assets.get());
-    for (int n = 1; n <= kLevels; ++n) ASSERT_TRUE(assets->LoadLevel("LevelBrain_" + std::to_string(n))) << n;
-    assets->RegisterScenes(runtime);
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(Assets().get());
+    Assets()->RegisterScenes(runtime);
     runtime.RegisterScene(1, "Menu", [](engine::SceneData&) {});
     runtime.sceneLoaded.push_back([this](const engine::Scene& s) { menuLoads += s.name() == "Menu"; });
 
@@ -120,8 +155,8 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
   }
 
   // A brain level: its controller, its question, and three shapes to look at.
-  void WriteLevel(int n) {
-    std::ofstream(assetRoot / "levels" / ("LevelBrain_" + std::to_string(n) + ".json"))
+  static void WriteLevel(int n) {
+    std::ofstream(Root() / "levels" / ("LevelBrain_" + std::to_string(n) + ".json"))
         << R"({"name": "LevelBrain_)" << n << R"(", "components": [{"type": "LevelMap3",
   "levelDescription": "Which gift is different? )" << n << R"("}],
  "children": [
@@ -134,7 +169,9 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
   }
 
   // The stored brain progress of a player.
+  // A fresh process holds no template of an earlier visit.
   static void Progress(int sealed, int clear, int current) {
+    GameData::LevelCurrentObj(nullptr);
     GameData::LevelBrainSealedMax(sealed);
     GameData::LevelBrainClear(clear);
     GameData::LevelBrainCurrent(current);
@@ -142,10 +179,11 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
   }
   static int Stored(const char* key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); }
 
-  // Loads the brain scene and steps until its first level is played.
-  void StartScene() {
+  // Loads the brain scene (the shipped one with every popup when asked) and steps until its first
+  // level is played.
+  void StartScene(bool shipped = false) {
     gm = nullptr;
-    runtime.LoadScene(3);
+    runtime.LoadScene(shipped ? 4 : 3);
     ASSERT_TRUE(StepUntil(
         [this] {
           gm = engine::FindObjectOfType<BrainGamemanager>();
