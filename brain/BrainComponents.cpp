@@ -14,6 +14,7 @@
 #include "brain/BrainTapDifference.h"
 #include "brain/BrainTapObject.h"
 #include "brain/BrainTapPlaySound.h"
+#include "brain/BrainTutorialHand.h"
 #include "brain/ButtonLevel.h"
 
 void RegisterBrainComponents(engine::ComponentRegistry& registry) {
@@ -21,6 +22,8 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   // The manager and its HUD.
   registry.Register<BrainGamemanager>("BrainGamemanager");
   registry.Register<BrainGameUIHandle>("BrainGameUIHandle");
+  // The tutorial hand.
+  registry.Register<BrainTutorialHand>("BrainTutorialHand");
   // The riddles' reports.
   registry.Register<BrainTapObject>("BrainTapObject");
   registry.Register<BrainChooseButton>("BrainChooseButton");

@@ -19,6 +19,9 @@ class LocalizationParamsManager;
 namespace Game_Base::Control {
 class ObjMoveUI;
 }
+namespace Pellar_Tavlin::UI {
+class ButtonBase;
+}
 
 namespace Pellar_Tavlin::Control {
 
@@ -31,8 +34,15 @@ class BrainGameUIHandle : public engine::Behaviour {
   engine::Ref<skeleton::SkeletonGraphic> transition;  // animation "animation", event "Open"
   engine::Ref<engine::Camera> cameraUI;
   engine::Ref<l10n::LocalizationParamsManager> _txtLevelParam;
+  // The HUD's buttons, bound to ReplayLevel, SkipLevel and BackToHome; each may be left out.
+  engine::Ref<UI::ButtonBase> btnReplay;
+  engine::Ref<UI::ButtonBase> btnSkip;
+  engine::Ref<UI::ButtonBase> btnHome;
 
   static void Fields(engine::FieldTable<BrainGameUIHandle>& t);
+
+  void Awake() override;
+  void OnDestroy() override;
 
   skeleton::SkeletonGraphic* TransitionGraphic() const { return transition.get(); }
   engine::Camera* CameraUI() const { return cameraUI.get(); }
@@ -46,8 +56,11 @@ class BrainGameUIHandle : public engine::Behaviour {
   void UIMove();
   // Hides the HUD and plays the transition: action runs once at its "Open" event, actionCompleted
   // once when it ends.
+  // Without a transition animation both run at once.
   void Transition(std::function<void()> action, std::function<void()> actionCompleted);
+  // Replay: nothing while HUD elements slide.
   void ReplayLevel();
+  // Skip: only while a level is played.
   void SkipLevel();
   void BackToHome();
 };

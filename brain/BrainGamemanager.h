@@ -35,6 +35,8 @@ class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
   Data::Sound bgm;
   float timeWinDelay = 2.0f;
   float timeLoseDelay = 1.0f;
+  // Seconds the failed-level message stays on screen.
+  float timeLoadFailedMessage = 3.0f;
   TemplatePtr _levelLoad;
   engine::Ref<engine::SceneObject> _levelCurrent;
   engine::Ref<LevelMap3> _levelMapCurrent;
@@ -44,6 +46,12 @@ class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
   bool isBackHome = false;
 
   static void Fields(engine::FieldTable<BrainGamemanager>& t);
+
+  // Plays the mode's music, drops a normal level left by the menu, loads the current brain level
+  // and shows it behind the HUD transition.
+  void Start() override;
+  // Leaving the scene cancels the pending win and lose continuations.
+  void OnDisable() override;
 
   EGameState State() const { return state; }
   void State(EGameState value) { state = value; }
@@ -57,7 +65,12 @@ class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
   // The interstitial pacing test for the brain level about to start (it may restart the pacing).
   bool IsShowInter();
 
+  // Starts loading the current brain level's template into _levelLoad; the newest request wins.
+  // Past the last brain level nothing is loaded and the load stays pending.
   void LoadLevelMap();
+  // Resets the HUD, ads and sounds for a new level and shows _levelLoad once it is loaded, after a
+  // level-start interstitial when one is due. A template that fails to load shows a message and
+  // returns to the menu.
   void ShowLevelMap();
   void DestroyLevelMap();
   // The level controller's report of a solved riddle, before its win delay.
@@ -78,6 +91,25 @@ class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
   // Cancels the pending win and lose continuations without running them.
   void GameKill();
   bool IsShowRace() const;
+  // Whether the last load asked for failed: no template, and no wait for it will ever end.
+  bool IsLoadFailed() const { return _loadFailed; }
+
+ private:
+  engine::Coroutine WaitForShowLevelMap();
+  void StartShow();
+  void OnLoadFailed();
+  void WinChain();
+  void WinAfterRace();
+  void ShowPopupWin();
+  void LoseChain();
+
+  engine::CoroutineHandle _showRoutine;
+  uint64_t _loadSerial = 0;
+  bool _loadFailed = false;
+  // This level's win was reported: a second report is not another win.
+  bool _isWinReported = false;
+  // The index of the level on screen: a replay from the win popup shows it again.
+  int32_t _levelIndexShown = 0;
 };
 
 }  // namespace Pellar_Tavlin::Control
