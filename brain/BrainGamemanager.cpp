@@ -26,7 +26,7 @@
 #include "services/AdsManager.h"
 #include "services/MyAnalytic.h"
 #include "ui/GamePopup.h"
-#include "ui/PopupWinBrain.h"
+#include "brain/PopupWinBrain.h"
 
 namespace Pellar_Tavlin::Control {
 

@@ -63,7 +63,7 @@ TEST_F(BrainGamemanagerTest, TheIndexFollowsEntriesWinsSkipsAndLosses) {
         ASSERT_TRUE(StepUntil([] { return Open<PopupWinBrain>() != nullptr; }, kBound));
         EXPECT_EQ(gm->State(), EGameState::GAME_WIN);
         EXPECT_EQ(LastValue("level_brain_complete"), "levelBrain_" + std::to_string(c.current));
-        Open<PopupWinBrain>()->actionNextLevel();
+        Open<PopupWinBrain>()->_actionNextLevel();
         break;
       case Act::Skip:
         Config::IsTest(true);  // the rewarded ad counts as watched
@@ -154,7 +154,7 @@ TEST_F(BrainGamemanagerTest, AWinAndALossCountOnceWhenReportedTwice) {
   EXPECT_EQ(GameData::LevelWeekly(), 1);
   EXPECT_EQ(gm->State(), EGameState::GAME_WIN);
 
-  Open<PopupWinBrain>()->actionNextLevel();
+  Open<PopupWinBrain>()->_actionNextLevel();
   Popups()->HideAll();
   ASSERT_TRUE(StepUntil([this] { return Playing(); }, kBound));
   LoseLevel();
@@ -226,7 +226,7 @@ TEST_F(BrainGamemanagerTest, AReplayFromTheWinPopupShowsTheLevelThatWasWonAgain)
   WinLevel();
   ASSERT_TRUE(StepUntil([] { return Open<PopupWinBrain>() != nullptr; }, kBound));
   ASSERT_EQ(Stored(kKeyCurrent, -99), 3);
-  Open<PopupWinBrain>()->actionReplayLevel();
+  Open<PopupWinBrain>()->_actionReplayLevel();
   Popups()->HideAll();
   EXPECT_EQ(Stored(kKeyCurrent, -99), 2);
   EXPECT_EQ(LastValue("level_brain_replay"), "levelBrain_2-levelBrain_2");

@@ -42,8 +42,8 @@
 #include "tests/support/TemplateScene.h"
 #include "ui/GamePopup.h"
 #include "ui/PopupLose.h"
-#include "ui/PopupReachEndBrainLevel.h"
-#include "ui/PopupWinBrain.h"
+#include "brain/PopupReachEndBrainLevel.h"
+#include "brain/PopupWinBrain.h"
 
 namespace brain_test {
 
