@@ -225,7 +225,9 @@ TEST_F(KrampusDogTest, TheBlowOfKrampusByTarget) {
         auto* girl = other->GetComponent<DaughterController>();
         EXPECT_EQ(girl->State() == EPlayerState::PLAYER_DIE, c.hurt);
         EXPECT_EQ(HangsFrom(girl, k), c.hurt);
-        if (c.hurt) EXPECT_EQ(girl->animator->AnimName(), "dieKrampus");
+        if (c.hurt) {
+          EXPECT_EQ(girl->animator->AnimName(), "dieKrampus");
+        }
         break;
       }
       case Victim::Enemy:
@@ -236,7 +238,9 @@ TEST_F(KrampusDogTest, TheBlowOfKrampusByTarget) {
         EXPECT_FALSE(other->activeSelf()) << "the whole spider goes";
         break;
     }
-    if (c.hurt) EXPECT_NE(k->state, EEnemyState::ENEMY_WIN) << "he does not triumph over it";
+    if (c.hurt) {
+      EXPECT_NE(k->state, EEnemyState::ENEMY_WIN) << "he does not triumph over it";
+    }
     engine::DestroyImmediate(other);
     engine::DestroyImmediate(k->gameObject());
     root->SetActive(false);
@@ -432,7 +436,9 @@ TEST_F(KrampusDogTest, TheDogBitesHeroesDaughtersAndThieves) {
     EXPECT_FALSE(dead()) << "not before 0.4 s";
     Frames(4);
     EXPECT_EQ(dead(), c.dies);
-    if (hero) EXPECT_EQ(hero->IsDieEnemy(), c.dies);
+    if (hero) {
+      EXPECT_EQ(hero->IsDieEnemy(), c.dies);
+    }
     if (c.victim == Victim::Hero) {
       Frames(6);
       EXPECT_TRUE(dog->effectBlast->activeSelf()) << "the hit shows at the hero";

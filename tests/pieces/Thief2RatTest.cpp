@@ -196,12 +196,16 @@ TEST_F(Thief2RatTest, OnlyACoinOrCandyStartsTheRunAndOnlyItsOwnPileIsTaken) {
     StepUntil([&] { return hiddenCount() >= c.taken; }, 2 * kSecond);
     // A dead thief's behaviour is gone by now.
     ASSERT_EQ(static_cast<bool>(alive), !c.dies);
-    if (alive) EXPECT_EQ(alive->Coin(), c.taken);
+    if (alive) {
+      EXPECT_EQ(alive->Coin(), c.taken);
+    }
     EXPECT_EQ(hiddenCount(), c.taken);
     EXPECT_TRUE(rock->gameObject()->activeSelf());
     EXPECT_EQ(reported, c.taken > 0 ? 1 : 0);
     EXPECT_EQ(hero->canGetCoin, !c.starts) << "his taking stops the hero's";
-    if (c.starts && !c.dies) EXPECT_EQ(Anim(thief), "win2") << "he triumphs with or without a ball";
+    if (c.starts && !c.dies) {
+      EXPECT_EQ(Anim(thief), "win2") << "he triumphs with or without a ball";
+    }
   }
 }
 
@@ -408,7 +412,9 @@ TEST_F(Thief2RatTest, TheRatsBiteKillsABareHandedHeroAndTheDaughterOnly) {
     rat->state = c.ratDead ? EEnemyState::ENEMY_DIE : EEnemyState::ENEMY_ATTACK;
     rat->OnAttackCompleted();
     EXPECT_EQ(rat->state, c.ratDead ? EEnemyState::ENEMY_DIE : EEnemyState::ENEMY_IDLE);
-    if (!c.ratDead) EXPECT_EQ(Anim(rat), "idle");
+    if (!c.ratDead) {
+      EXPECT_EQ(Anim(rat), "idle");
+    }
   }
 }
 

@@ -234,7 +234,9 @@ TEST_F(PopupPigBankTest, BuyingTakesTheFetchedTimeOnceKnownElseTheDeviceTimeAndN
                                            : NetworkReachability::NotReachable);
     PopupPigBank* p = Open();
     ASSERT_NE(p, nullptr);
-    if (c.online) ASSERT_TRUE(Await([p] { return p->timeBank->IsHasInternet(); }));
+    if (c.online) {
+      ASSERT_TRUE(Await([p] { return p->timeBank->IsHasInternet(); }));
+    }
     const int buys = uitest::LoggedEvents("piggy_bank_buy");
     p->BuyPig();
     EXPECT_EQ(Bank().Level(), c.bought ? 1 : 0);
@@ -365,7 +367,9 @@ TEST_F(PopupPigBankTest, NoUpgradeAtTheTopLevelOrWithoutTheCoins) {
     PopupPigBank* p = OpenOnline(c.level);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Shown(p->groupUpgrade), c.groupShown);
-    if (c.groupShown) EXPECT_FALSE(ActiveLook(p->btnUpgradeActive));
+    if (c.groupShown) {
+      EXPECT_FALSE(ActiveLook(p->btnUpgradeActive));
+    }
     p->Upgrade();
     EXPECT_EQ(Bank().Level(), c.level);
     EXPECT_EQ(GameData::CoinCurrent(), c.coins);

@@ -338,7 +338,9 @@ TEST_F(PopupRoyalPassTest, CellsShowLockedClaimableOrClaimedWithTheirAmounts) {
     EXPECT_EQ(Shown(cell->groupComplete), std::string(c.state) == "claimed");
     const bool counted = *c.count != '\0';
     EXPECT_EQ(cell->txtCount->gameObject()->activeSelf(), counted);
-    if (counted) EXPECT_EQ(cell->txtCount->text(), c.count);
+    if (counted) {
+      EXPECT_EQ(cell->txtCount->text(), c.count);
+    }
     EXPECT_EQ(Shown(cell->shine), c.shine);
     // The reward's own picture at its native size.
     ASSERT_EQ(cell->icon->sprite, cell->data->Icon());

@@ -410,7 +410,9 @@ TEST_F(PopupSettingTest, SwitchesStoreTheirFlagAndMusicFollowsAtOnce) {
     EXPECT_EQ(Shown(view->SelectOn), !first);
     EXPECT_EQ(Shown(view->SelectOff), first);
     EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(r.key), ""), first ? "False" : "True");
-    if (std::string(r.what) == "music") EXPECT_FALSE(music->isPlaying()) << "paused at once";
+    if (std::string(r.what) == "music") {
+      EXPECT_FALSE(music->isPlaying()) << "paused at once";
+    }
     (p->*r.button)->Press();
     EXPECT_EQ(r.flag(), first);
     EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(r.key), ""), first ? "True" : "False");
@@ -546,10 +548,11 @@ TEST_F(LanguageChoiceTest, FirstUseStoresTheRunningLanguageWithoutApplyingIt) {
     LocalizationManager::ResetShared();
     LocalizationManager::SourceFolder(std::string(NESTWICK_ASSETS_DIR) + "/i18n");
     Device(c.device);
-    if (c.extraGerman)
+    if (c.extraGerman) {
       ASSERT_EQ(LocalizationManager::LoadLanguageText(
                     R"({"name": "German", "code": "de", "order": 9, "terms": {"Play": "Spielen"}})"),
                 "");
+    }
     GameData::IDLanguageCurrent("");
     PopupSetting* p = Open();
     ASSERT_NE(p, nullptr);

@@ -234,7 +234,9 @@ TEST_F(PopupShopTest, TheLockNoteRisesOncePerRise) {
     const float y = note->transform()->localPosition().y;
     runtime.Frame(uitest::kFrame);
     ++frames;
-    if (note->activeSelf()) ASSERT_GE(note->transform()->localPosition().y, y) << "frame " << frames;
+    if (note->activeSelf()) {
+      ASSERT_GE(note->transform()->localPosition().y, y) << "frame " << frames;
+    }
   }
   EXPECT_FALSE(note->activeSelf());
   EXPECT_FALSE(shop->_isMoveLockChestDescreption);
