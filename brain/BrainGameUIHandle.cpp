@@ -9,6 +9,7 @@
 #include "platform/l10n/Localize.h"
 #include "ui/ObjMoveUI.h"
 #include "ui/PopupBase.h"
+#include "ui/ScreenTransition.h"
 
 namespace Pellar_Tavlin::Control {
 
@@ -92,30 +93,8 @@ void BrainGameUIHandle::UIMove() {
 
 void BrainGameUIHandle::Transition(std::function<void()> action, std::function<void()> actionCompleted) {
   if (engine::SceneObject* c = container.get()) c->SetActive(false);
-  skeleton::SkeletonGraphic* graphic = transition.get();
-  skeleton::AnimationState* animation = graphic ? graphic->AnimationState() : nullptr;
-  // A leave freezes the curtain; the next entry plays it again.
-  if (animation) animation->TimeScale(1.0f);
-  skeleton::TrackEntry* entry = animation ? animation->SetAnimation(0, "animation", false) : nullptr;
-  if (!entry) {
-    engine::Log::Warning("BrainGameUIHandle: no transition animation; the level changes at once");
-    if (action) action();
-    if (actionCompleted) actionCompleted();
-    return;
-  }
-  entry->TimeScale(1.0f);
-  auto opened = std::make_shared<bool>(false);
-  auto ended = std::make_shared<bool>(false);
-  entry->Event += [opened, action](skeleton::TrackEntry*, skeleton::Event* e) {
-    if (*opened || !e || e->Data().Name() != "Open") return;
-    *opened = true;
-    if (action) action();
-  };
-  entry->Complete += [ended, actionCompleted](skeleton::TrackEntry*) {
-    if (*ended) return;
-    *ended = true;
-    if (actionCompleted) actionCompleted();
-  };
+  // A leave freezes the curtain; the next entry plays it again at normal speed.
+  UI::PlayScreenTransition(transition.get(), std::move(action), std::move(actionCompleted), "BrainGameUIHandle");
 }
 
 void BrainGameUIHandle::ReplayLevel() {

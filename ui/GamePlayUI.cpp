@@ -11,6 +11,7 @@
 #include "platform/engine/media/Animator.h"
 #include "platform/l10n/Localize.h"
 #include "ui/ObjMoveUI.h"
+#include "ui/ScreenTransition.h"
 #include "ui/SkinDaughterResources.h"
 #include "ui/SkinPinResources.h"
 #include "ui/SkinResources.h"
@@ -120,29 +121,7 @@ void GamePlayUI::UpdateLevelTargetText(ELevelTargetType type) {
 
 void GamePlayUI::Transition(std::function<void()> action, std::function<void()> actionCompleted) {
   Show(container, false);
-  skeleton::SkeletonGraphic* graphic = transition.get();
-  skeleton::TrackEntry* entry = graphic && graphic->AnimationState()
-                                    ? graphic->AnimationState()->SetAnimation(0, "animation", false)
-                                    : nullptr;
-  if (!entry) {
-    engine::Log::Warning("GamePlayUI: no transition animation; the level changes at once");
-    if (action) action();
-    if (actionCompleted) actionCompleted();
-    return;
-  }
-  entry->TimeScale(1.0f);
-  auto opened = std::make_shared<bool>(false);
-  auto ended = std::make_shared<bool>(false);
-  entry->Event += [opened, action](skeleton::TrackEntry*, skeleton::Event* e) {
-    if (*opened || !e || e->Data().Name() != "Open") return;
-    *opened = true;
-    if (action) action();
-  };
-  entry->Complete += [ended, actionCompleted](skeleton::TrackEntry*) {
-    if (*ended) return;
-    *ended = true;
-    if (actionCompleted) actionCompleted();
-  };
+  PlayScreenTransition(transition.get(), std::move(action), std::move(actionCompleted), "GamePlayUI");
 }
 
 void GamePlayUI::UIMove() {
