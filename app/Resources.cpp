@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "brain/BrainLevelAsset.h"
 #include "data/Config.h"
 #include "data/Constant.h"
 #include "home/CardInfoDataResources.h"
@@ -74,6 +75,7 @@ void DeclareResources(engine::AssetDatabase& db) {
   db.DeclareResource<RoomLevelResource>(RoomLevelResource::path);
   db.DeclareResource<PetCollection>(Pellar_Tavlin::Common::Constant::PET_COLLECTION_PATH);
   db.DeclareResource<DebugLevelResources>(DebugLevelResources::path);
+  db.DeclareResource<Pellar_Tavlin::Control::BrainLevelAsset>(Pellar_Tavlin::Control::BrainLevelAsset::path);
   db.DeclareResource<Pellar_Tavlin::Control::ServiceSettings>(Pellar_Tavlin::Control::ServiceSettings::Path);
   // The online settings load through their table and must also hold a usable title id and rivals.
   db.DeclareResourceCheck(Pellar_Tavlin::Control::OnlineSettings::Path, [database = &db] {

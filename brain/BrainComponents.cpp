@@ -7,6 +7,7 @@
 #include "brain/BrainGamemanager.h"
 #include "brain/BrainGroupObject.h"
 #include "brain/BrainInputAnswer.h"
+#include "brain/BrainLevelAsset.h"
 #include "brain/BrainObjectLinked.h"
 #include "brain/BrainOutSideScreen.h"
 #include "brain/BrainRecipeSlot.h"
@@ -24,19 +25,25 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainGameUIHandle>("BrainGameUIHandle");
   // The tutorial hand.
   registry.Register<BrainTutorialHand>("BrainTutorialHand");
-  // The riddles' reports.
+  // The riddles' marks and sounds.
+  RegisterBrainLevelAssetKind(registry);
+  // Tap riddles: tap object, find by area and their companions.
   registry.Register<BrainTapObject>("BrainTapObject");
-  registry.Register<BrainChooseButton>("BrainChooseButton");
-  registry.Register<BrainInputAnswer>("BrainInputAnswer");
   registry.Register<BrainFindByArea>("BrainFindByArea");
+  registry.Register<BrainTapPlaySound>("BrainTapPlaySound");
+  // Tap riddles: answer buttons, differences, number input.
+  registry.Register<BrainChooseButton>("BrainChooseButton");
+  registry.Register<BrainTapDifference>("BrainTapDifference");
+  registry.Register<BrainInputAnswer>("BrainInputAnswer");
+  // Drag riddles: recipe slots, linked and split objects.
+  registry.Register<BrainRecipeSlot>("BrainRecipeSlot");
   registry.Register<BrainObjectLinked>("BrainObjectLinked");
   registry.Register<BrainSplitObject>("BrainSplitObject");
-  registry.Register<BrainRecipeSlot>("BrainRecipeSlot");
+  // Contact riddles: off screen, erase, catcher.
   registry.Register<BrainOutSideScreen>("BrainOutSideScreen");
-  registry.Register<BrainGroupObject>("BrainGroupObject");
-  registry.Register<BrainTapDifference>("BrainTapDifference");
   registry.Register<BrainCollectObject>("BrainCollectObject");
-  registry.Register<BrainTapPlaySound>("BrainTapPlaySound");
+  // Grouped riddles.
+  registry.Register<BrainGroupObject>("BrainGroupObject");
   // The level choice.
   {
     using Pellar_Tavlin::UI::EButtonBrainLevelState;

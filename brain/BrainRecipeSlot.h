@@ -13,6 +13,7 @@ namespace Pellar_Tavlin::Control {
 class BrainRecipeSlot : public engine::Behaviour {
  public:
   engine::Action<> onCheckRecipe;
+  engine::Action<> onCheckGroup;  // the enclosing group's report (BrainGroupObject), when there is one
   engine::Ref<gesture::DragMover> dragMover;  // the slot's own drag, when it can be moved
 
   static void Fields(engine::FieldTable<BrainRecipeSlot>& t);
@@ -20,6 +21,9 @@ class BrainRecipeSlot : public engine::Behaviour {
   // The slot holds its product.
   bool HasProduct() const { return hasProduct_; }
   void HasProduct(bool value) { hasProduct_ = value; }
+  // The target that filled the slot, or null.
+  engine::SceneObject* CurrentTarget() const { return currentTarget_.get(); }
+  void CurrentTarget(engine::SceneObject* value) { currentTarget_ = value; }
   // Report raises onCheckRecipe: the slot's contact check calls it once the slot is filled.
   void Report();
   // The slot can no longer be dragged (its drag mover is disabled); nothing without a drag mover.
@@ -27,6 +31,7 @@ class BrainRecipeSlot : public engine::Behaviour {
 
  private:
   bool hasProduct_ = false;
+  engine::Ref<engine::SceneObject> currentTarget_;
 };
 
 }  // namespace Pellar_Tavlin::Control

@@ -26,6 +26,14 @@ class Singleton : public engine::Behaviour {
     return made;
   }
 
+  // The registered or first live instance, without making one: null when there is none.
+  static T* Existing() {
+    engine::Ref<T>& registered = Registered();
+    if (T* live = registered.get()) return live;
+    registered = engine::FindObjectOfType<T>();
+    return registered.get();
+  }
+
   // The creation step: derived managers that override Awake call this first.
   void Awake() override {
     if (dontDestroy && CheckInstance()) engine::DontDestroyOnLoad(gameObject());

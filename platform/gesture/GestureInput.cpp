@@ -375,7 +375,10 @@ void DragMover::FingerMove(const FingerEvent& e) {
     if (!held_) return;  // a handler ended the drag
   }
   const Vector3 moved = e.worldPosition - e.worldStartPosition;
-  transform()->position(objectStart_ + Vector3(moved.x, moved.y, 0.0f));
+  const Vector3 before = transform()->position();
+  const Vector3 now = objectStart_ + Vector3(moved.x, moved.y, 0.0f);
+  transform()->position(now);
+  if ((now - before).magnitude() >= kDragStep) Drag();
 }
 
 void DragMover::FingerUp(const FingerEvent& e) {

@@ -141,6 +141,9 @@ class DragMover : public engine::Behaviour {
 
   engine::Action<> DragBegin;
   engine::Action<> DragEnd;
+  // Raised on every frame of a drag in which the object moved at least kDragStep world units.
+  engine::Action<> Drag;
+  static constexpr float kDragStep = 0.02f;
   bool dragging() const { return dragging_; }
 
   void OnEnable() override;

@@ -246,4 +246,27 @@ TEST_F(GestureInputTest, DragMoverFollowsItsFingerOncePastItsThreshold) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(GestureInputTest, DragMoverCallsItsDragCallbackOnlyOnFramesThatMoveFarEnough) {
+  auto* mover = Box("crate", {0, 0})->gameObject()->AddComponent<DragMover>();
+  mover->dragThreshold = 5;
+  int drags = 0;
+  mover->Drag += [&] { ++drags; };
+  const Vector2 grab = Screen({0, 0});
+  Input::source().TouchDown(1, grab);
+  Step();
+  Input::source().TouchMove(1, Screen({0.5f, 0}));  // the drag begins and moves 0.5
+  Step();
+  EXPECT_EQ(drags, 1);
+  Input::source().TouchMove(1, Screen({0.51f, 0}));  // 0.01: too little to count
+  Step();
+  EXPECT_EQ(drags, 1);
+  Input::source().TouchMove(1, Screen({0.6f, 0}));
+  Step();
+  Step();  // a frame without movement
+  EXPECT_EQ(drags, 2);
+  Input::source().TouchUp(1, Screen({0.6f, 0}));
+  Step();
+  EXPECT_EQ(drags, 2);
+}
+
 }  // namespace
