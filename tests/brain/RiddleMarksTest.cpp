@@ -37,7 +37,10 @@ TEST_F(RiddleMarksTest, AWrongMarkGrowsFadesInAndGoesBackToThePoolASecondLater) 
   EXPECT_NEAR(mark->transform()->localScale().x, 2.0f, 1e-4f);
   EXPECT_NEAR(sprite->color.a, 1.0f, 1e-4f);
   EXPECT_EQ(Marks("BrainMarkWrong"), 1);
-  Frames(40);
+  BrainRiddle::ShowCorrect(asset.get(), false, {engine::Vector3(-1, 2, 0)}, 2.0f, true);
+  Frames(25);
+  Shot("brain_riddle_marks");
+  Frames(15);
   EXPECT_EQ(Marks("BrainMarkWrong"), 0);
   // Spawned again, the reused mark is not taken back by the first one's release.
   engine::SceneObject* again = BrainRiddle::ShowWrong(asset.get(), false, {Where("Star")}, 2.0f, true);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Input.h"
 #include "platform/engine/system/Log.h"
@@ -171,6 +173,15 @@ class RiddleTest : public flowtest::SceneTest {
     for (const engine::AudioPlayRecord& r : engine::Audio::Recorded()) out.push_back(r.clip);
     engine::Audio::ClearRecorded();
     return out;
+  }
+  // With NESTWICK_SHOTS naming a folder, draws the level as it is now into <folder>/<name>.png.
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("NESTWICK_SHOTS");
+    if (!dir) return;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_TRUE(renderer);
+    renderer->Render();
+    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
   }
   static int Vibrations() { return static_cast<int>(engine::Vibration::Requests().size()); }
 };
