@@ -1,4 +1,5 @@
 #include "platform/engine/assets/ComponentRegistry.h"
+#include "platform/engine/assets/TemplateEvent.h"
 
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/ui/Label.h"
@@ -80,6 +81,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterMediaComponents(registry);
   RegisterRenderComponents(registry);
   RegisterUIComponents(registry);
+  RegisterTemplateEvents(registry);
   // Wrap modes are read by name wherever a field holds one.
   registry.Enum<WrapMode>({{"Default", WrapMode::Default},
                            {"Once", WrapMode::Once},
