@@ -3,6 +3,7 @@
 #include "app/CatalogueSeams.h"
 #include "app/Sandbox.h"
 #include "brain/BrainComponents.h"
+#include "core/pattern/LevelBase.h"
 #include "data/AudioManager.h"
 #include "data/DataComponents.h"
 #include "flow/LevelMap.h"
@@ -26,6 +27,7 @@ engine::ComponentRegistry& Components() {
     skeleton::RegisterSkeletonComponents(registry);
     l10n::RegisterL10nComponents(registry);
     gesture::RegisterGestureComponents(registry);
+    Orvek::Pattern::LevelBase::RegisterLevelBaseComponents(registry);
     RegisterSandboxComponents(registry);
     RegisterPiecesComponents(registry);
     RegisterFlowComponents(registry);
