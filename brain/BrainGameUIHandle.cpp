@@ -38,8 +38,7 @@ void BrainGameUIHandle::Awake() {
   // Removed first, so a second wiring never calls twice.
   auto bind = [this](const engine::Ref<UI::ButtonBase>& button, void (BrainGameUIHandle::*op)()) {
     if (UI::ButtonBase* b = button.get()) {
-      b->onClick.RemoveListener(engine::Action<>::Bind(this, op));
-      b->onClick.AddListener(engine::Action<>::Bind(this, op));
+      b->onClick.AddListenerOnce(engine::Action<>::Bind(this, op));
     }
   };
   bind(btnReplay, &BrainGameUIHandle::ReplayLevel);

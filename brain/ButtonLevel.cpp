@@ -39,8 +39,7 @@ void ButtonLevel::Initialize(int32_t level, std::function<void()> actionPlayLeve
   if (engine::Label* l = txtLevel.get()) l->text(engine::Format("LEVEL {0}", level + 1));
   if (ButtonBase* b = btnLevel.get()) {
     const auto click = engine::Action<>::Bind(this, &ButtonLevel::OnCLick);
-    b->onClick.RemoveListener(click);
-    b->onClick.AddListener(click);
+    b->onClick.AddListenerOnce(click);
   }
   EButtonBrainLevelState next = EButtonBrainLevelState::UnlockNotPlay;
   if (level >= GameData::LevelBrainSealedMax()) next = EButtonBrainLevelState::Lock;

@@ -32,13 +32,11 @@ void PopupBrainChooseLevel::Initialize(std::function<void()> actionClose, std::f
   _currentPage = current >= 0 && current < levelMax ? current / kLevelsPerPage : 0;
   if (ButtonBase* b = btnBackPage.get()) {
     const auto back = engine::Action<>::Bind(this, &PopupBrainChooseLevel::OnClickBackPage);
-    b->onClick.RemoveListener(back);
-    b->onClick.AddListener(back);
+    b->onClick.AddListenerOnce(back);
   }
   if (ButtonBase* b = btnNextPage.get()) {
     const auto next = engine::Action<>::Bind(this, &PopupBrainChooseLevel::OnClickNextPage);
-    b->onClick.RemoveListener(next);
-    b->onClick.AddListener(next);
+    b->onClick.AddListenerOnce(next);
   }
   Refresh();
 }

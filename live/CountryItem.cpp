@@ -14,8 +14,7 @@ void CountryItem::Fields(engine::FieldTable<CountryItem>& t) {
 void CountryItem::Awake() {
   if (auto* b = btnClick.get()) {
     const auto handler = engine::Action<>::Bind(this, &CountryItem::UpdateDisplay);
-    b->onClick.RemoveListener(handler);
-    b->onClick.AddListener(handler);
+    b->onClick.AddListenerOnce(handler);
   }
 }
 

@@ -121,8 +121,7 @@ void PopupRank::Initialize(std::function<void()> close) {
     ButtonBase* b = button.get();
     if (!b) return;
     const auto listener = engine::Action<>::Bind(this, handler);
-    b->onClick.RemoveListener(listener);
-    b->onClick.AddListener(listener);
+    b->onClick.AddListenerOnce(listener);
   };
   bind(btnWorld, &PopupRank::ButtonWorldPressed);
   bind(btnCountry, &PopupRank::ButtonCountryPressed);

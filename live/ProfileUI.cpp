@@ -19,13 +19,11 @@ void ProfileUI::Fields(engine::FieldTable<ProfileUI>& t) {
 void ProfileUI::Awake() {
   if (auto* b = btnCreate.get()) {
     const auto handler = engine::Action<>::Bind(this, &ProfileUI::Create);
-    b->onClick.RemoveListener(handler);
-    b->onClick.AddListener(handler);
+    b->onClick.AddListenerOnce(handler);
   }
   if (auto* b = btnChange.get()) {
     const auto handler = engine::Action<>::Bind(this, &ProfileUI::Change);
-    b->onClick.RemoveListener(handler);
-    b->onClick.AddListener(handler);
+    b->onClick.AddListenerOnce(handler);
   }
 }
 

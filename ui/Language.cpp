@@ -19,8 +19,7 @@ void Language::Fields(engine::FieldTable<Language>& t) {
 void Language::Awake() {
   if (ButtonBase* b = btnDown.get()) {
     const auto handler = engine::Action<>::Bind(this, &Language::Down);
-    b->onClick.RemoveListener(handler);
-    b->onClick.AddListener(handler);
+    b->onClick.AddListenerOnce(handler);
   }
   if (LanguageItem* current = languageItemCurrent.get()) current->isView = true;
 }

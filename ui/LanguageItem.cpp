@@ -20,8 +20,7 @@ void LanguageItem::Fields(engine::FieldTable<LanguageItem>& t) {
 void LanguageItem::Awake() {
   if (ButtonBase* b = btnClick.get()) {
     const auto handler = engine::Action<>::Bind(this, &LanguageItem::Click);
-    b->onClick.RemoveListener(handler);
-    b->onClick.AddListener(handler);
+    b->onClick.AddListenerOnce(handler);
   }
 }
 

@@ -45,8 +45,7 @@ void PinSkinItem::Awake() {
   Wire(btnLoginEvent, engine::Action<>::Bind(this, &PinSkinItem::ShowPopupLoginEvent));
   if (auto* card = gameObject()->GetComponent<UI::ButtonBase>()) {
     const auto click = engine::Action<>::Bind(this, &PinSkinItem::Click);
-    card->onClick.RemoveListener(click);
-    card->onClick.AddListener(click);
+    card->onClick.AddListenerOnce(click);
   }
 }
 

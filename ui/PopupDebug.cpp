@@ -76,13 +76,11 @@ void PopupDebug::Initialize(Callback close) {
   }
   const auto save = engine::Action<>::Bind(this, &PopupDebug::SaveData);
   if (ButtonBase* b = btnSave.get()) {
-    b->onClick.RemoveListener(save);
-    b->onClick.AddListener(save);
+    b->onClick.AddListenerOnce(save);
   }
   const auto enter = engine::Action<>::Bind(this, &PopupDebug::EnterPass);
   if (ButtonBase* b = btnEnterPass.get()) {
-    b->onClick.RemoveListener(enter);
-    b->onClick.AddListener(enter);
+    b->onClick.AddListenerOnce(enter);
   }
   ShowLabel(txtNotiPass, false);
   _unlocked = false;

@@ -28,8 +28,7 @@ void PopupGit::Initialize(int32_t coin) {
   ++_opening;
   if (ButtonBase* b = btnOpen.get()) {
     const auto open = engine::Action<>::Bind(this, &PopupGit::Open);
-    b->onClick.RemoveListener(open);
-    b->onClick.AddListener(open);
+    b->onClick.AddListenerOnce(open);
     b->gameObject()->SetActive(true);
   }
   if (engine::Label* l = txtCoin.get()) l->text("+" + std::to_string(coin));

@@ -41,17 +41,14 @@ void PopupLose::Initialize(Callback actionClose, Callback actionReplay, SkipRequ
   const auto replay = engine::Action<>::Bind(this, &PopupLose::ReplayLevel);
   const auto skip = engine::Action<>::Bind(this, &PopupLose::SkipLevel);
   if (ButtonBase* b = btnReplay.get()) {
-    b->onClick.RemoveListener(replay);
-    b->onClick.AddListener(replay);
+    b->onClick.AddListenerOnce(replay);
   }
   if (ButtonBase* b = btnSkip.get()) {
-    b->onClick.RemoveListener(skip);
-    b->onClick.AddListener(skip);
+    b->onClick.AddListenerOnce(skip);
   }
   const auto home = engine::Action<>::Bind(this, &PopupLose::BackHome);
   if (ButtonBase* b = btnHome.get()) {
-    b->onClick.RemoveListener(home);
-    b->onClick.AddListener(home);
+    b->onClick.AddListenerOnce(home);
   }
   if (PopupWin* win = GamePopup::Instance()->Get<PopupWin>()) win->Close();
   // The camera frames the character the level ended on (when a level is being played).

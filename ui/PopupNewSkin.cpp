@@ -26,8 +26,7 @@ void PopupNewSkin::Initialize(Data::SkinData* skin, std::function<void()> action
   Control::AudioManager::Instance()->PlayAudioNewSkin();
   const auto back = engine::Action<>::Bind(this, &PopupNewSkin::Back);
   if (ButtonBase* b = btnContinue.get()) {
-    b->onClick.RemoveListener(back);
-    b->onClick.AddListener(back);
+    b->onClick.AddListenerOnce(back);
   }
   const char* event = nullptr;
   const char* term = nullptr;

@@ -40,8 +40,7 @@ void PopupProfile::OnCreate() {
     ButtonBase* button = look ? look->GetComponent<ButtonBase>() : nullptr;
     if (!button) return;
     const auto handler = engine::Action<>::Bind(this, onTap);
-    button->onClick.RemoveListener(handler);
-    button->onClick.AddListener(handler);
+    button->onClick.AddListenerOnce(handler);
   };
   wire(btnAvatar, &PopupProfile::OnTapAvatar);
   wire(btnFrame, &PopupProfile::OnTapFrame);

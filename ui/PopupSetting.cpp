@@ -101,8 +101,7 @@ void PopupSetting::Initialize(std::function<void()> actionBack) {
   _actionBack = std::move(actionBack);
   if (ButtonBase* b = btnRateUs.get()) {
     const auto rate = engine::Action<>::Bind(this, &PopupSetting::RateUs);
-    b->onClick.RemoveListener(rate);
-    b->onClick.AddListener(rate);
+    b->onClick.AddListenerOnce(rate);
   }
   if (Language* l = language.get()) l->Init();
   DropSignIn();

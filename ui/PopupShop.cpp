@@ -46,8 +46,7 @@ void PopupShop::Initialize(std::function<void()> actionBack, float scrollValue) 
   _scrollValue = scrollValue;
   auto rebind = [](const engine::Ref<ButtonBase>& button, const engine::Action<>& action) {
     if (ButtonBase* b = button.get()) {
-      b->onClick.RemoveListener(action);
-      b->onClick.AddListener(action);
+      b->onClick.AddListenerOnce(action);
     }
   };
   rebind(btnClose, engine::Action<>::Bind(this, &PopupShop::Back));

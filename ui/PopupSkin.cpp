@@ -37,8 +37,7 @@ void Highlight(const engine::Ref<ButtonActive>& b, bool on) {
 void WireObject(const engine::Ref<engine::SceneObject>& o, const engine::Action<>& action) {
   if (engine::SceneObject* obj = o.get())
     if (auto* b = obj->GetComponent<ButtonBase>()) {
-      b->onClick.RemoveListener(action);
-      b->onClick.AddListener(action);
+      b->onClick.AddListenerOnce(action);
     }
 }
 

@@ -25,8 +25,7 @@ namespace {
 
 void Rebind(const engine::Ref<ButtonBase>& b, const engine::Action<>& handler) {
   if (ButtonBase* button = b.get()) {
-    button->onClick.RemoveListener(handler);
-    button->onClick.AddListener(handler);
+    button->onClick.AddListenerOnce(handler);
   }
 }
 

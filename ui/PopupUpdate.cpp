@@ -38,12 +38,10 @@ void PopupUpdate::Initialize(std::function<void()> actionClose) {
   const auto back = engine::Action<>::Bind(this, &PopupUpdate::Back);
   const auto update = engine::Action<>::Bind(this, &PopupUpdate::UpdateVersion);
   if (ButtonBase* b = btnBack.get()) {
-    b->onClick.RemoveListener(back);
-    b->onClick.AddListener(back);
+    b->onClick.AddListenerOnce(back);
   }
   if (ButtonBase* b = btnUpdate.get()) {
-    b->onClick.RemoveListener(update);
-    b->onClick.AddListener(update);
+    b->onClick.AddListenerOnce(update);
   }
   if (engine::Label* l = txtDescription.get()) l->text(WithLineBreaks(GameData::DescritptionApp()));
   if (engine::Label* l = txtVersion.get()) {

@@ -147,8 +147,7 @@ void PopupWin::WireButtons() {
   using engine::Action;
   auto wire = [](const engine::Ref<ButtonBase>& b, const Action<>& handler) {
     if (ButtonBase* button = b.get()) {
-      button->onClick.RemoveListener(handler);
-      button->onClick.AddListener(handler);
+      button->onClick.AddListenerOnce(handler);
     }
   };
   wire(btnReplay, Action<>::Bind(this, &PopupWin::ReplayLevel));

@@ -50,8 +50,7 @@ void SkinItem::Awake() {
   // The card itself is the tap target of the item.
   if (auto* card = gameObject()->GetComponent<UI::ButtonBase>()) {
     const auto click = engine::Action<>::Bind(this, &SkinItem::Click);
-    card->onClick.RemoveListener(click);
-    card->onClick.AddListener(click);
+    card->onClick.AddListenerOnce(click);
   }
 }
 

@@ -14,6 +14,12 @@ class UIEvent {
   using Listener = Action<Args...>;
 
   void AddListener(const Listener& listener) { listeners_ += listener; }
+  // Adds listener after removing an earlier copy of it (same Bind or Keyed identity), so a set-up that
+  // runs again never doubles it.
+  void AddListenerOnce(const Listener& listener) {
+    listeners_ -= listener;
+    listeners_ += listener;
+  }
   void RemoveListener(const Listener& listener) { listeners_ -= listener; }
   void RemoveAllListeners() { listeners_ = nullptr; }
   // Calls the listeners present when the call began; they may add or remove listeners meanwhile.
