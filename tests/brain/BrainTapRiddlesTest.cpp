@@ -67,6 +67,9 @@ TEST_F(BrainTapRiddlesTest, ARightTapRaisesOnClickWinsAndKeepsItsMarkUntilTheObj
 
 TEST_F(BrainTapRiddlesTest, TheReleaseEndingADragIsNotJudgedAPlainTapIs) {
   Play("BrainTapObject");
+  // Hidden and shown again first: it still hears the finger lifted after a drag.
+  Obj("Movable")->SetActive(false);
+  Obj("Movable")->SetActive(true);
   const Vector3 to(0, -6, 0);
   Drag("Movable", to);
   EXPECT_EQ(Where("Movable"), to);
@@ -231,6 +234,11 @@ TEST_F(BrainTapRiddlesTest, ASelectChangeObjectTurnsWhileHeldAndGoesBackWhenLift
   Up(f, start + Vector3(2, 0, 0));
   EXPECT_LT(engine::Quaternion::Angle(key->localRotation(), rest), 0.01f);
   EXPECT_EQ(key->position(), start);
+  // It stays selected once lifted; the next press turns it again.
+  const int64_t g = Down(start);
+  EXPECT_LT(engine::Quaternion::Angle(key->localRotation(), engine::Quaternion::Euler(0, 0, 45)), 0.01f);
+  Up(g, start);
+  EXPECT_LT(engine::Quaternion::Angle(key->localRotation(), rest), 0.01f);
 }
 
 }  // namespace
