@@ -3,14 +3,17 @@
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
 #include "brain/BrainFindByArea.h"
+#include "brain/BrainFindObject.h"
 #include "brain/BrainGameUIHandle.h"
 #include "brain/BrainGamemanager.h"
 #include "brain/BrainGroupObject.h"
 #include "brain/BrainInputAnswer.h"
 #include "brain/BrainLevelAsset.h"
+#include "brain/BrainMergeObject.h"
 #include "brain/BrainObjectLinked.h"
 #include "brain/BrainOutSideScreen.h"
 #include "brain/BrainRecipeSlot.h"
+#include "brain/BrainSelectChange.h"
 #include "brain/BrainSplitObject.h"
 #include "brain/BrainTapDifference.h"
 #include "brain/BrainTapObject.h"
@@ -31,6 +34,9 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainTapObject>("BrainTapObject");
   registry.Register<BrainFindByArea>("BrainFindByArea");
   registry.Register<BrainTapPlaySound>("BrainTapPlaySound");
+  registry.Register<BrainMergeObject>("BrainMergeObject");
+  registry.Register<BrainSelectChange>("BrainSelectChange");
+  registry.Register<BrainFindObject>("BrainFindObject");
   // Tap riddles: answer buttons, differences, number input.
   registry.Register<BrainChooseButton>("BrainChooseButton");
   registry.Register<BrainTapDifference>("BrainTapDifference");

@@ -114,7 +114,10 @@ void Select(const FingerEvent& e) {
   GestureSelectable* old = s.selected.get();
   if (target) {
     s.selectedFinger = e.finger;
-    if (target == old) return;
+    if (target == old) {  // selected again by a new finger: told again, nothing deselected
+      target->Selected(e);
+      return;
+    }
     s.selected = target;
     engine::Ref<GestureSelectable> keep(target);
     if (old) old->Deselected(e);

@@ -1,0 +1,3 @@
+#include "brain/BrainFindObject.h"
+
+// A marker: the class is all there is.
