@@ -3,7 +3,7 @@
 // the catcher's lanes, respawns, marks, count and win, under more than one random seed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <array>
 #include <set>
 #include <string>
@@ -259,6 +259,20 @@ TEST_P(BrainContactCatcherTest, AWrongCatchCrossesAndRespawnsAndFiveTrueCatchesW
   EXPECT_LT(Where("Apple").y, -30.0f);
   EXPECT_EQ(catcher->numCollectCurrent, 5);
   EXPECT_EQ(Marks("BrainMarkCorrect"), 0);
+}
+
+// With no wrong object there is one lane and no lane 1: the true object starts again in its own.
+TEST_F(BrainContactRiddlesTest, ACatcherWithOnlyTheTrueObjectRespawnsItInItsOnlyLane) {
+  Play("BrainCollectObjectSingleLane");
+  auto* catcher = At<BrainCollectObject>("Catcher");
+  EXPECT_EQ(catcher->_numLineObject, 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(StepUntil([this] { return Where("Apple").y < 0.0f; }, kBound));
+    ASSERT_TRUE(StepUntil([this] { return Where("Apple").y > 9.0f; }, kBound));
+    EXPECT_EQ(Where("Apple"), Vector3(0, 9.6f, 0));
+    EXPECT_EQ(catcher->_startTrueTargetCurrent, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BrainContactCatcherTest, testing::Values(7, 20270101));
