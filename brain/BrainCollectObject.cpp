@@ -126,12 +126,7 @@ void BrainCollectObject::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void BrainCollectObject::CatchWrong() {
-  const BrainLevelAsset* asset = levelAsset.get();
-  if (asset) {
-    engine::SceneObject* mark = BrainRiddle::ShowMark(asset->wrongObject, {transform()->position()}, kMarkScale, true);
-    BrainRiddle::PlayWrong(asset);
-    BrainRiddle::ReleaseLater(mark, kMarkSeconds);
-  }
+  BrainRiddle::ShowWrong(levelAsset.get(), false, {transform()->position()}, kMarkScale, true);
   SpawnObject();
 }
 

@@ -226,6 +226,7 @@ TEST_P(BrainContactCatcherTest, AWrongCatchCrossesAndRespawnsAndFiveTrueCatchesW
   Played();
   ASSERT_TRUE(StepUntil([this] { return Marks("BrainMarkWrong") == 1; }, kBound));
   EXPECT_EQ(Played(), std::vector<std::string>{"audioBrainWrong"});
+  EXPECT_EQ(Vibrations(), 1);
   ExpectAllAtTheTop();
   ExpectTrueLaneAfter(previous);
   EXPECT_EQ(catcher->numCollectCurrent, 0);
