@@ -2,6 +2,7 @@
 
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
+#include "brain/BrainEraseObject.h"
 #include "brain/BrainFindByArea.h"
 #include "brain/BrainFindObject.h"
 #include "brain/BrainGameUIHandle.h"
@@ -47,6 +48,7 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainSplitObject>("BrainSplitObject");
   // Contact riddles: off screen, erase, catcher.
   registry.Register<BrainOutSideScreen>("BrainOutSideScreen");
+  registry.Register<BrainEraseObject>("BrainEraseObject");
   registry.Register<BrainCollectObject>("BrainCollectObject");
   // Grouped riddles.
   registry.Register<BrainGroupObject>("BrainGroupObject");
