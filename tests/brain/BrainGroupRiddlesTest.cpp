@@ -82,11 +82,10 @@ TEST_F(MemoryCardsTest, CardsStartFaceDownAndPartnersMatchAndVanishUntilTheLastP
   EXPECT_FALSE(Active("Group/CardSun2"));
   EXPECT_FALSE(Won());
 
-  // A matched card stays matched: selecting where it was does nothing.
   Open("CardLeaf1");
   Open("CardLeaf2");
   EXPECT_TRUE(Won());
-  Frames(20);
+  Frames(12);  // the mark has grown, the last pair is still shrinking away
   Shot("brain_group_memory_won");
   EXPECT_EQ(Marks("BrainMarkCorrect"), 1);
   EXPECT_TRUE(UntilReported());
@@ -106,15 +105,16 @@ TEST_F(MemoryCardsTest, AMismatchClosesBothWithinATurnAndAReopenedCardStaysOpen)
 
   // Opened again while it is still turning away, a card is not hidden by its earlier close.
   Open("CardSun1");
-  Open("CardLeaf2");
-  Open("CardLeaf1");  // opened while the other two are closing
-  EXPECT_TRUE(Card("CardLeaf1")->IsOpen());
+  Open("CardLeaf1");
+  Open("CardSun1");
+  EXPECT_TRUE(Card("CardSun1")->IsOpen());
   Frames(20);
-  EXPECT_TRUE(FaceShown("CardLeaf1"));
+  EXPECT_TRUE(FaceShown("CardSun1"));
+  EXPECT_FALSE(FaceShown("CardLeaf1"));
   EXPECT_EQ(Group()->NumObjOpen(), 1);
-  Open("CardLeaf2");
-  EXPECT_TRUE(Card("CardLeaf1")->IsCorrect());
-  EXPECT_TRUE(Card("CardLeaf2")->IsCorrect());
+  Open("CardSun2");
+  EXPECT_TRUE(Card("CardSun1")->IsCorrect());
+  EXPECT_TRUE(Card("CardSun2")->IsCorrect());
   EXPECT_FALSE(Won());
 }
 
@@ -287,9 +287,11 @@ TEST_F(RecipeSetTest, AFullSetHoldsItsPiecesShowsThePictureAndWinsHalfASecondLat
   At<BrainRecipeSlot>("Group/SlotRight")->onCheckGroup();
   Frames(6);
   EXPECT_TRUE(Won());
+  Played();
   Frames(3 * kSecond);
   Shot("brain_group_recipe_won");
   EXPECT_EQ(Marks("BrainMarkCorrect"), 1);
+  EXPECT_EQ(Played(), std::vector<std::string>{}) << "the group shows its win once";
   EXPECT_EQ(wins, 1);
 }
 
