@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ TEST_F(MemoryCardsTest, CardsStartFaceDownAndPartnersMatchAndVanishUntilTheLastP
   EXPECT_TRUE(Card("CardSun2")->IsCorrect());
   EXPECT_EQ(Group()->NumObjOpen(), 0);
   EXPECT_EQ(Group()->m_numPairCurrent, 1);
-  EXPECT_NE(Played(), std::vector<std::string>{}) << "a pair is found with its sound";
+  const std::vector<std::string> sounds = Played();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "audioBrainCorrect"), sounds.end()) << "a pair is found with its sound";
   Frames(kSecond / 2 + 2);  // the vanishing takes 0.5 s
   EXPECT_FALSE(Active("Group/CardSun1"));
   EXPECT_FALSE(Active("Group/CardSun2"));
