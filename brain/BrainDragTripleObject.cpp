@@ -86,10 +86,10 @@ void BrainDragTripleObject::Execute() {
     if (!slot) continue;
     engine::SceneObject* held = slot->GetObject();
     slot->Clear();
-    BrainDragTripleObject* piece = held ? held->GetComponent<BrainDragTripleObject>() : nullptr;
-    if (!piece) continue;
-    if (same) piece->Vanish();
-    else piece->TurnBack();
+    BrainDragTripleObject* item = held ? held->GetComponent<BrainDragTripleObject>() : nullptr;
+    if (!item) continue;
+    if (same) item->Vanish();
+    else item->TurnBack();
   }
 }
 

@@ -1,8 +1,8 @@
-// BrainGroupObject: the root of a set of pieces that solve a brain level together: memory cards found
+// BrainGroupObject: the root of a set of members that solve a brain level together: memory cards found
 // in pairs, objects sorted into slots by threes, objects dragged away from their spot, or recipe slots
-// that make up a picture. It collects the pieces' reports and reports to the level controller once the
+// that make up a picture. It collects the members' reports and reports to the level controller once the
 // whole set is done. What it reports: actionWinCheck, once. The level controller sets the callback of
-// the first group when the level is created, before this object wakes; the group wires its pieces in
+// the first group when the level is created, before this object wakes; the group wires its members in
 // its own Awake, before they wake.
 #pragma once
 
@@ -45,7 +45,7 @@ class BrainGroupObject : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<BrainGroupObject>& t);
 
-  // Finds the pieces below (cards, slots, leave objects and recipe slots inactive ones too; triple
+  // Finds the members below (cards, slots, leave objects and recipe slots inactive ones too; triple
   // objects only when active) and sets their reports to this group.
   void Awake() override;
   // Gives the correct mark back to the pool.

@@ -1,6 +1,6 @@
 // BrainStaticSlot: a place that holds one object of a grouped riddle: the slots that objects are
 // sorted into by threes, and the resting place of a finished recipe slot's product. It only keeps
-// what it holds; the pieces decide what goes in and out.
+// what it holds; the riddle objects around it decide what goes in and out.
 #pragma once
 
 #include "platform/engine/Engine.h"

@@ -129,7 +129,7 @@ class TriplesTest : public BrainGroupRiddlesTest {
     Play("BrainDragTripleObject");
   }
   BrainStaticSlot* Slot(int i) { return At<BrainStaticSlot>("Group/Slot" + std::to_string(i)); }
-  BrainDragTripleObject* Piece(const std::string& path) { return At<BrainDragTripleObject>("Group/" + path); }
+  BrainDragTripleObject* Item(const std::string& path) { return At<BrainDragTripleObject>("Group/" + path); }
   void Place(const std::string& path, int slot) { Drag("Group/" + path, Where("Group/Slot" + std::to_string(slot))); }
   // Waits out every pending judging, turn back and vanishing.
   void Settle() { Frames(kSecond + kSecond / 2); }
@@ -138,10 +138,10 @@ class TriplesTest : public BrainGroupRiddlesTest {
 TEST_F(TriplesTest, ThreeOfAKindVanishAndTheGroupWinsOnceEveryTripleIsMade) {
   EXPECT_EQ(Group()->m_numTripleCurrent, 2);
   Place("Berries/Berry0", 0);
-  EXPECT_TRUE(Piece("Berries/Berry0")->IsAttachSlot());
+  EXPECT_TRUE(Item("Berries/Berry0")->IsAttachSlot());
   EXPECT_EQ(Slot(0)->GetObject(), Obj("Group/Berries/Berry0"));
   EXPECT_TRUE(Near(Where("Group/Berries/Berry0"), Where("Group/Slot0"))) << "the object snaps onto its slot";
-  EXPECT_FALSE(Piece("Berries/Berry0")->dragMover->enabled());
+  EXPECT_FALSE(Item("Berries/Berry0")->dragMover->enabled());
   // Each placed object judges the slots half a second later, so the first ones judge half-full slots.
   Place("Berries/Berry1", 1);
   Place("Berries/Berry2", 2);
@@ -164,18 +164,18 @@ TEST_F(TriplesTest, ThreeOfAKindVanishAndTheGroupWinsOnceEveryTripleIsMade) {
 }
 
 TEST_F(TriplesTest, AMixedSetGoesHomeAndFreesTheSlots) {
-  const std::vector<std::string> pieces = {"Berries/Berry0", "Berries/Berry1", "Acorns/Acorn0"};
+  const std::vector<std::string> items = {"Berries/Berry0", "Berries/Berry1", "Acorns/Acorn0"};
   std::vector<Vector3> homes;
-  for (const std::string& p : pieces) homes.push_back(Where("Group/" + p));
-  for (int i = 0; i < 3; ++i) Place(pieces[i], i);
+  for (const std::string& p : items) homes.push_back(Where("Group/" + p));
+  for (int i = 0; i < 3; ++i) Place(items[i], i);
   Settle();
   for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(pieces[i]);
-    BrainDragTripleObject* piece = Piece(pieces[i]);
-    EXPECT_TRUE(Active("Group/" + pieces[i]));
-    EXPECT_FALSE(piece->IsAttachSlot());
-    EXPECT_TRUE(Near(Where("Group/" + pieces[i]), homes[i]));
-    EXPECT_TRUE(piece->dragMover->enabled());
+    SCOPED_TRACE(items[i]);
+    BrainDragTripleObject* item = Item(items[i]);
+    EXPECT_TRUE(Active("Group/" + items[i]));
+    EXPECT_FALSE(item->IsAttachSlot());
+    EXPECT_TRUE(Near(Where("Group/" + items[i]), homes[i]));
+    EXPECT_TRUE(item->dragMover->enabled());
     EXPECT_TRUE(Slot(i)->IsEmpty());
   }
   EXPECT_EQ(Group()->m_numTripleCurrent, 2);
@@ -190,8 +190,8 @@ TEST_F(TriplesTest, AnObjectDroppedOnAnOccupiedSlotGoesHomeWhenReleased) {
   Place("Acorns/Acorn0", 0);
   Settle();
   EXPECT_TRUE(Near(Where("Group/Acorns/Acorn0"), home));
-  EXPECT_FALSE(Piece("Acorns/Acorn0")->IsAttachSlot());
-  EXPECT_TRUE(Piece("Acorns/Acorn0")->dragMover->enabled());
+  EXPECT_FALSE(Item("Acorns/Acorn0")->IsAttachSlot());
+  EXPECT_TRUE(Item("Acorns/Acorn0")->dragMover->enabled());
   EXPECT_EQ(Slot(0)->GetObject(), Obj("Group/Berries/Berry0"));
   EXPECT_TRUE(Near(Where("Group/Berries/Berry0"), Where("Group/Slot0")));
 }
@@ -206,7 +206,7 @@ TEST_F(TriplesTest, SlotsTakeNothingWhileTheLevelIsWonOrEnding) {
     Place("Berries/Berry0", 0);
     Settle();
     EXPECT_TRUE(Slot(0)->IsEmpty());
-    EXPECT_FALSE(Piece("Berries/Berry0")->IsAttachSlot());
+    EXPECT_FALSE(Item("Berries/Berry0")->IsAttachSlot());
   }
 }
 
@@ -261,28 +261,28 @@ class RecipeSetTest : public BrainGroupRiddlesTest {
     BrainGroupRiddlesTest::SetUp();
     Play("BrainRecipeGroup");
   }
-  // The slot is filled by its piece, as its contact check does it.
-  void Fill(const std::string& slot, const std::string& piece) {
+  // The slot is filled by its tile, as its contact check does it.
+  void Fill(const std::string& slot, const std::string& tile) {
     BrainRecipeSlot* s = At<BrainRecipeSlot>("Group/" + slot);
     s->HasProduct(true);
-    s->CurrentTarget(Obj("Group/" + piece));
+    s->CurrentTarget(Obj("Group/" + tile));
     s->onCheckGroup();
   }
   bool Draggable(const std::string& path) { return Obj("Group/" + path)->GetComponent<gesture::DragMover>()->enabled(); }
 };
 
-TEST_F(RecipeSetTest, AFullSetHoldsItsPiecesShowsThePictureAndWinsHalfASecondLater) {
-  Fill("SlotLeft", "PieceLeft");
+TEST_F(RecipeSetTest, AFullSetHoldsItsTilesShowsThePictureAndWinsHalfASecondLater) {
+  Fill("SlotLeft", "TileLeft");
   EXPECT_FALSE(Active("Group/Picture"));
   EXPECT_TRUE(Draggable("SlotLeft")) << "half a set stays movable";
-  EXPECT_TRUE(Draggable("PieceLeft"));
+  EXPECT_TRUE(Draggable("TileLeft"));
 
-  Fill("SlotRight", "PieceRight");
+  Fill("SlotRight", "TileRight");
   EXPECT_TRUE(Active("Group/Picture"));
-  for (const char* part : {"SlotLeft", "SlotRight", "PieceLeft", "PieceRight"}) EXPECT_FALSE(Draggable(part)) << part;
-  EXPECT_TRUE(Near(Where("Group/PieceLeft"), Where("Group/SlotLeft")));
-  EXPECT_TRUE(Near(Where("Group/PieceRight"), Where("Group/SlotRight")));
-  EXPECT_EQ(At<BrainStaticSlot>("Group/SlotLeft")->GetObject(), Obj("Group/PieceLeft"));
+  for (const char* name : {"SlotLeft", "SlotRight", "TileLeft", "TileRight"}) EXPECT_FALSE(Draggable(name)) << name;
+  EXPECT_TRUE(Near(Where("Group/TileLeft"), Where("Group/SlotLeft")));
+  EXPECT_TRUE(Near(Where("Group/TileRight"), Where("Group/SlotRight")));
+  EXPECT_EQ(At<BrainStaticSlot>("Group/SlotLeft")->GetObject(), Obj("Group/TileLeft"));
   Frames(27);  // 0.45 s
   EXPECT_FALSE(Won());
   // A slot that reports again meanwhile adds no second win.
