@@ -2,6 +2,7 @@
 
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
+#include "brain/BrainDragTripleObject.h"
 #include "brain/BrainEraseObject.h"
 #include "brain/BrainFindByArea.h"
 #include "brain/BrainFindObject.h"
@@ -9,6 +10,7 @@
 #include "brain/BrainGamemanager.h"
 #include "brain/BrainGroupObject.h"
 #include "brain/BrainInputAnswer.h"
+#include "brain/BrainLeaveObject.h"
 #include "brain/BrainLevelAsset.h"
 #include "brain/BrainMergeObject.h"
 #include "brain/BrainObjectLinked.h"
@@ -16,8 +18,10 @@
 #include "brain/BrainRecipeSlot.h"
 #include "brain/BrainSelectChange.h"
 #include "brain/BrainSplitObject.h"
+#include "brain/BrainStaticSlot.h"
 #include "brain/BrainTapDifference.h"
 #include "brain/BrainTapObject.h"
+#include "brain/BrainTapPairObject.h"
 #include "brain/BrainTapPlaySound.h"
 #include "brain/BrainTutorialHand.h"
 #include "brain/ButtonLevel.h"
@@ -52,6 +56,10 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainCollectObject>("BrainCollectObject");
   // Grouped riddles.
   registry.Register<BrainGroupObject>("BrainGroupObject");
+  registry.Register<BrainTapPairObject>("BrainTapPairObject");
+  registry.Register<BrainDragTripleObject>("BrainDragTripleObject");
+  registry.Register<BrainStaticSlot>("BrainStaticSlot");
+  registry.Register<BrainLeaveObject>("BrainLeaveObject");
   // The level choice.
   {
     using Pellar_Tavlin::UI::EButtonBrainLevelState;

@@ -65,8 +65,16 @@ void ShapeBuilder::Polygon(const std::vector<Vector2>& points, float radius) {
     v.push_back(Map(p));
     mapped.push_back(FromB2(v.back()));
   }
-  // Box2D needs a hull with real area.
+  // Box2D needs a hull with real area, of at least three corners once it welds the ones closer than
+  // half its slop (a shape scaled down to nearly nothing has none).
   if (std::fabs(SignedArea(mapped)) < 1e-6f) return;
+  std::vector<b2Vec2> corners;
+  for (b2Vec2 p : v) {
+    bool welded = false;
+    for (b2Vec2 q : corners) welded = welded || b2DistanceSquared(p, q) < 0.25f * b2_linearSlop * b2_linearSlop;
+    if (!welded) corners.push_back(p);
+  }
+  if (corners.size() < 3) return;
   auto s = std::make_unique<Shape>();
   s->kind = 1;
   s->polygon.Set(v.data(), static_cast<int32>(v.size()));
