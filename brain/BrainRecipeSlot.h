@@ -52,8 +52,6 @@ class BrainRecipeSlot : public engine::Behaviour {
   void StopDrag();
   // obj is one of targets; false for null.
   bool IsTargets(const engine::SceneObject* obj) const;
-  // Sets the drag flag (the drag mover's drag callback sets it, any finger's up clears it).
-  void UpdateStatusDrag(bool value) { _isDrag = value; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -61,8 +59,9 @@ class BrainRecipeSlot : public engine::Behaviour {
   void OnTriggerExit2D(engine::Collider2D* other) override;
 
  private:
-  void OnDrag() { UpdateStatusDrag(true); }
-  void HandleFingerUp(const gesture::FingerEvent&) { UpdateStatusDrag(false); }
+  // The drag flag: set by the drag mover's drag callback, cleared by any finger's up.
+  void OnDrag() { _isDrag = true; }
+  void HandleFingerUp(const gesture::FingerEvent&) { _isDrag = false; }
   void Fill(engine::SceneObject* product);
 
   bool hasProduct_ = false;

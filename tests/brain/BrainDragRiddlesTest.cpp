@@ -96,6 +96,22 @@ TEST_F(BrainDragRiddlesTest, ASlotThatSkipsTheWinCheckStillReportsToItsGroupAndR
   EXPECT_FALSE(At<gesture::DragMover>("Plate")->enabled());
 }
 
+TEST_F(BrainDragRiddlesTest, ASlotTakesNothingWhileTheLevelEnds) {
+  Play("BrainRecipeSlot");
+  BrainRecipeSlot* plate = At<BrainRecipeSlot>("Plate");
+  Drag("Plate", Where("Apple"));
+  for (EGameState locked : {EGameState::GAME_ENDING, EGameState::GAME_WIN}) {
+    gm->state = locked;
+    Frames(riddletest::kSecond);
+    EXPECT_FALSE(plate->HasProduct()) << static_cast<int>(locked);
+  }
+  // Its contact time did not run meanwhile either.
+  gm->state = EGameState::GAME_PLAYING;
+  Frames(riddletest::kSecond / 4);
+  EXPECT_FALSE(plate->HasProduct());
+  EXPECT_TRUE(FramesUntil([&] { return plate->HasProduct(); }));
+}
+
 TEST_F(BrainDragRiddlesTest, TwoSlotsWinWhenBothHoldTheirProductAndAnEmptiedSlotCountsOnlyOnceRefilled) {
   Play("BrainRecipeSlotPair");
   BrainRecipeSlot* red = At<BrainRecipeSlot>("BowlRed");
