@@ -96,6 +96,22 @@ TEST_F(BrainDragRiddlesTest, ASlotThatSkipsTheWinCheckStillReportsToItsGroupAndR
   EXPECT_FALSE(At<gesture::DragMover>("Plate")->enabled());
 }
 
+TEST_F(BrainDragRiddlesTest, AFillEventThatRemovesTheLevelEndsTheFill) {
+  Play("BrainRecipeSlot");
+  BrainRecipeSlot* plate = At<BrainRecipeSlot>("Plate");
+  plate->skipCheckWin = true;
+  int group = 0;
+  plate->onCheckGroup = [&] { ++group; };
+  plate->onReceipeValidate.AddListener([&] {
+    engine::DestroyImmediate(level);
+    level = nullptr;
+  });
+  Drag("Plate", Where("Apple"));
+  ASSERT_TRUE(FramesUntil([&] { return level == nullptr; }));
+  Frames(2);
+  EXPECT_EQ(group, 0);
+}
+
 TEST_F(BrainDragRiddlesTest, ASlotTakesNothingWhileTheLevelEnds) {
   Play("BrainRecipeSlot");
   BrainRecipeSlot* plate = At<BrainRecipeSlot>("Plate");
