@@ -1,5 +1,6 @@
 #include "brain/BrainComponents.h"
 
+#include "brain/BrainChangeSprite.h"
 #include "brain/BrainChooseButton.h"
 #include "brain/BrainCollectObject.h"
 #include "brain/BrainDragTripleObject.h"
@@ -50,6 +51,7 @@ void RegisterBrainComponents(engine::ComponentRegistry& registry) {
   registry.Register<BrainRecipeSlot>("BrainRecipeSlot");
   registry.Register<BrainObjectLinked>("BrainObjectLinked");
   registry.Register<BrainSplitObject>("BrainSplitObject");
+  registry.Register<BrainChangeSprite>("BrainChangeSprite");
   // Contact riddles: off screen, erase, catcher.
   registry.Register<BrainOutSideScreen>("BrainOutSideScreen");
   registry.Register<BrainEraseObject>("BrainEraseObject");
