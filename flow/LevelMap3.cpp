@@ -137,8 +137,9 @@ void LevelMap3::OnLinkedObjectValidate() {
 void LevelMap3::OnSplitObjectCountChange(int32_t count) {
   _countSplitObject += count;
   if (_countSplitObject < _totalSplitObject) return;
+  // A piece pushed back during the wait takes the win away again.
   After(kSplitWinDelay, [self = Ref<LevelMap3>(this)] {
-    if (LevelMap3* me = self.get()) me->Win();
+    if (LevelMap3* me = self.get(); me && me->_countSplitObject >= me->_totalSplitObject) me->Win();
   });
 }
 

@@ -322,6 +322,19 @@ TEST_F(LevelMap3Test, EachRiddleKindWinsByItsOwnRule) {
   }
 }
 
+TEST_F(LevelMap3Test, ASplitPiecePushedBackDuringTheWaitTakesTheWinAway) {
+  Play(Level(Pieces("Split", "BrainSplitObject", 3)));
+  At<BrainSplitObject>("Split0")->Report(1);
+  At<BrainSplitObject>("Split1")->Report(1);
+  Frames(kShortDelay / 2);
+  At<BrainSplitObject>("Split1")->Report(-1);
+  Frames(kSecond);
+  EXPECT_FALSE(Won());
+  At<BrainSplitObject>("Split2")->Report(1);
+  Frames(kShortDelay + 1);
+  EXPECT_TRUE(Won());
+}
+
 TEST_F(LevelMap3Test, AFullRecipeStopsTheDragOfEverySlot) {
   Play(Level(Slot("SlotA") + ", " + Slot("SlotB")));
   auto* a = At<BrainRecipeSlot>("SlotA");
