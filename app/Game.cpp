@@ -9,6 +9,7 @@
 #include "app/Components.h"
 #include "app/ProcessState.h"
 #include "app/Resources.h"
+#include "brain/BrainLevelCheck.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/ConfigCheck.h"
@@ -126,6 +127,9 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
     return termErrors.empty() ? std::string() : termErrors.front();
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
+  // The brain levels: a spot-the-difference level must be winnable.
+  setup.checks.emplace_back(
+      [assetsDir] { return Pellar_Tavlin::Control::CheckBrainLevels(assetsDir, Components()); });
   // The brain win bar's step count.
   setup.checks.emplace_back([assetsDir] { return Pellar_Tavlin::Data::CheckProcessCount(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
