@@ -23,7 +23,8 @@ void BrainChooseButton::Awake() {
 }
 
 void BrainChooseButton::OnDestroy() {
-  if (engine::Button* b = _btnChoose.get()) b->onClick.RemoveListener(engine::Action<>::Bind(this, &BrainChooseButton::OnClickButton));
+  if (engine::Button* b = _btnChoose.get())
+    b->onClick.RemoveListener(engine::Action<>::Bind(this, &BrainChooseButton::OnClickButton));
   BrainRiddle::Release(_correct);
 }
 

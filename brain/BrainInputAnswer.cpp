@@ -48,7 +48,8 @@ void BrainInputAnswer::Start() {
 
 void BrainInputAnswer::OnDestroy() {
   for (const Binding& b : kBindings)
-    if (engine::Button* button = (this->*b.button).get()) button->onClick.RemoveListener(engine::Action<>::Bind(this, b.handler));
+    if (engine::Button* button = (this->*b.button).get())
+      button->onClick.RemoveListener(engine::Action<>::Bind(this, b.handler));
 }
 
 void BrainInputAnswer::OnMinus() {
