@@ -9,6 +9,7 @@
 #include "app/Components.h"
 #include "app/ProcessState.h"
 #include "app/Resources.h"
+#include "brain/BrainLevelCheck.h"
 #include "core/Catalogue.h"
 #include "data/Config.h"
 #include "data/ConfigCheck.h"
@@ -41,7 +42,33 @@
 namespace app {
 namespace {
 std::unique_ptr<engine::AssetDatabase> database;
-}
+
+// Riddle fields name the brain level asset, which loads through the catalogue database: while the
+// checker reads the files, its own database is that database. The one before is back once the
+// checks have run, or when the setup goes (a check that stops early runs no further checks).
+class CheckerCatalogue {
+ public:
+  CheckerCatalogue() = default;
+  CheckerCatalogue(const CheckerCatalogue&) = delete;
+  CheckerCatalogue& operator=(const CheckerCatalogue&) = delete;
+  ~CheckerCatalogue() { Restore(); }
+
+  void Use(engine::AssetDatabase& db) {
+    if (!installed_) previous_ = Pellar_Tavlin::Data::Catalogues::Database();
+    installed_ = &db;
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(&db);
+  }
+  void Restore() {
+    if (installed_ && Pellar_Tavlin::Data::Catalogues::Database() == installed_)
+      Pellar_Tavlin::Data::Catalogues::UseDatabase(previous_);
+    installed_ = nullptr;
+  }
+
+ private:
+  engine::AssetDatabase* installed_ = nullptr;
+  engine::AssetDatabase* previous_ = nullptr;
+};
+}  // namespace
 
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir) {
   // From here on every runtime starts and ends with the game's process-wide state at its start.
@@ -110,7 +137,11 @@ std::string CheckLevelFamilies(const std::string& assetsDir) {
 
 engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   engine::AssetCheckSetup setup;
-  setup.declareResources = DeclareResources;
+  auto catalogue = std::make_shared<CheckerCatalogue>();
+  setup.declareResources = [catalogue](engine::AssetDatabase& db) {
+    DeclareResources(db);
+    catalogue->Use(db);
+  };
   // Folders read by their own libraries, each through the loader the game uses.
   setup.folders.emplace_back("sprites", [] {
     std::string error;
@@ -126,6 +157,9 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
     return termErrors.empty() ? std::string() : termErrors.front();
   });
   setup.checks.emplace_back([assetsDir] { return CheckLevelFamilies(assetsDir); });
+  // The brain levels: a spot-the-difference level must be winnable.
+  setup.checks.emplace_back(
+      [assetsDir] { return Pellar_Tavlin::Control::CheckBrainLevels(assetsDir, Components()); });
   // The brain win bar's step count.
   setup.checks.emplace_back([assetsDir] { return Pellar_Tavlin::Data::CheckProcessCount(assetsDir); });
   // The daily reward screen: its weeks against its day buttons.
@@ -160,6 +194,10 @@ engine::AssetCheckSetup AssetCheckSetup(const std::string& assetsDir) {
   setup.checks.emplace_back([assetsDir] {
     engine::AssetDatabase db(assetsDir, Components());
     return Pellar_Tavlin::Data::CheckEventAssets(db);
+  });
+  setup.checks.emplace_back([catalogue] {
+    catalogue->Restore();
+    return std::string();
   });
   return setup;
 }

@@ -310,7 +310,12 @@ engine::Collider2D* GestureInput::PickCollider(Vector2 screenPosition) {
       break;
     }
   const Vector3 w = ScreenToWorld(screenPosition);
-  return engine::Physics2D::OverlapPoint(Vector2(w.x, w.y), mask);
+  // Of several colliders under the point, the finger touches the one nearest the camera (lowest z);
+  // the physics query's own order says nothing about depth.
+  engine::Collider2D* front = nullptr;
+  for (engine::Collider2D* c : engine::Physics2D::OverlapPointAll(Vector2(w.x, w.y), mask))
+    if (!front || c->transform()->position().z < front->transform()->position().z) front = c;
+  return front;
 }
 
 int GestureInput::fingerCount() { return static_cast<int>(S().fingers.size()); }

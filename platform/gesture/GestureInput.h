@@ -92,7 +92,8 @@ class GestureInput {
   static engine::LayerMask selectionMask();
   static void selectionMask(engine::LayerMask mask);
   // The collider under a screen point: the main camera's world point, the mask of the first enabled
-  // ScreenRaycaster (else selectionMask). nullptr without a main camera.
+  // ScreenRaycaster (else selectionMask); of several there, the one nearest the camera (lowest z).
+  // nullptr without a main camera.
   static engine::Collider2D* PickCollider(engine::Vector2 screenPosition);
   // A screen point on the main camera's z = 0 plane (zero without a main camera).
   static engine::Vector3 ScreenToWorld(engine::Vector2 screenPosition);

@@ -30,11 +30,20 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
 }
 
 std::string CutForMessage(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
-  std::size_t cut = maxBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  std::string out(text.substr(0, cut));
-  out += "...";
+  std::size_t cut = text.size();
+  if (cut > maxBytes) {
+    cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  // Line breaks from the file are shown escaped, so the message stays on its one line.
+  std::string out;
+  out.reserve(cut + 3);
+  for (const char c : text.substr(0, cut)) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+  if (cut < text.size()) out += "...";
   return out;
 }
 

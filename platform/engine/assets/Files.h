@@ -19,7 +19,8 @@ std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::path& dir)
 // or empty when it is fine.
 std::string BadRelativeName(std::string_view name);
 // Text taken from a data file, cut after maxBytes bytes (never inside a UTF-8 sequence, "..." marking
-// the cut) so that an error message that quotes it stays one short line.
+// the cut) and with its line breaks written as \n and \r, so that an error message that quotes it
+// stays one short line.
 std::string CutForMessage(std::string_view text, std::size_t maxBytes = 200);
 
 }  // namespace engine
