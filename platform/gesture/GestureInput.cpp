@@ -139,7 +139,13 @@ void EndFinger(Tracked t, Vector2 position, bool canceled, double now) {
   s.up(e);
   if (s.selectedFinger == t.id) {
     s.selectedFinger = kNoFinger;
-    if (GestureSelectable* sel = s.selected.get()) sel->SelectedFingerUp(e);
+    engine::Ref<GestureSelectable> sel(s.selected.get());
+    if (GestureSelectable* up = sel.get()) up->SelectedFingerUp(e);
+    // Still the selected one after its handlers: let it go when it asks to.
+    if (GestureSelectable* up = sel.get(); up && up->deselectOnUp && s.selected.get() == up) {
+      s.selected.reset();
+      up->Deselected(e);
+    }
   }
   if (canceled) return;
 
@@ -341,6 +347,10 @@ void GestureSelectable::ClearSelection() {
 }
 
 void GestureSelectable::OnEnable() { GestureInput::Enable(); }
+
+void GestureSelectable::Fields(engine::FieldTable<GestureSelectable>& t) {
+  t.Field("deselectOnUp", &GestureSelectable::deselectOnUp, false);
+}
 
 void GestureSelectable::OnDisable() {
   State& s = S();

@@ -120,6 +120,10 @@ class ScreenRaycaster : public engine::Behaviour {
 // that is disabled while selected is dropped without an event.
 class GestureSelectable : public engine::Behaviour {
  public:
+  // Deselected right after the selecting finger's up (SelectedFingerUp first), so each tap both
+  // selects and deselects: for objects that act on a finished tap.
+  bool deselectOnUp = false;
+
   FingerHandler Selected;
   FingerHandler Deselected;
   FingerHandler SelectedFingerUp;
@@ -132,6 +136,8 @@ class GestureSelectable : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void Fields(engine::FieldTable<GestureSelectable>& t);
 };
 
 // Moves its object with a finger that went down on one of its colliders, once the finger has moved

@@ -29,7 +29,6 @@ bool Near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
 
 class BrainGroupRiddlesTest : public riddletest::RiddleTest {
  protected:
-  const Vector3 nowhere{0.0f, -8.0f, 0.0f};  // no collider there
 
   BrainGroupObject* Group() { return At<BrainGroupObject>("Group"); }
   bool Active(const std::string& path) { return Obj(path)->activeSelf(); }
@@ -50,11 +49,9 @@ class MemoryCardsTest : public BrainGroupRiddlesTest {
   }
   BrainTapPairObject* Card(const std::string& name) { return At<BrainTapPairObject>("Group/" + name); }
   bool FaceShown(const std::string& name) { return Obj("Group/" + name + "/Face")->activeSelf(); }
-  // A card turns up when it is deselected: select it, then put a finger down on nothing.
-  void Open(const std::string& name) {
-    Tap("Group/" + name);
-    Tap(nowhere);
-  }
+  // A card turns up when it is deselected; the cards let go of their selection as the finger lifts,
+  // so one tap opens a card.
+  void Open(const std::string& name) { Tap("Group/" + name); }
 };
 
 TEST_F(MemoryCardsTest, CardsStartFaceDownAndPartnersMatchAndVanishUntilTheLastPairWins) {

@@ -211,6 +211,22 @@ TEST_F(GestureInputTest, SelectsTheSelectableUnderTheFingerThroughTheMask) {
   EXPECT_EQ(calls, (std::vector<std::string>{"cover selected", "cover up"}));
 }
 
+TEST_F(GestureInputTest, ASelectableThatLetsGoOnUpIsDeselectedRightAfterItsFingerUp) {
+  auto* card = Box("card", {0, 0})->gameObject()->AddComponent<GestureSelectable>();
+  card->deselectOnUp = true;
+  std::vector<std::string> calls;
+  card->Selected += [&](const FingerEvent&) { calls.push_back("selected"); };
+  card->SelectedFingerUp += [&](const FingerEvent&) { calls.push_back("up"); };
+  card->Deselected += [&](const FingerEvent&) { calls.push_back("deselected"); };
+  Stroke(Screen({0, 0}), Screen({0, 0}), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"selected", "up", "deselected"}));
+  EXPECT_EQ(GestureSelectable::Current(), nullptr);
+  // A finger going down elsewhere then has nothing to deselect.
+  calls.clear();
+  Stroke(Screen({3, 3}), Screen({3, 3}), 0);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(GestureInputTest, DragMoverFollowsItsFingerOncePastItsThreshold) {
   auto* mover = Box("crate", {0, 0})->gameObject()->AddComponent<DragMover>();
   mover->dragThreshold = 40;
