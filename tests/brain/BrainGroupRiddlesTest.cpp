@@ -29,7 +29,6 @@ bool Near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
 
 class BrainGroupRiddlesTest : public riddletest::RiddleTest {
  protected:
-
   BrainGroupObject* Group() { return At<BrainGroupObject>("Group"); }
   bool Active(const std::string& path) { return Obj(path)->activeSelf(); }
   // Steps frames until the level controller has reported its win (bounded).
