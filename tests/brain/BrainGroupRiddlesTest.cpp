@@ -293,4 +293,18 @@ TEST_F(RecipeSetTest, AFullSetHoldsItsTilesShowsThePictureAndWinsHalfASecondLate
   EXPECT_EQ(wins, 1);
 }
 
+TEST_F(RecipeSetTest, TilesDraggedOntoTheirSlotsCompleteTheSet) {
+  // A tile on the wrong slot fills nothing.
+  Drag("Group/TileLeft", Where("Group/SlotRight"), 20, 30);
+  EXPECT_FALSE(At<BrainRecipeSlot>("Group/SlotRight")->HasProduct());
+  Drag("Group/TileLeft", Where("Group/SlotLeft"), 20, 30);
+  EXPECT_TRUE(At<BrainRecipeSlot>("Group/SlotLeft")->HasProduct());
+  EXPECT_FALSE(Active("Group/Picture"));
+  Drag("Group/TileRight", Where("Group/SlotRight"), 20, 30);
+  EXPECT_TRUE(Active("Group/Picture"));
+  EXPECT_FALSE(Won()) << "the group, not the slots, wins this set";
+  EXPECT_TRUE(StepUntil([&] { return Won(); }, kSecond));
+  EXPECT_EQ(At<BrainStaticSlot>("Group/SlotRight")->GetObject(), Obj("Group/TileRight"));
+}
+
 }  // namespace
