@@ -6,7 +6,7 @@
 
 #include "BrainSceneRun.h"
 #include "brain/BrainTutorialHand.h"
-#include "platform/engine/render/RenderSystem.h"
+#include "tests/support/Shots.h"
 #include "platform/engine/system/Input.h"
 #include "platform/gesture/GestureInput.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -21,13 +21,9 @@ class BrainHudTest : public BrainSceneRun {
  protected:
   // With NESTWICK_SHOTS naming a folder, draws the screen into <folder>/<name>.png.
   void SettledShot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
+    if (!std::getenv("NESTWICK_SHOTS")) return;
     Frames(30);
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    gametest::Shot(name);
   }
 };
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -24,7 +23,6 @@
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/render/Camera.h"
-#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Input.h"
 #include "platform/engine/system/Log.h"
@@ -32,6 +30,7 @@
 #include "platform/engine/system/Vibration.h"
 #include "platform/gesture/GestureInput.h"
 #include "tests/flow/FlowTestSupport.h"
+#include "tests/support/Shots.h"
 
 namespace riddletest {
 
@@ -175,14 +174,7 @@ class RiddleTest : public flowtest::SceneTest {
     return out;
   }
   // With NESTWICK_SHOTS naming a folder, draws the level as it is now into <folder>/<name>.png.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("NESTWICK_SHOTS");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
+  void Shot(const std::string& name) { gametest::Shot(name); }
   static int Vibrations() { return static_cast<int>(engine::Vibration::Requests().size()); }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/skeleton/SkeletonPlayer.h"
 #include "ui/SkinPinResources.h"
 #include "tests/support/PassReports.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TemplateScene.h"
 
 namespace piecestest {
@@ -37,14 +38,7 @@ using gametest::kFrame;
 class SceneTest : public ::testing::Test, protected gametest::TemplateScene {
  protected:
   // Writes what the cameras see to NESTWICK_SCREENSHOT_DIR/name.png when that folder is given.
-  void Shot(const char* name) {
-    const char* dir = std::getenv("NESTWICK_SCREENSHOT_DIR");
-    if (!dir) return;
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_NE(renderer, nullptr);
-    renderer->Render();
-    EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-  }
+  void Shot(const char* name) { gametest::ShotInto("NESTWICK_SCREENSHOT_DIR", name); }
 
   // What the pieces report to the season pass.
   testsupport::PassReports passReports;

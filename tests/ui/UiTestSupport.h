@@ -36,6 +36,7 @@
 #include "ui/GameUIComponents.h"
 #include "ui/PlayerSkin.h"
 #include "widgets/Widgets.h"
+#include "tests/support/Shots.h"
 #include "tests/support/TemplateScene.h"
 
 namespace uitest {
@@ -45,14 +46,7 @@ using gametest::kFrame;
 
 // With NESTWICK_SHOTS naming a folder, draws the screen as it is into <folder>/<name>.png so the look
 // can be checked by eye; does nothing otherwise.
-inline void Shot(const std::string& name) {
-  const char* dir = std::getenv("NESTWICK_SHOTS");
-  if (!dir) return;
-  auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-  ASSERT_TRUE(renderer);
-  renderer->Render();
-  EXPECT_TRUE(renderer->SaveScreenshot(std::string(dir) + "/" + name + ".png"));
-}
+inline void Shot(const std::string& name) { gametest::Shot(name); }
 
 // The coins as the next start would read them from the store (the coins in memory are kept).
 inline int32_t StoredCoins() {
