@@ -27,6 +27,12 @@ SolutionPlayer::SolutionPlayer(Pellar_Tavlin::Control::LevelSolution* solution, 
   }
 }
 
+void SolutionPlayer::Stop() {
+  if (pressed_) engine::Input::source().MouseButton(0, false, Pointer());
+  pressed_ = releaseNext_ = false;
+  next_ = steps_.size();
+}
+
 Vector2 SolutionPlayer::Pointer() const { return screenTap_ ? tapScreen_ : ToScreen(to_); }
 
 Vector3 SolutionPlayer::TargetNow() {

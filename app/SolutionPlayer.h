@@ -23,6 +23,9 @@ class SolutionPlayer {
   // Before a frame of `dt` seconds of game time: releases what the last frame pressed, moves a drag
   // on, and starts the next move when its wait is over. A level that is gone ends the play.
   void BeforeFrame(float dt);
+  // Ends the play where it is: a pointer a move holds is lifted, and no further move is made (a level
+  // won in the middle of a drag must not leave the next one's first press swallowed).
+  void Stop();
   // Every move was made and the pointer is up.
   bool Finished() const { return next_ >= steps_.size() && !pressed_; }
   // What went wrong ("" when nothing did): a named object that was not found when its move came.

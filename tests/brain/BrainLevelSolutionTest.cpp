@@ -49,7 +49,11 @@ class BrainLevelSolutionTest : public BrainSceneRun, public ::testing::WithParam
     }
     error = player.error();
     LevelMap3* live = held.get();
-    return live && live->state == ELevelState::LEVEL_WIN;
+    const bool won = live && live->state == ELevelState::LEVEL_WIN;
+    // A win in the middle of a drag leaves the pointer down: lift it before the next play.
+    player.Stop();
+    runtime.Frame(gametest::kFrame);
+    return won;
   }
 };
 
