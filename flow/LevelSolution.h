@@ -18,6 +18,12 @@ enum class ESolutionMove : int32_t {
   DRAG = 1,   // press over the object, move the pointer by `by` over `seconds`, release
   SWIPE = 2,  // press at `from`, move to `to` over `seconds`, release (cuts the ropes it crosses)
   WAIT = 3,   // nothing: lets the pieces settle before the next move
+  // press over the object, move the pointer onto `target` (another object, followed while it moves)
+  // or onto `point` over `seconds`, keep it there `hold` seconds, release
+  DRAG_TO = 4,
+  // press over the object, then for `seconds` keep the pointer level with `target`'s centre (its x,
+  // the press's height), release: a catcher kept under a falling object
+  FOLLOW = 5,
 };
 
 struct SolutionStep {
@@ -29,7 +35,15 @@ struct SolutionStep {
   std::string object;
   engine::Vector2 by;        // DRAG: pointer travel in world units
   engine::Vector2 from, to;  // SWIPE: world points relative to the level root
-  float seconds = 0.3f;      // DRAG and SWIPE: how long the pointer takes
+  float seconds = 0.3f;      // DRAG, SWIPE, DRAG_TO and FOLLOW: how long the pointer takes
+  // DRAG_TO and FOLLOW: the object moved onto or followed, a path below the level root; DRAG_TO
+  // without one moves onto `point` (a world point relative to the level root).
+  std::string target;
+  engine::Vector2 point;
+  float hold = 0.0f;  // DRAG_TO: seconds the pointer stays on the target before it lifts
+  // TAP: how many taps, `gap` seconds apart (a press on a number panel's plus three times).
+  int32_t times = 1;
+  float gap = 0.6f;
 
   static void Fields(engine::FieldTable<SolutionStep>& t);
 };
@@ -43,8 +57,9 @@ class LevelSolution : public engine::Behaviour {
 
   static void Fields(engine::FieldTable<LevelSolution>& t);
 
-  // "" when every step names an object that exists below the root and every DRAG/SWIPE has a
-  // positive length; otherwise what is wrong, naming the list, the step and the path.
+  // "" when every step names an object that exists below the root (and a target where its move
+  // needs one), every moving step has a positive length and every TAP at least one tap; otherwise
+  // what is wrong, naming the list, the step and the path.
   std::string Validate() const;
 };
 

@@ -8,6 +8,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,21 @@ inline const char* kKeyCurrent = "PELLAR.COM.GAME_BASE_KEY_LEVEL_BRAIN_CURRENT";
 inline const char* kKeyClear = "PELLAR.COM.GAME_BASE_LEVEL_BRAIN_CLEAR";
 inline const char* kKeySealed = "PELLAR.COM.GAME_BASE_LEVEL_BRAIN_SEALED_MAX";
 
+// The numbers N of the shipped "LevelBrain_N.json" files, in order.
+inline std::vector<int> ShippedBrainLevels() {
+  std::vector<int> levels;
+  const std::string prefix = "LevelBrain_";
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(NESTWICK_ASSETS_DIR) / "levels")) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind(prefix, 0) != 0 || e.path().extension() != ".json") continue;
+    const std::string number = file.substr(prefix.size(), file.size() - prefix.size() - 5);
+    if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+      levels.push_back(std::stoi(number));
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
 class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene {
  protected:
   std::filesystem::path dataDir;
@@ -78,12 +94,30 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
     static std::unique_ptr<engine::AssetDatabase> db;
     return db;
   }
+  static std::vector<int> WrittenLevels() {
+    std::vector<int> levels;
+    for (int n = 1; n <= kLevels; ++n) levels.push_back(n);
+    return levels;
+  }
+  // A suite that plays the shipped brain levels sets this before BrainSceneRun::SetUpTestSuite: the
+  // asset root then holds the game's own levels in place of the small written ones.
+  static bool& UseShippedLevels() {
+    static bool shipped = false;
+    return shipped;
+  }
   static void SetUpTestSuite() {
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-brain-assets-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    SuiteError().clear();
+    if (!::mkdtemp(pattern.data())) {
+      SuiteError() = "no temporary asset root";
+      return;
+    }
     Root() = pattern;
     const std::filesystem::path game(NESTWICK_ASSETS_DIR);
-    std::filesystem::create_directories(Root() / "levels");
+    if (UseShippedLevels())
+      std::filesystem::create_directory_symlink(game / "levels", Root() / "levels");
+    else
+      std::filesystem::create_directories(Root() / "levels");
     std::filesystem::create_directories(Root() / "scenes");
     for (const char* folder : {"templates", "resources", "sprites", "skeletons", "sounds", "i18n"})
       std::filesystem::create_directory_symlink(game / folder, Root() / folder);
@@ -95,21 +129,35 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
     std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
     const std::string registry = "\"template\": \"game_popup\"";
     const auto at = text.find(registry);
-    ASSERT_NE(at, std::string::npos) << "the brain scene opens its popups through the game's registry";
+    if (at == std::string::npos) {
+      SuiteError() = "the brain scene opens its popups through the game's registry";
+      return;
+    }
     text.replace(at, registry.size(),
                  R"("name": "GamePopup", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                     "components": [{"type": "GamePopup", "popupWinBrainPrefab": "popup_win_brain",
                       "popupLosePrefab": "popup_lose", "popupReachEndBrainLevelPrefab": "popup_reach_end_brain_level"}])");
     std::ofstream(Root() / "scenes" / "3_Brain.json") << text;
-    for (int n = 1; n <= kLevels; ++n) WriteLevel(n);
+    if (!UseShippedLevels())
+      for (int n = 1; n <= kLevels; ++n) WriteLevel(n);
     app::Components();
     engine::Sprites::SetRoot(NESTWICK_ASSETS_DIR);
     skeleton::SkeletonDataAssets::SetRoot(NESTWICK_ASSETS_DIR);
     Assets() = std::make_unique<engine::AssetDatabase>(Root().string(), engine::ComponentRegistry::Shared());
-    for (int n = 1; n <= kLevels; ++n) {
+    // Riddle fields read their feedback asset through the catalogue database.
+    engine::Application::SetPaths("", Root().string());
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(Assets().get());
+    for (int n : UseShippedLevels() ? ShippedBrainLevels() : WrittenLevels()) {
       auto level = Assets()->LoadLevel("LevelBrain_" + std::to_string(n));
-      ASSERT_TRUE(level) << n << ": " << level.error;
+      if (!level) SuiteError() += std::to_string(n) + ": " + level.error + "\n";
     }
+    Pellar_Tavlin::Data::Catalogues::UseDatabase(nullptr);
+  }
+  // Why the suite's set-up failed, or "". A fatal failure in a suite's set-up reports its tests as
+  // skipped, so each test fails on this instead.
+  static std::string& SuiteError() {
+    static std::string error;
+    return error;
   }
   static void TearDownTestSuite() {
     Assets().reset();
@@ -118,6 +166,7 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
   }
 
   void SetUp() override {
+    ASSERT_EQ(SuiteError(), "");
     std::string pattern = (std::filesystem::temp_directory_path() / "nestwick-brain-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dataDir = pattern;

@@ -26,6 +26,7 @@ struct State {
 
   Vector2 mouse;
   Vector2 mouseAtFrameStart;
+  Vector2 mouseAtPress;  // where the left button went down
   bool mousePresent = false;
   bool held[3] = {false, false, false};
   bool down[3] = {false, false, false};
@@ -212,6 +213,7 @@ void Input::Update() {
         s.mousePresent = true;
         s.held[b] = e.flag;
         (e.flag ? s.down[b] : s.up[b]) = true;
+        if (b == 0 && e.flag) s.mouseAtPress = e.position;
         break;
       }
       case K::MouseWheel: s.scroll += e.position; break;
@@ -355,7 +357,9 @@ std::vector<Finger> Input::fingers() {
     f.fingerId = kMouseFingerId;
     f.isMouse = true;
     f.position = f.rawPosition = s.mouse;
-    f.deltaPosition = s.mouse - s.mouseAtFrameStart;
+    // Like a touch, the mouse finger moves from where it went down: hovering before the press in the
+    // same frame is no movement of the finger.
+    f.deltaPosition = s.mouse - (s.down[0] ? s.mouseAtPress : s.mouseAtFrameStart);
     f.deltaTime = FrameDelta();
     if (s.down[0]) f.phase = TouchPhase::Began;
     else if (s.up[0]) f.phase = TouchPhase::Ended;

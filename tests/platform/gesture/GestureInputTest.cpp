@@ -227,6 +227,26 @@ TEST_F(GestureInputTest, ASelectableThatLetsGoOnUpIsDeselectedRightAfterItsFinge
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(GestureInputTest, AMousePressAfterAHoverInOneFrameStartsWhereTheButtonWentDown) {
+  auto* target = Box("target", {2, 2})->gameObject()->AddComponent<GestureSelectable>();
+  Box("other", {-2, -2});
+  int ups = 0;
+  target->SelectedFingerUp += [&](const FingerEvent&) { ++ups; };
+  Input::source().MouseMove(Screen({-2, -2}));
+  Step();
+  // The pointer travels to the target and presses there within one frame.
+  Input::source().MouseMove(Screen({2, 2}));
+  Input::source().MouseButton(0, true, Screen({2, 2}));
+  Step();
+  EXPECT_NEAR(Last("down").position.x, Screen({2, 2}).x, 0.5f);
+  EXPECT_NEAR(Last("down").startPosition.x, Screen({2, 2}).x, 0.5f);
+  EXPECT_EQ(GestureSelectable::Current(), target);
+  Input::source().MouseButton(0, false, Screen({2, 2}));
+  Step();
+  EXPECT_EQ(ups, 1);
+  EXPECT_TRUE(Saw("tap"));
+}
+
 TEST_F(GestureInputTest, DragMoverFollowsItsFingerOncePastItsThreshold) {
   auto* mover = Box("crate", {0, 0})->gameObject()->AddComponent<DragMover>();
   mover->dragThreshold = 40;
