@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ struct LevelCase {
   int correctMarks;         // how many the solution shows at once
   const char* wrongMark;    // the cross of a wrong answer, or nullptr where the riddle has none
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "LevelBrain_" << c.level; }
 
 const LevelCase kCases[] = {
     {5, "BrainMarkCorrect", 6, "BrainMarkWrong"},
@@ -103,7 +107,15 @@ TEST_P(BrainLevelsBTest, TheSolutionShowsItsMarksAndTheWrongActionACross) {
   ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(c.level));
   ASSERT_NE(map->GetComponent<LevelSolution>(), nullptr);
   Frames(60);  // the number panel opens 0.4 s in
-  gametest::Shot(name);
+  // Drawn once whether or not shots are kept: a level canvas's buttons are pressed where the last
+  // drawing placed them.
+  if (std::getenv("NESTWICK_SHOTS")) {
+    gametest::Shot(name);
+  } else {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_TRUE(renderer);
+    renderer->Render();
+  }
 
   Outcome solved = Play(map, map->GetComponent<LevelSolution>()->steps, c, "");
   EXPECT_TRUE(solved.won);
