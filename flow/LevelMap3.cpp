@@ -49,6 +49,15 @@ void LevelMap3::Fields(engine::FieldTable<LevelMap3>& t) {
 
 void LevelMap3::Awake() { SetUp(); }
 
+// The number panels appear a moment after the level shows. Not on waking: the brain manager hides a
+// new level for a frame, and hiding ends the waits it had begun.
+void LevelMap3::Start() {
+  for (BrainInputAnswer* input : AllBelow<BrainInputAnswer>(*this))
+    After(kInputShowDelay, [panel = Ref<BrainInputAnswer>(input)] {
+      if (BrainInputAnswer* p = panel.get()) p->Show();
+    });
+}
+
 void LevelMap3::SetUp() {
   if (setUp_) return;
   setUp_ = true;
@@ -66,13 +75,8 @@ void LevelMap3::SetUp() {
     b->actionChooseAnswer = engine::Action<>::Bind(this, &LevelMap3::OnChooseCorrectAnswer);
   }
 
-  // The number panels appear a moment after the level.
-  for (BrainInputAnswer* input : AllBelow<BrainInputAnswer>(*this)) {
+  for (BrainInputAnswer* input : AllBelow<BrainInputAnswer>(*this))
     input->actionChooseAnswer = engine::Action<>::Bind(this, &LevelMap3::Win);
-    After(kInputShowDelay, [panel = Ref<BrainInputAnswer>(input)] {
-      if (BrainInputAnswer* p = panel.get()) p->Show();
-    });
-  }
 
   engine::Camera* cameraUI = gm->CameraUI();
   for (engine::Canvas* canvas : AllBelow<engine::Canvas>(*this)) canvas->worldCamera = cameraUI;

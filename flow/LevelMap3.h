@@ -53,6 +53,7 @@ class LevelMap3 : public engine::Behaviour {
   static void Fields(engine::FieldTable<LevelMap3>& t);
 
   void Awake() override;
+  void Start() override;
 
   const std::string& LevelDescription() const { return levelDescription; }
   int32_t CoinBonus() const { return _coinBonus; }

@@ -1,0 +1,142 @@
+// Brain levels 5 to 8 in the brain scene: spot the difference, count the hidden stars, roll one big
+// snowball, feed each animal. Their recorded solutions show the marks the riddles give for them (both
+// pictures' marks for each difference, one tick per fed animal) and their wrong actions show a cross
+// where the riddle has one. With NESTWICK_SHOTS set, each level is drawn when it shows, after its
+// wrong action and once solved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "BrainSceneRun.h"
+#include "app/SolutionPlayer.h"
+#include "flow/LevelSolution.h"
+#include "tests/support/Shots.h"
+
+namespace {
+
+using namespace brain_test;
+using Pellar_Tavlin::Common::ELevelState;
+using Pellar_Tavlin::Control::LevelSolution;
+using Pellar_Tavlin::Control::SolutionStep;
+
+struct LevelCase {
+  int level;
+  const char* correctMark;  // the mark a right answer leaves
+  int correctMarks;         // how many the solution shows at once
+  const char* wrongMark;    // the cross of a wrong answer, or nullptr where the riddle has none
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << "LevelBrain_" << c.level; }
+
+const LevelCase kCases[] = {
+    {5, "BrainMarkCorrect", 6, "BrainMarkWrong"},
+    {6, "BrainMarkCorrectUI", 1, "BrainMarkWrongUI"},
+    {7, "BrainMarkCorrect", 1, "BrainMarkWrong"},
+    {8, "BrainMarkCorrect", 2, nullptr},
+};
+
+int ActiveNamed(const std::string& name) {
+  int n = 0;
+  for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+    if (t->gameObject()->name() == name && t->gameObject()->activeInHierarchy()) ++n;
+  return n;
+}
+
+class BrainLevelsBTest : public BrainSceneRun, public ::testing::WithParamInterface<LevelCase> {
+ public:
+  static void SetUpTestSuite() {
+    UseShippedLevels() = true;
+    BrainSceneRun::SetUpTestSuite();
+  }
+
+ protected:
+  LevelMap3* Open(int n) {
+    Progress(ShippedBrainLevels().back(), n - 1, n - 1);
+    StartScene();
+    LevelMap3* map = gm ? gm->LevelMapCurrent() : nullptr;
+    EXPECT_NE(map, nullptr);
+    return map;
+  }
+
+  struct Outcome {
+    bool won = false;
+    int mostCorrect = 0;  // the most right marks seen at once
+    int mostWrong = 0;    // the most wrong marks seen at once
+  };
+  // Plays steps, counting the marks each frame, until the level is won or `outcomeSeconds` after the
+  // last move; `shot` is written 0.5 s after the first wrong mark shows (when named).
+  Outcome Play(LevelMap3* map, const std::vector<SolutionStep>& steps, const LevelCase& c, const std::string& shot) {
+    engine::Ref<LevelMap3> held(map);
+    auto* solution = map->GetComponent<LevelSolution>();
+    app::SolutionPlayer player(solution, steps);
+    const int afterBound = static_cast<int>(solution->outcomeSeconds * 60.0f);
+    Outcome out;
+    int after = 0;
+    int sinceWrong = -1;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+      LevelMap3* live = held.get();
+      if (!live || live->state == ELevelState::LEVEL_WIN) break;
+      if (player.Finished() && ++after > afterBound) break;
+      player.BeforeFrame(gametest::kFrame);
+      runtime.Frame(gametest::kFrame);
+      out.mostCorrect = std::max(out.mostCorrect, ActiveNamed(c.correctMark));
+      if (c.wrongMark) {
+        const int wrong = ActiveNamed(c.wrongMark);
+        out.mostWrong = std::max(out.mostWrong, wrong);
+        if (wrong > 0 && sinceWrong < 0) sinceWrong = 0;
+      }
+      if (sinceWrong >= 0 && ++sinceWrong == 30 && !shot.empty()) gametest::Shot(shot);
+    }
+    EXPECT_EQ(player.error(), "");
+    LevelMap3* live = held.get();
+    out.won = live && live->state == ELevelState::LEVEL_WIN;
+    return out;
+  }
+};
+
+TEST_P(BrainLevelsBTest, TheSolutionShowsItsMarksAndTheWrongActionACross) {
+  const LevelCase& c = GetParam();
+  const std::string name = "brain_level_" + std::to_string(c.level);
+  LevelMap3* map = Open(c.level);
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(c.level));
+  ASSERT_NE(map->GetComponent<LevelSolution>(), nullptr);
+  Frames(60);  // the number panel opens 0.4 s in
+  // Drawn once whether or not shots are kept: a level canvas's buttons are pressed where the last
+  // drawing placed them.
+  if (std::getenv("NESTWICK_SHOTS")) {
+    gametest::Shot(name);
+  } else {
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_TRUE(renderer);
+    renderer->Render();
+  }
+
+  Outcome solved = Play(map, map->GetComponent<LevelSolution>()->steps, c, "");
+  EXPECT_TRUE(solved.won);
+  EXPECT_EQ(solved.mostCorrect, c.correctMarks);
+  EXPECT_EQ(solved.mostWrong, 0) << "the solution made a wrong move";
+  Frames(30);  // the last mark grows
+  gametest::Shot(name + "_solved");
+
+  map = Open(c.level);
+  ASSERT_NE(map, nullptr);
+  Outcome wrong = Play(map, map->GetComponent<LevelSolution>()->wrongMove, c, name + "_wrong");
+  if (!c.wrongMark) gametest::Shot(name + "_wrong");
+  EXPECT_FALSE(wrong.won);
+  EXPECT_EQ(wrong.mostCorrect, 0);
+  EXPECT_EQ(wrong.mostWrong, c.wrongMark ? 1 : 0);
+  EXPECT_EQ(ErrorLines(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BrainLevelsBTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           return "LevelBrain_" + std::to_string(info.param.level);
+                         });
+
+}  // namespace
