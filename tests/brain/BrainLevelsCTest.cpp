@@ -11,6 +11,7 @@
 #include "brain/BrainOutSideScreen.h"
 #include "brain/BrainSplitObject.h"
 #include "flow/LevelSolution.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/gesture/GestureInput.h"
 #include "tests/support/Shots.h"
 
@@ -40,13 +41,16 @@ class BrainLevelsCTest : public BrainSceneRun {
     ASSERT_NE(map.get(), nullptr);
     ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(n));
   }
-  // Plays the level's solution until the level is won; false when it is not won in time.
+  // Plays the level's solution until the level is won and the solution's finger has lifted; false
+  // when it is not won in time.
   bool Solve() {
     app::SolutionPlayer player(map->GetComponent<LevelSolution>(), map->GetComponent<LevelSolution>()->steps);
+    bool won = false;
     for (int frame = 0; frame < 60 * 120; ++frame) {
       const LevelMap3* live = map.get();
       if (!live) return false;
-      if (live->state == ELevelState::LEVEL_WIN) return player.error().empty();
+      won = won || live->state == ELevelState::LEVEL_WIN;
+      if (won && player.Finished()) return player.error().empty();
       player.BeforeFrame(gametest::kFrame);
       runtime.Frame(gametest::kFrame);
     }
