@@ -3,6 +3,7 @@
 // with a screenshot of each level as it shows and once it is solved (NESTWICK_SHOTS).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -55,6 +56,23 @@ class BrainLevelsCTest : public BrainSceneRun {
       runtime.Frame(gametest::kFrame);
     }
     return false;
+  }
+  // Plays the level's wrong action to its end and three seconds on, noting how far `moved` got from
+  // where it started; false when the level was won.
+  bool PlayWrong(const std::string& moved, float& farthest) {
+    const engine::Vector3 start = Where(moved);
+    farthest = 0.0f;
+    app::SolutionPlayer player(map->GetComponent<LevelSolution>(), map->GetComponent<LevelSolution>()->wrongMove);
+    int after = 0;
+    for (int frame = 0; frame < 60 * 120 && after < 3 * 60; ++frame) {
+      const LevelMap3* live = map.get();
+      if (!live || live->state == ELevelState::LEVEL_WIN) return false;
+      if (player.Finished()) ++after;
+      player.BeforeFrame(gametest::kFrame);
+      runtime.Frame(gametest::kFrame);
+      if (map) farthest = std::max(farthest, (Where(moved) - start).magnitude());
+    }
+    return map && map->state != ELevelState::LEVEL_WIN && player.error().empty();
   }
   engine::SceneObject* Obj(const std::string& path) const {
     engine::Transform* t = map ? map->transform()->Find(path) : nullptr;
@@ -121,6 +139,25 @@ TEST_F(BrainLevelsCTest, EachSolutionLeavesItsRiddleDone) {
     c.done(*this);
     Frames(30);  // the marks grown, before the win is reported
     gametest::Shot(name + "_solved");
+  }
+  EXPECT_EQ(ErrorLines(), "");
+}
+
+// Each wrong action is really made (its object is carried away) and leaves the level unsolved.
+TEST_F(BrainLevelsCTest, EachWrongActionMovesItsObjectAndLeavesTheLevelUnsolved) {
+  struct Case {
+    int level;
+    const char* moved;  // the object the wrong action drags
+    float reach;        // how far from its start it gets at least
+  };
+  const Case cases[] = {{9, "CandyGreen", 3.0f}, {10, "Egg", 3.0f}, {11, "Group/TileRoof", 3.5f}, {12, "CloudFront", 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Open(c.level);
+    if (HasFatalFailure()) return;
+    float farthest = 0.0f;
+    EXPECT_TRUE(PlayWrong(c.moved, farthest));
+    EXPECT_GT(farthest, c.reach);
   }
   EXPECT_EQ(ErrorLines(), "");
 }
