@@ -12,6 +12,7 @@
 #include "app/SolutionPlayer.h"
 #include "flow/LevelSolution.h"
 #include "platform/engine/math/Random.h"
+#include "platform/engine/system/Input.h"
 #include "tests/support/Shots.h"
 
 namespace {
@@ -35,7 +36,9 @@ class BrainLevelsDTest : public BrainSceneRun {
     StartScene();
     LevelMap3* map = gm ? gm->LevelMapCurrent() : nullptr;
     EXPECT_NE(map, nullptr);
-    if (map) EXPECT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(n));
+    if (map) {
+      EXPECT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(n));
+    }
     return map;
   }
   static int WrongMarks() {
@@ -62,7 +65,14 @@ class BrainLevelsDTest : public BrainSceneRun {
     }
     EXPECT_EQ(player.error(), "");
     LevelMap3* live = held.get();
-    return live && live->state == ELevelState::LEVEL_WIN;
+    const bool won = live && live->state == ELevelState::LEVEL_WIN;
+    // A win in the middle of a move leaves the pointer pressed: lift it, or the next level's first
+    // press is no press at all.
+    if (engine::Input::GetMouseButton(0)) {
+      engine::Input::source().MouseButton(0, false, engine::Vector2(0.0f, 0.0f));
+      runtime.Frame(gametest::kFrame);
+    }
+    return won;
   }
 };
 
