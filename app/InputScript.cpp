@@ -316,6 +316,9 @@ engine::Vector3 WorldCentreOf(const engine::SceneObject* o) {
 Vector2 ScreenCentreOf(const engine::SceneObject* o) {
   using namespace engine;
   if (const RectTransform* rt = o->rectTransform()) {
+    // Canvases are laid out when drawn or when a pointer is over them: a press computed before
+    // either would aim at where the object stood before its canvas fitted the screen.
+    Canvas::ForceUpdateCanvases();
     auto w = rt->GetWorldCorners();
     const Vector3 centre = (w[0] + w[2]) * 0.5f;
     const Canvas* canvas = o->GetComponentInParent<Canvas>(true);

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "platform/engine/system/Input.h"
+#include "platform/engine/object/RectTransform.h"
 #include "platform/engine/object/Runtime.h"
+#include "platform/engine/object/SceneObject.h"
+#include "platform/engine/system/Input.h"
 #include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/Canvas.h"
 
 using app::ParseInputScript;
 using app::ScriptCommand;
@@ -141,4 +144,18 @@ TEST_F(InputScriptRunTest, ADragMovesEachFrameAndReleasesAtTheEnd) {
   EXPECT_TRUE(released);
   EXPECT_EQ(xs, (std::vector<float>{0, 135, 270, 405, 540}));
   EXPECT_TRUE(script.Finished());
+}
+
+// A canvas is laid out only when drawn or pointed at: an object's screen centre asked for before
+// either is still where the canvas will put it.
+TEST_F(InputScriptRunTest, AnObjectOnACanvasNotYetLaidOutIsAimedAtWhereItWillBeDrawn) {
+  engine::SceneObject* canvas = engine::SceneObject::CreateUI("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::SceneObject* button = engine::SceneObject::CreateUI("Button", canvas);
+  engine::RectTransform* rt = button->rectTransform();
+  rt->anchorMin(engine::Vector2(0, 0));
+  rt->anchorMax(engine::Vector2(0, 0));
+  rt->anchoredPosition(engine::Vector2(100, 200));
+  rt->sizeDelta(engine::Vector2(50, 50));
+  EXPECT_EQ(app::ScreenCentreOf(button), engine::Vector2(100, 200));
 }

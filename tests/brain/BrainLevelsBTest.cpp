@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -107,15 +106,7 @@ TEST_P(BrainLevelsBTest, TheSolutionShowsItsMarksAndTheWrongActionACross) {
   ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(c.level));
   ASSERT_NE(map->GetComponent<LevelSolution>(), nullptr);
   Frames(60);  // the number panel opens 0.4 s in
-  // Drawn once whether or not shots are kept: a level canvas's buttons are pressed where the last
-  // drawing placed them.
-  if (std::getenv("NESTWICK_SHOTS")) {
-    gametest::Shot(name);
-  } else {
-    auto renderer = engine::SdlRenderer::CreateOffscreen(1080, 1920);
-    ASSERT_TRUE(renderer);
-    renderer->Render();
-  }
+  gametest::Shot(name);
 
   Outcome solved = Play(map, map->GetComponent<LevelSolution>()->steps, c, "");
   EXPECT_TRUE(solved.won);

@@ -12,7 +12,6 @@
 #include "app/SolutionPlayer.h"
 #include "flow/LevelSolution.h"
 #include "platform/engine/math/Random.h"
-#include "platform/engine/system/Input.h"
 #include "tests/support/Shots.h"
 
 namespace {
@@ -66,12 +65,9 @@ class BrainLevelsDTest : public BrainSceneRun {
     EXPECT_EQ(player.error(), "");
     LevelMap3* live = held.get();
     const bool won = live && live->state == ELevelState::LEVEL_WIN;
-    // A win in the middle of a move leaves the pointer pressed: lift it, or the next level's first
-    // press is no press at all.
-    if (engine::Input::GetMouseButton(0)) {
-      engine::Input::source().MouseButton(0, false, engine::Vector2(0.0f, 0.0f));
-      runtime.Frame(gametest::kFrame);
-    }
+    // A win in the middle of a move leaves the pointer pressed: lifted before the next level.
+    player.Stop();
+    runtime.Frame(gametest::kFrame);
     return won;
   }
 };

@@ -243,6 +243,21 @@ TEST_F(LevelMap3Test, ANumberPanelIsShownAMomentAfterTheLevel) {
   EXPECT_TRUE(Won());
 }
 
+// The manager hides a new level for its first frame and shows it again: the wait still runs.
+TEST_F(LevelMap3Test, ANumberPanelStillShowsWhenTheNewLevelWasHiddenForAFrame) {
+  engine::TemplateSource source;
+  source.registry = &registry;
+  auto t = engine::Template::Parse(Level(Piece("Panel", "BrainInputAnswer", false)), "riddle.json", source);
+  ASSERT_TRUE(t) << t.error;
+  level = t.value->Instantiate();
+  ASSERT_NE(level, nullptr);
+  level->SetActive(false);
+  Frames(1);
+  level->SetActive(true);
+  Frames(kShortDelay + 6);
+  EXPECT_TRUE(level->Find("Panel")->activeSelf());
+}
+
 // ---- Win rules ------------------------------------------------------------------------------------------
 
 using Step = std::function<void(LevelMap3Test&)>;
