@@ -264,28 +264,17 @@ void BrainGamemanager::DestroyLevelMap() {
 
 bool BrainGamemanager::IsShowInter() { return Ads()->IsShowInter(GameData::LevelBrainCurrent(), _isPreLevelWin); }
 
-void BrainGamemanager::UpdateLevelBrainCurrent() {
-  state = EGameState::GAME_ENDING;
-  MyAnalytic::LogEvent(MyAnalytic::LEVEL_BRAIN_COMPLETE, "level_complete", CurrentId());
-  if (LevelDebug::IsTest) return;
-  const int32_t current = GameData::LevelBrainCurrent();
-  if (current < GameData::LevelBrainSealedMax()) {
-    if (GameData::LevelBrainClear() < current) GameData::LevelBrainClear(current);
-    GameData::LevelBrainCurrent(current + 1);
-  } else {
-    GameData::LevelBrainClear(current);
-  }
-  Config::InterstitialAdCountCurrent(Config::InterstitialAdCountCurrent() + 1);
-  DataController::SaveLevelBrainCurrent();
-}
+void BrainGamemanager::UpdateLevelBrainCurrent() { AdvanceLevelBrain(GameData::LevelBrainSealedMax()); }
 
-void BrainGamemanager::UpdateLevelCurrent() {
+// A skip: the last unlocked level is marked cleared and played again.
+void BrainGamemanager::UpdateLevelCurrent() { AdvanceLevelBrain(GameData::LevelBrainSealedMax() - 1); }
+
+void BrainGamemanager::AdvanceLevelBrain(int32_t limit) {
   state = EGameState::GAME_ENDING;
   MyAnalytic::LogEvent(MyAnalytic::LEVEL_BRAIN_COMPLETE, "level_complete", CurrentId());
   if (LevelDebug::IsTest) return;
   const int32_t current = GameData::LevelBrainCurrent();
-  // The last unlocked level is marked cleared and played again.
-  if (current < GameData::LevelBrainSealedMax() - 1) {
+  if (current < limit) {
     if (GameData::LevelBrainClear() < current) GameData::LevelBrainClear(current);
     GameData::LevelBrainCurrent(current + 1);
   } else {

@@ -95,6 +95,8 @@ class BrainGamemanager : public Pattern::Singleton<BrainGamemanager> {
   bool IsLoadFailed() const { return _loadFailed; }
 
  private:
+  // Moves the brain level on up to limit (at the limit it is marked cleared and stays), and stores it.
+  void AdvanceLevelBrain(int32_t limit);
   engine::Coroutine WaitForShowLevelMap();
   void StartShow();
   void OnLoadFailed();
