@@ -151,23 +151,23 @@ struct AutoplayRows {
   // The win popup's next button, of the classic (PopupWin) or the brain (PopupWinBrain) win popup.
   template <class P>
   static Autoplay::Rule WinPopupRow(const char* what) {
-  return {what,
-          [](Autoplay& a) {
-            P* w = Top<P>();
-            if (!w) return Sight::Absent;
-            if (!Pressable(w->btnNextLevel)) return Sight::Wait;
-            // The last level's popup is what the run ends on: it is left to settle first.
-            if (a.level_.level >= a.lastLevel_ && a.seenFor_ < a.settleSeconds) return Sight::Wait;
-            return Sight::Ready;
-          },
-          [](Autoplay& a) {
-            if (a.level_.level >= a.lastLevel_) {
-              a.done_ = true;
-              return;
-            }
-            if (P* w = Top<P>())
-              if (engine::Button* b = Pressable(w->btnNextLevel)) b->Press();
-          }};
+    return {what,
+            [](Autoplay& a) {
+              P* w = Top<P>();
+              if (!w) return Sight::Absent;
+              if (!Pressable(w->btnNextLevel)) return Sight::Wait;
+              // The last level's popup is what the run ends on: it is left to settle first.
+              if (a.level_.level >= a.lastLevel_ && a.seenFor_ < a.settleSeconds) return Sight::Wait;
+              return Sight::Ready;
+            },
+            [](Autoplay& a) {
+              if (a.level_.level >= a.lastLevel_) {
+                a.done_ = true;
+                return;
+              }
+              if (P* w = Top<P>())
+                if (engine::Button* b = Pressable(w->btnNextLevel)) b->Press();
+            }};
   }
 
   static std::vector<Autoplay::Rule> Make() {
@@ -235,9 +235,9 @@ struct AutoplayRows {
                              std::to_string(GameData::LevelCurrent()) + " (the brain mode notice is up)");
                     }});
     rows.push_back({"brain level choice",
-                    [](Autoplay&) {
+                    [](Autoplay& a) {
                       UI::PopupBrainChooseLevel* choice = Top<UI::PopupBrainChooseLevel>();
-                      if (!choice) return Sight::Absent;
+                      if (a.mode_ != Mode::Brain || !choice) return Sight::Absent;
                       bool wait = false;
                       // A current level without a playable cell is said by the act.
                       return CurrentBrainCell(choice, wait) || !wait ? Sight::Ready : Sight::Wait;
@@ -377,7 +377,8 @@ engine::Behaviour* Autoplay::NewPlayableLevel() const {
   engine::Behaviour* map = nullptr;
   if (auto* gm = engine::FindObjectOfType<Gamemanager>(); gm && gm->state == EGameState::GAME_PLAYING)
     map = FindShownLevel().map;
-  else if (auto* brain = engine::FindObjectOfType<BrainGamemanager>(); brain && brain->State() == EGameState::GAME_PLAYING)
+  else if (auto* brain = engine::FindObjectOfType<BrainGamemanager>();
+           mode_ == Mode::Brain && brain && brain->State() == EGameState::GAME_PLAYING)
     if (LevelMap3* m = brain->LevelMapCurrent(); m && m->gameObject()->activeInHierarchy()) map = m;
   if (!map) return nullptr;
   if (playing_ && level_.map.get() == map) return nullptr;
@@ -398,10 +399,11 @@ void Autoplay::StartLevel() {
   level_.startTime = engine::Runtime::Current().time().time;
   playing_ = true;
   if (!level_.tutorial) {
+    // A classic run plays no brain level (it never looks at one); a brain run plays only the tutorial
+    // of the classic ones.
     const bool brainRun = mode_ == Mode::Brain;
-    if (level_.brain != brainRun) {
-      Fail(LevelName() + ": a " + (level_.brain ? "brain" : "classic") + " level is on screen in a " +
-           (brainRun ? "brain" : "classic") + " run");
+    if (brainRun && !level_.brain) {
+      Fail(LevelName() + ": a classic level is on screen in a brain run");
       return;
     }
     if (level_.level > lastLevel_) {

@@ -101,7 +101,8 @@ class Autoplay {
   };
 
   friend struct AutoplayRows;
-  // The level map shown and playable that is not the one under way, or null.
+  // The level map shown and playable that is not the one under way, or null (a brain level counts only
+  // in the brain mode).
   engine::Behaviour* NewPlayableLevel() const;
   void StartLevel();
   // Listens to the outcome of the map under way.
