@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,52 +77,61 @@ TEST_F(BrainAutoplayTest, AFreshInstallGetsThroughTheMenusBrainButtonToBrainLeve
 
 // A returning player in the brain scene: a level its moves do not solve, a level without its recorded
 // solution, and a win past the last unlocked brain level each end the run with the level and why.
-TEST_F(BrainAutoplayTest, ARunThatCannotGoOnStopsWithTheLevelAndTheReason) {
-  struct Case {
-    const char* name;
-    int32_t current;  // 0-based brain index to play
-    int32_t last;     // the run's last brain level
-    std::function<void(LevelSolution&)> change;
-    std::string line;
-  };
-  const int32_t max = Config::LevelBrainMax();
-  const Case cases[] = {
-      {"unsolved", 0, 3, [](LevelSolution& s) { s.steps = s.wrongMove; }, "brain 1: not won "},
-      {"no solution", 0, 3, [this](LevelSolution& s) { runtime->DestroyImmediate(&s); },
-       "brain 1: LevelBrain_1 has no recorded solution"},
-      {"past the last", max - 1, max + 1, nullptr,
-       "brain " + std::to_string(max + 1) + ": no further brain level is unlocked"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Launch();
-    lines.clear();
-    app::StartAtLevel(60);
-    GameData::LevelBrainSealedMax(Config::LevelBrainMax());
-    GameData::LevelBrainClear(c.current - 1);
-    GameData::LevelBrainCurrent(c.current);
-    DataController::SaveLevelBrainCurrent();
-    runtime->LoadScene(3);
-    BrainGamemanager* gm = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-          gm = engine::FindObjectOfType<BrainGamemanager>();
-          return gm && gm->State() == EGameState::GAME_PLAYING && gm->LevelMapCurrent();
-        },
-        10 * 60));
-    auto* solution = gm->LevelMapCurrent()->GetComponent<LevelSolution>();
-    ASSERT_NE(solution, nullptr);
-    if (c.change) c.change(*solution);
+struct StopCase {
+  const char* name;
+  bool pastTheLast;  // play the last brain level in a run to the one after it
+  void (*change)(engine::Runtime&, LevelSolution&);
+  const char* line;  // how the verdict begins; past the last level, after "brain <max + 1>: "
+};
 
-    app::Autoplay autoplay(c.last, print, brain);
-    Run(autoplay);
-    ASSERT_TRUE(autoplay.Done());
-    EXPECT_EQ(autoplay.ExitCode(), 1);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().rfind(c.line, 0), 0u) << lines.back();
-    EXPECT_EQ(autoplay.Failure(), lines.back());
-    EXPECT_EQ(Errors(), "");
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class BrainAutoplayStopTest : public BrainAutoplayTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(BrainAutoplayStopTest, ARunThatCannotGoOnStopsWithTheLevelAndTheReason) {
+  const StopCase& c = GetParam();
+  const int32_t max = Config::LevelBrainMax();
+  const int32_t current = c.pastTheLast ? max - 1 : 0;
+  app::StartAtLevel(60);
+  GameData::LevelBrainSealedMax(max);
+  GameData::LevelBrainClear(current - 1);
+  GameData::LevelBrainCurrent(current);
+  DataController::SaveLevelBrainCurrent();
+  runtime->LoadScene(3);
+  BrainGamemanager* gm = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        gm = engine::FindObjectOfType<BrainGamemanager>();
+        return gm && gm->State() == EGameState::GAME_PLAYING && gm->LevelMapCurrent();
+      },
+      10 * 60));
+  auto* solution = gm->LevelMapCurrent()->GetComponent<LevelSolution>();
+  ASSERT_NE(solution, nullptr);
+  if (c.change) c.change(*runtime, *solution);
+
+  app::Autoplay autoplay(c.pastTheLast ? max + 1 : 3, print, brain);
+  Run(autoplay);
+  ASSERT_TRUE(autoplay.Done());
+  EXPECT_EQ(autoplay.ExitCode(), 1);
+  ASSERT_FALSE(lines.empty());
+  const std::string line = (c.pastTheLast ? "brain " + std::to_string(max + 1) + ": " : std::string()) + c.line;
+  EXPECT_EQ(lines.back().rfind(line, 0), 0u) << lines.back();
+  EXPECT_EQ(autoplay.Failure(), lines.back());
+  if (c.pastTheLast) {
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("brain " + std::to_string(max) + ": won in ", 0), 0u) << lines[0];
   }
+  EXPECT_EQ(Errors(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, BrainAutoplayStopTest,
+    ::testing::Values(
+        StopCase{"Unsolved", false, [](engine::Runtime&, LevelSolution& s) { s.steps = s.wrongMove; },
+                 "brain 1: not won "},
+        StopCase{"NoSolution", false, [](engine::Runtime& r, LevelSolution& s) { r.DestroyImmediate(&s); },
+                 "brain 1: LevelBrain_1 has no recorded solution"},
+        StopCase{"PastTheLastUnlockedLevel", true, nullptr, "no further brain level is unlocked"}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
