@@ -1,16 +1,28 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "app/ShownLevel.h"
+#include "brain/BrainGamemanager.h"
+#include "brain/ButtonLevel.h"
+#include "brain/PopupBrainChooseLevel.h"
+#include "brain/PopupBrainMode.h"
+#include "brain/PopupReachEndBrainLevel.h"
+#include "brain/PopupWinBrain.h"
+#include "data/Config.h"
+#include "data/DataController.h"
 #include "data/GameData.h"
 #include "flow/GameMenuController.h"
 #include "flow/Gamemanager.h"
+#include "flow/LevelMap3.h"
 #include "flow/LevelSolution.h"
 #include "flow/LoadingController.h"
 #include "platform/clients/AdMediationClient.h"
 #include "platform/engine/object/Runtime.h"
 #include "platform/engine/system/Log.h"
+#include "platform/engine/system/Network.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "services/PrivacyInitialization.h"
@@ -32,10 +44,15 @@
 
 namespace app {
 
+using Pellar_Tavlin::Control::BrainGamemanager;
 using Pellar_Tavlin::Control::EGameState;
+using Pellar_Tavlin::Control::GameMenuController;
 using Pellar_Tavlin::Control::Gamemanager;
+using Pellar_Tavlin::Control::LevelMap3;
 using Pellar_Tavlin::Control::LevelSolution;
+using Pellar_Tavlin::Data::Config;
 using Pellar_Tavlin::Data::GameData;
+using Mode = Autoplay::Mode;
 using Sight = Autoplay::Sight;
 namespace UI = Pellar_Tavlin::UI;
 
@@ -103,14 +120,56 @@ engine::Button* IntroSkip() {
 }
 
 engine::Button* MenuPlay() {
-  auto* menu = engine::FindObjectOfType<Pellar_Tavlin::Control::GameMenuController>();
+  auto* menu = engine::FindObjectOfType<GameMenuController>();
   return menu ? Pressable(menu->btnStartGame) : nullptr;
+}
+
+engine::Button* MenuBrain() {
+  auto* menu = engine::FindObjectOfType<GameMenuController>();
+  return menu ? Pressable(menu->btnBrainMode) : nullptr;
+}
+
+// The level choice's cell of the current brain level (the one it shows as selected), or null when that
+// level has no cell on the page; `wait` says the cell is there but cannot be pressed yet.
+engine::Button* CurrentBrainCell(UI::PopupBrainChooseLevel* choice, bool& wait) {
+  wait = false;
+  for (const auto& ref : choice->buttonLevels) {
+    UI::ButtonLevel* cell = ref.get();
+    if (!cell || !cell->gameObject()->activeInHierarchy() || cell->_level != GameData::LevelBrainCurrent()) continue;
+    if (cell->state != UI::EButtonBrainLevelState::Selected) return nullptr;
+    engine::Button* b = Pressable(cell->btnLevel);
+    wait = !b;
+    return b;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 // The table's rows, in the order a player looks: whatever covers the screen first.
 struct AutoplayRows {
+  // The win popup's next button, of the classic (PopupWin) or the brain (PopupWinBrain) win popup.
+  template <class P>
+  static Autoplay::Rule WinPopupRow(const char* what) {
+    return {what,
+            [](Autoplay& a) {
+              P* w = Top<P>();
+              if (!w) return Sight::Absent;
+              if (!Pressable(w->btnNextLevel)) return Sight::Wait;
+              // The last level's popup is what the run ends on: it is left to settle first.
+              if (a.level_.level >= a.lastLevel_ && a.seenFor_ < a.settleSeconds) return Sight::Wait;
+              return Sight::Ready;
+            },
+            [](Autoplay& a) {
+              if (a.level_.level >= a.lastLevel_) {
+                a.done_ = true;
+                return;
+              }
+              if (P* w = Top<P>())
+                if (engine::Button* b = Pressable(w->btnNextLevel)) b->Press();
+            }};
+  }
+
   static std::vector<Autoplay::Rule> Make() {
     std::vector<Autoplay::Rule> rows;
     // A full-screen ad plays its countdown and closes itself; its close button ends it after that.
@@ -156,29 +215,56 @@ struct AutoplayRows {
     rows.push_back(PopupRow<UI::PopupCollect>("streak collect popup", {&UI::PopupCollect::btnCollect}));
     rows.push_back(PopupRow<UI::PopupWinStreak>("win streak popup", {&UI::PopupWinStreak::btnContinue}));
     rows.push_back(PopupRow<UI::PopupRaceEvent>("race popup", {&UI::PopupRaceEvent::btnClose}));
-    rows.push_back({"win popup",
+    rows.push_back(WinPopupRow<UI::PopupWin>("win popup"));
+    rows.push_back(WinPopupRow<UI::PopupWinBrain>("brain win popup"));
+    // The brain mode's own screens: past the last unlocked brain level the run cannot go on; the notice
+    // of a mode not reached yet means the classic level did not unlock it.
+    rows.push_back({"end of brain levels popup",
+                    [](Autoplay&) { return Top<UI::PopupReachEndBrainLevel>() ? Sight::Ready : Sight::Absent; },
                     [](Autoplay& a) {
-                      UI::PopupWin* w = Top<UI::PopupWin>();
-                      if (!w) return Sight::Absent;
-                      if (!Pressable(w->btnNextLevel)) return Sight::Wait;
-                      // The last level's popup is what the run ends on: it is left to settle first.
-                      if (a.level_.level >= a.lastLevel_ && a.seenFor_ < a.settleSeconds) return Sight::Wait;
-                      return Sight::Ready;
+                      a.Fail("brain " + std::to_string(GameData::LevelBrainCurrent() + 1) +
+                             ": no further brain level is unlocked (" + std::to_string(GameData::LevelBrainSealedMax()) +
+                             " are; the end-of-levels popup is up)");
+                    }});
+    rows.push_back({"brain mode notice",
+                    [](Autoplay& a) {
+                      return a.mode_ == Mode::Brain && Top<UI::PopupBrainMode>() ? Sight::Ready : Sight::Absent;
                     },
                     [](Autoplay& a) {
-                      if (a.level_.level >= a.lastLevel_) {
-                        a.done_ = true;
+                      a.Fail("the game: the brain mode is not open at classic level " +
+                             std::to_string(GameData::LevelCurrent()) + " (the brain mode notice is up)");
+                    }});
+    rows.push_back({"brain level choice",
+                    [](Autoplay& a) {
+                      UI::PopupBrainChooseLevel* choice = Top<UI::PopupBrainChooseLevel>();
+                      if (a.mode_ != Mode::Brain || !choice) return Sight::Absent;
+                      bool wait = false;
+                      // A current level without a playable cell is said by the act.
+                      return CurrentBrainCell(choice, wait) || !wait ? Sight::Ready : Sight::Wait;
+                    },
+                    [](Autoplay& a) {
+                      UI::PopupBrainChooseLevel* choice = Top<UI::PopupBrainChooseLevel>();
+                      if (!choice) return;
+                      bool wait = false;
+                      if (engine::Button* b = CurrentBrainCell(choice, wait)) {
+                        b->Press();
                         return;
                       }
-                      if (UI::PopupWin* w = Top<UI::PopupWin>())
-                        if (engine::Button* b = Pressable(w->btnNextLevel)) b->Press();
+                      a.Fail("brain " + std::to_string(GameData::LevelBrainCurrent() + 1) +
+                             ": the level choice has no playable cell for it (" +
+                             std::to_string(GameData::LevelBrainSealedMax()) + " brain levels are unlocked)");
                     }});
     // Every other popup (the decor show after cut scene 1, the win streak, ...) closes with its close
     // button.
     rows.push_back(PopupRow<UI::ClosingPopup>("popup", {&UI::ClosingPopup::btnClose}));
-    rows.push_back({"menu", [](Autoplay&) { return MenuPlay() ? Sight::Ready : Sight::Absent; },
+    rows.push_back({"menu", [](Autoplay& a) { return a.mode_ == Mode::Classic && MenuPlay() ? Sight::Ready : Sight::Absent; },
                     [](Autoplay&) {
                       if (engine::Button* b = MenuPlay()) b->Press();
+                    }});
+    rows.push_back({"menu brain button",
+                    [](Autoplay& a) { return a.mode_ == Mode::Brain && MenuBrain() ? Sight::Ready : Sight::Absent; },
+                    [](Autoplay&) {
+                      if (engine::Button* b = MenuBrain()) b->Press();
                     }});
     return rows;
   }
@@ -189,13 +275,79 @@ const std::vector<Autoplay::Rule>& Autoplay::Rules() {
   return rows;
 }
 
-Autoplay::Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print)
-    : lastLevel_(lastLevel), print_(std::move(print)) {}
+Autoplay::Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print, Mode mode)
+    : lastLevel_(lastLevel), print_(std::move(print)), mode_(mode) {}
 
 Autoplay::~Autoplay() { LeaveLevel(); }
 
+int32_t Autoplay::ClassicLevelForBrain(int32_t lastBrainLevel) {
+  constexpr int64_t kAtLeast = 60;
+  const int64_t wanted = std::min<int64_t>(lastBrainLevel, Config::LevelBrainMax());
+  const int64_t step = Config::LevelNormalStepIncreaseBrain();
+  const int64_t increase = Config::LevelBrainIncrease();
+  int64_t level = std::max<int64_t>({kAtLeast, Config::LevelShowBrainMode(), GameMenuController::kLevelBrainChoice});
+  if (wanted > 0) {
+    if (step <= 0 || increase <= 0) return 0;
+    // The menu unlocks `increase` brain levels for every `step` classic levels past its start.
+    const int64_t steps = (wanted + increase - 1) / increase;
+    level = std::max(level, GameMenuController::kLevelBrainCapStart + step * steps);
+  }
+  if (level > std::numeric_limits<int32_t>::max()) return 0;
+  const auto l = static_cast<int32_t>(level);
+  return GameMenuController::BrainSealedMaxFor(l) >= wanted ? l : 0;
+}
+
+void Autoplay::PrepareBrainRun() {
+  if (!prepared_) {
+    prepared_ = true;
+    if (ClassicLevelForBrain(lastLevel_) == 0) {
+      Fail("brain 1: no classic level unlocks brain level " + std::to_string(lastLevel_) + " with these settings");
+      return;
+    }
+  }
+  // The win popup's next button refuses to go on offline while the settings ask for a connection (the
+  // remote settings may ask for it again at any time).
+  if (Config::IsCheckInternet() && engine::Network::reachability() == engine::NetworkReachability::NotReachable) {
+    if (!checkOff_) engine::Log::Warning("autoplay: offline, so the connection check is off for this run");
+    checkOff_ = true;
+    Config::IsCheckInternet(false);
+  }
+  // A fresh install plays its tutorial level first, as a new player; once it is done, the stored
+  // classic level is what the next start-up load reads and what the menu unlocks brain levels by. A
+  // player further on keeps their level.
+  if (levelRaised_ || !GameData::IsShowLevelTutorial()) return;
+  levelRaised_ = true;
+  const int32_t needed = ClassicLevelForBrain(lastLevel_);
+  if (GameData::LevelCurrent() >= needed) return;
+  engine::Log::Info("autoplay: the classic level is raised to " + std::to_string(needed) + " for the brain levels");
+  GameData::LevelCurrent(needed);
+  Pellar_Tavlin::Control::DataController::SaveLevelCurrent();
+}
+
+void Autoplay::HearLevel() {
+  auto won = [this] {
+    if (level_.outcome != Outcome::None) return;
+    level_.outcome = Outcome::Won;
+    level_.wonTime = engine::Runtime::Current().time().time;
+  };
+  auto lost = [this] {
+    if (level_.outcome == Outcome::None) level_.outcome = Outcome::Lost;
+  };
+  if (auto* brain = dynamic_cast<LevelMap3*>(level_.map.get())) {
+    brain->actionLevelWin += engine::Action<>::Keyed(this, won);
+    brain->actionLevelLose += engine::Action<>::Keyed(this, lost);
+  } else if (ShownLevel shown = LevelOf(level_.map.get())) {
+    using Pellar_Tavlin::Common::EWinType;
+    *shown.win += engine::Action<EWinType>::Keyed(this, [won](EWinType) { won(); });
+    *shown.lose += engine::Action<>::Keyed(this, lost);
+  }
+}
+
 void Autoplay::LeaveLevel() {
-  if (ShownLevel shown = LevelOf(level_.map.get())) {
+  if (auto* brain = dynamic_cast<LevelMap3*>(level_.map.get())) {
+    brain->actionLevelWin -= engine::Action<>::Keyed(this, [] {});
+    brain->actionLevelLose -= engine::Action<>::Keyed(this, [] {});
+  } else if (ShownLevel shown = LevelOf(level_.map.get())) {
     *shown.win -= engine::Action<Pellar_Tavlin::Common::EWinType>::Keyed(this, [](Pellar_Tavlin::Common::EWinType) {});
     *shown.lose -= engine::Action<>::Keyed(this, [] {});
   }
@@ -203,7 +355,8 @@ void Autoplay::LeaveLevel() {
 }
 
 std::string Autoplay::LevelName() const {
-  return level_.tutorial ? std::string("tutorial") : "level " + std::to_string(level_.level);
+  if (level_.tutorial) return "tutorial";
+  return (level_.brain ? "brain " : "level ") + std::to_string(level_.level);
 }
 
 void Autoplay::Fail(const std::string& why) {
@@ -221,30 +374,43 @@ void Autoplay::Act(const std::string& action) {
 }
 
 engine::Behaviour* Autoplay::NewPlayableLevel() const {
-  auto* gm = engine::FindObjectOfType<Gamemanager>();
-  if (!gm || gm->state != EGameState::GAME_PLAYING) return nullptr;
-  engine::Behaviour* map = FindShownLevel().map;
+  engine::Behaviour* map = nullptr;
+  if (auto* gm = engine::FindObjectOfType<Gamemanager>(); gm && gm->state == EGameState::GAME_PLAYING)
+    map = FindShownLevel().map;
+  else if (auto* brain = engine::FindObjectOfType<BrainGamemanager>();
+           mode_ == Mode::Brain && brain && brain->State() == EGameState::GAME_PLAYING)
+    if (LevelMap3* m = brain->LevelMapCurrent(); m && m->gameObject()->activeInHierarchy()) map = m;
   if (!map) return nullptr;
   if (playing_ && level_.map.get() == map) return nullptr;
   return map;
 }
 
 void Autoplay::StartLevel() {
-  ShownLevel shown = LevelOf(NewPlayableLevel());
-  if (!shown) return;
-  engine::Behaviour* map = shown.map;
+  engine::Behaviour* map = NewPlayableLevel();
+  if (!map) return;
   // The map before lives to the end of its frame; what it reports now is not this level's.
   LeaveLevel();
   level_ = LevelPlay{};
   level_.map = map;
-  level_.tutorial = !GameData::IsShowLevelTutorial();
-  level_.level = GameData::LevelCurrent();
+  level_.brain = dynamic_cast<LevelMap3*>(map) != nullptr;
+  level_.tutorial = !level_.brain && !GameData::IsShowLevelTutorial();
+  // The brain index is 0-based; its level is the number a player sees.
+  level_.level = level_.brain ? GameData::LevelBrainCurrent() + 1 : GameData::LevelCurrent();
   level_.startTime = engine::Runtime::Current().time().time;
   playing_ = true;
-  if (!level_.tutorial && level_.level > lastLevel_) {
-    Fail("level " + std::to_string(level_.level) + ": the stored progress is already past level " +
-         std::to_string(lastLevel_));
-    return;
+  if (!level_.tutorial) {
+    // A classic run plays no brain level (it never looks at one); a brain run plays only the tutorial
+    // of the classic ones.
+    const bool brainRun = mode_ == Mode::Brain;
+    if (brainRun && !level_.brain) {
+      Fail(LevelName() + ": a classic level is on screen in a brain run");
+      return;
+    }
+    if (level_.level > lastLevel_) {
+      Fail(LevelName() + ": the stored progress is already past " + (brainRun ? "brain " : "level ") +
+           std::to_string(lastLevel_));
+      return;
+    }
   }
   auto* solution = map->GetComponent<LevelSolution>();
   if (!solution) {
@@ -257,22 +423,17 @@ void Autoplay::StartLevel() {
   }
   level_.outcomeSeconds = solution->outcomeSeconds;
   level_.player = SolutionPlayer(solution, solution->steps);
-  using Pellar_Tavlin::Common::EWinType;
-  *shown.win += engine::Action<EWinType>::Keyed(this, [this](EWinType) {
-    if (level_.outcome != Outcome::None) return;
-    level_.outcome = Outcome::Won;
-    level_.wonTime = engine::Runtime::Current().time().time;
-  });
-  *shown.lose += engine::Action<>::Keyed(this, [this] {
-    if (level_.outcome == Outcome::None) level_.outcome = Outcome::Lost;
-  });
+  HearLevel();
 }
 
 void Autoplay::StepLevel(float dt) {
   if (!playing_ || done_) return;
   if (level_.decided) return;
   if (level_.outcome == Outcome::Won) {
-    // The map stays the one under way (it is not started again) until the next one is shown.
+    // The map stays the one under way (it is not started again) until the next one is shown. A win
+    // in the middle of a drag holds the pointer down: it is lifted, or the next level's first press
+    // would be swallowed.
+    level_.player.Stop();
     level_.decided = true;
     idle_ = 0.0f;
     if (print_) print_(LevelName() + ": won in " + Seconds(level_.wonTime - level_.startTime) + " s");
@@ -293,6 +454,10 @@ void Autoplay::StepLevel(float dt) {
     Fail(LevelName() + ": the level went away before it was won");
     return;
   }
+  // A solved riddle takes input away and reports its win a moment later: no further move is made.
+  if (auto* brain = dynamic_cast<LevelMap3*>(level_.map.get());
+      brain && brain->state == Pellar_Tavlin::Common::ELevelState::LEVEL_WIN)
+    level_.player.Stop();
   level_.player.BeforeFrame(dt);
   if (!level_.player.error().empty()) {
     Fail(LevelName() + ": move " + std::to_string(level_.player.movesMade()) + " cannot be made: " +
@@ -310,6 +475,10 @@ void Autoplay::StepLevel(float dt) {
 
 void Autoplay::BeforeFrame(engine::Runtime& runtime, float dt) {
   if (done_) return;
+  if (mode_ == Mode::Brain) {
+    PrepareBrainRun();
+    if (done_) return;
+  }
   const int scene = runtime.ActiveScene().buildIndex;
   if (scene != sceneIndex_) {
     sceneIndex_ = scene;

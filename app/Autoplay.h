@@ -8,6 +8,15 @@
 // It prints one line per level ("level 3: won in 4.2 s", game seconds from the level being playable to
 // its win) and ends with a verdict: all N levels won, or the level and the reason it stopped (lost, a
 // move that cannot be made, no outcome after the last move, nothing happening for too long).
+//
+// In its brain mode the same table takes the menu's brain button instead of Play: through the brain
+// level choice (the current level's cell) into the brain scene, where brain levels are played by their
+// recorded solutions and the brain win popup's next button leads on, until brain level N is won
+// ("brain 3: won in 2.4 s"). A fresh install still gets through the consent, the tutorial level and
+// the intro first. Once the tutorial is done (at once for a player past it) the run stores a classic
+// level far enough for brain level N to be unlocked (60 at least), before the menu counts the unlocked
+// brain levels; when the settings ask for a connection the device lacks, it turns that check off for
+// this run, so the win popup's next button is not refused.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +48,12 @@ class Autoplay {
     float lookSeconds = -1.0f;
   };
 
-  // Plays until classic level `lastLevel` is won. `print` receives each level line and the verdict.
-  Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print);
+  // Which levels the run plays: the classic road, or the brain teasers.
+  enum class Mode { Classic, Brain };
+
+  // Plays until classic (or, in the brain mode, brain) level `lastLevel` is won. `print` receives each
+  // level line and the verdict.
+  Autoplay(int32_t lastLevel, std::function<void(const std::string&)> print, Mode mode = Mode::Classic);
   // Leaves the level map it listens to: a map that reports after the driver is gone reaches nothing.
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
@@ -52,6 +65,10 @@ class Autoplay {
   bool Done() const { return done_; }
   // 0 when every level up to the last one was won; 1 otherwise.
   int ExitCode() const { return failed_ ? 1 : 0; }
+  Mode mode() const { return mode_; }
+  // The least classic level at which the menu unlocks brain levels 1 to `lastBrainLevel` (or every
+  // brain level the settings hold, when fewer), never below 60; 0 when no classic level does.
+  static int32_t ClassicLevelForBrain(int32_t lastBrainLevel);
   // The rows that acted, in order ("consent dialog", "level", "win popup", ...).
   const std::vector<std::string>& Actions() const { return actions_; }
   const std::string& Failure() const { return failure_; }
@@ -70,8 +87,9 @@ class Autoplay {
  private:
   enum class Outcome { None, Won, Lost };
   struct LevelPlay {
-    engine::Ref<engine::Behaviour> map;  // the classic or hero level map
+    engine::Ref<engine::Behaviour> map;  // the classic, hero or brain level map
     bool tutorial = false;
+    bool brain = false;
     int32_t level = 0;
     double startTime = 0.0;  // scaled game time when it became playable
     SolutionPlayer player;
@@ -83,9 +101,15 @@ class Autoplay {
   };
 
   friend struct AutoplayRows;
-  // The level map shown and playable that is not the one under way, or null.
+  // The level map shown and playable that is not the one under way, or null (a brain level counts only
+  // in the brain mode).
   engine::Behaviour* NewPlayableLevel() const;
   void StartLevel();
+  // Listens to the outcome of the map under way.
+  void HearLevel();
+  // The brain run's preparation, before each frame: the connection check, and the classic level once
+  // the tutorial is done.
+  void PrepareBrainRun();
   // Stops hearing the outcome of the map under way.
   void LeaveLevel();
   // Moves the level under way on and reports its outcome.
@@ -96,6 +120,10 @@ class Autoplay {
 
   int32_t lastLevel_;
   std::function<void(const std::string&)> print_;
+  Mode mode_ = Mode::Classic;
+  bool prepared_ = false;
+  bool levelRaised_ = false;
+  bool checkOff_ = false;  // the connection check was turned off
   LevelPlay level_;
   bool playing_ = false;
   bool done_ = false;

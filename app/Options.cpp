@@ -38,6 +38,7 @@ std::string UsageText() {
          "  --level N           open the gameplay scene on classic level N, as a returning player\n"
          "  --level-other N     open the gameplay scene on hero level N (LevelOther_N)\n"
          "  --autoplay N        play the game by itself up to classic level N, one line per level\n"
+         "  --brain             with --autoplay: play brain levels 1 to N instead\n"
          "  --check-assets      load every asset, print the first error and exit 1 on it\n"
          "  --help              show this text\n"
          "Headless runs step fixed 1/60 s frames as fast as they can; without --frames or --seconds\n"
@@ -74,6 +75,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (a == "--headless") {
       if (!flagOnly()) return r;
       o.headless = true;
+    } else if (a == "--brain") {
+      if (!flagOnly()) return r;
+      o.brain = true;
     } else if (a == "--check-assets") {
       if (!flagOnly()) return r;
       o.checkAssets = true;
@@ -151,6 +155,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
   }
   // Both drive the pointer; one run takes one driver.
+  if (o.brain && !o.autoplay) return r.error = "--brain is a mode of --autoplay: it needs --autoplay N", r;
   if (o.autoplay && !o.input.empty()) return r.error = "--autoplay and --input cannot be used together", r;
   if (o.level && o.levelOther) return r.error = "--level and --level-other cannot be used together", r;
   if (o.autoplay && (o.level || o.levelOther || o.scene != 0 || !o.templateName.empty()))

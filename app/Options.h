@@ -30,6 +30,8 @@ struct Options {
   // Play the game by itself until classic level N is won (recorded solutions, popups closed as a
   // player would); the run lasts as long as that takes.
   std::optional<int32_t> autoplay;
+  // With autoplay: play brain levels 1 to N instead, through the menu's brain button.
+  bool brain = false;
 };
 
 struct ParseResult {

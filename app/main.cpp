@@ -139,10 +139,13 @@ int Run(const app::Options& o, const std::string& binary) {
   // The autoplay lasts as long as it needs; its own stall bound ends a run that goes nowhere.
   std::optional<app::Autoplay> autoplay;
   if (o.autoplay)
-    autoplay.emplace(*o.autoplay, [](const std::string& line) {
-      std::fprintf(stdout, "%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    autoplay.emplace(
+        *o.autoplay,
+        [](const std::string& line) {
+          std::fprintf(stdout, "%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        o.brain ? app::Autoplay::Mode::Brain : app::Autoplay::Mode::Classic);
   if (headless && frameLimit < 0 && !autoplay) frameLimit = 600;
   auto running = [&] { return !runtime.quitRequested() && !(autoplay && autoplay->Done()); };
 
@@ -233,7 +236,7 @@ int Run(const app::Options& o, const std::string& binary) {
                runtime.time().time, runtime.ActiveScene().buildIndex);
   if (!shotOk) return 1;
   if (autoplay && !autoplay->Done()) {
-    std::fprintf(stdout, "autoplay: stopped before level %d was won\n", *o.autoplay);
+    std::fprintf(stdout, "autoplay: stopped before %slevel %d was won\n", o.brain ? "brain " : "", *o.autoplay);
     return 1;
   }
   if (autoplay && autoplay->ExitCode() != 0) return autoplay->ExitCode();

@@ -23,6 +23,14 @@ TEST(OptionsTest, AcceptsEveryOptionInBothForms) {
   auto a = ParseOptions({"--headless", "--autoplay", "5", "--screenshot", "win.png"});
   ASSERT_TRUE(a.ok()) << a.error;
   EXPECT_EQ(*a.options.autoplay, 5);
+  EXPECT_FALSE(a.options.brain);
+  for (const auto& args : {std::vector<std::string>{"--autoplay", "3", "--brain"},
+                           std::vector<std::string>{"--brain", "--headless", "--autoplay=3"}}) {
+    auto b = ParseOptions(args);
+    ASSERT_TRUE(b.ok()) << b.error;
+    EXPECT_TRUE(b.options.brain);
+    EXPECT_EQ(*b.options.autoplay, 3);
+  }
 }
 
 TEST(OptionsTest, BadUsageNamesTheOption) {
@@ -52,6 +60,11 @@ TEST(OptionsTest, BadUsageNamesTheOption) {
        "--autoplay starts at the loading scene: it takes no --level, --level-other, --scene or --template"},
       {{"--level-other", "0"}, "--level-other: '0' is not a level number (1 or more)"},
       {{"--level", "2", "--level-other", "1"}, "--level and --level-other cannot be used together"},
+      {{"--brain"}, "--brain is a mode of --autoplay: it needs --autoplay N"},
+      {{"--headless", "--brain", "--scene", "3"}, "--brain is a mode of --autoplay: it needs --autoplay N"},
+      {{"--autoplay", "2", "--brain=yes"}, "--brain takes no value"},
+      {{"--autoplay", "2", "--brain", "--scene", "3"},
+       "--autoplay starts at the loading scene: it takes no --level, --level-other, --scene or --template"},
   };
   for (const auto& c : cases) {
     auto r = ParseOptions(c.args);
