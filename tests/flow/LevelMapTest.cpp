@@ -27,8 +27,11 @@ TEST(LevelMapTest, EveryShippedLevelHasItsKindOfLevelMapAtItsRoot) {
     const std::string key = entry.path().stem().string();
     auto level = app::Assets().LoadLevel(key);
     ASSERT_TRUE(level) << key << ": " << level.error;
-    // Hero levels are played by the hero level map, the others by the classic one.
-    const std::string map = key.rfind("LevelOther_", 0) == 0 ? "LevelMap2" : "LevelMap";
+    // Hero levels are played by the hero level map, brain levels by the riddle one, the others by
+    // the classic one.
+    const std::string map = key.rfind("LevelOther_", 0) == 0   ? "LevelMap2"
+                            : key.rfind("LevelBrain_", 0) == 0 ? "LevelMap3"
+                                                               : "LevelMap";
     bool hasMap = false;
     for (const engine::TemplateComponent& c : level.value->Root().components)
       hasMap = hasMap || (c.type && c.type->Name() == map);
