@@ -49,6 +49,15 @@ constexpr int32_t kNormalLevel = 60;
 
 class BrainEndToEndTest : public startup_test::StartUpRun {
  protected:
+  void SetUp() override {
+    StartUpRun::SetUp();
+    Installed();
+  }
+  // The runner names no installed version, and an unnamed one reads as older than any published one
+  // (the menu would then ask every player past level 5 to update): here the installed game is the
+  // version the remote settings publish by default.
+  static void Installed() { engine::Application::SetIdentity("1.0", "test.nestwick"); }
+
   template <class P>
   static P* Open() {
     GamePopup* popups = engine::FindObjectOfType<GamePopup>();
@@ -136,7 +145,9 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
   EXPECT_EQ(GameData::LevelBrainClear(), -1);
   const int coinsBefore = GameData::CoinCurrent();
 
-  // The brain button: the level choice, level 1 the current one and playable, level 2 not yet.
+  // The brain button, on a menu no screen covers: the level choice, level 1 the current one and
+  // playable, level 2 not yet.
+  EXPECT_EQ(Open<Pellar_Tavlin::UI::PopupBase>(), nullptr) << "a screen covers the menu";
   menu->btnBrainMode->Press();
   PopupBrainChooseLevel* choice = nullptr;
   ButtonLevel* cell = nullptr;
@@ -209,6 +220,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
   home->Press();
   ASSERT_TRUE(StepUntil([&] { return (menu = MenuReady()) != nullptr; }, 10 * 60)) << Errors();
   Frames(30);
+  EXPECT_EQ(Open<Pellar_Tavlin::UI::PopupBase>(), nullptr) << "a screen covers the menu";
   gametest::Shot("brain_e2e_4_menu");
   EXPECT_EQ(GameData::LevelBrainCurrent(), 1);
   EXPECT_EQ(GameData::CoinCurrent(), coinsBefore + reward);
@@ -223,6 +235,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
 
   // A new process over the same stored values: the menu finds the brain progress and the coins.
   Launch();
+  Installed();
   runtime->LoadScene(0);
   ASSERT_TRUE(StepUntil([&] { return MenuReady() != nullptr; }, 20 * 60)) << Errors();
   EXPECT_EQ(GameData::LevelBrainCurrent(), 1);
