@@ -316,6 +316,9 @@ engine::Vector3 WorldCentreOf(const engine::SceneObject* o) {
 Vector2 ScreenCentreOf(const engine::SceneObject* o) {
   using namespace engine;
   if (const RectTransform* rt = o->rectTransform()) {
+    // Canvases are laid out before input and drawing only: before the first pointer of a run, a
+    // canvas given its camera since then still sits at its unscaled place.
+    Canvas::ForceUpdateCanvases();
     auto w = rt->GetWorldCorners();
     const Vector3 centre = (w[0] + w[2]) * 0.5f;
     const Canvas* canvas = o->GetComponentInParent<Canvas>(true);
