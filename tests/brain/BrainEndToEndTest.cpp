@@ -148,6 +148,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
   // The brain button, on a menu no screen covers: the level choice, level 1 the current one and
   // playable, level 2 not yet.
   EXPECT_EQ(Open<Pellar_Tavlin::UI::PopupBase>(), nullptr) << "a screen covers the menu";
+  ASSERT_NE(menu = MenuReady(), nullptr);
   menu->btnBrainMode->Press();
   PopupBrainChooseLevel* choice = nullptr;
   ButtonLevel* cell = nullptr;
@@ -162,18 +163,23 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
   EXPECT_EQ(Cell(choice, "LEVEL 2"), nullptr) << "level 2 opens once level 1 is cleared";
   Frames(30);  // the popup's entrance
   gametest::Shot("brain_e2e_1_choice");
+  choice = Open<PopupBrainChooseLevel>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(cell = Cell(choice, "LEVEL 1"), nullptr);
   cell->btnLevel->Press();
 
   // Brain level 1 with its question.
   BrainGamemanager* gm = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (gm = PlayingBrain()) != nullptr; }, 10 * 60)) << Errors();
   LevelMap3* level1 = gm->LevelMapCurrent();
+  const engine::Ref<LevelMap3> first(level1);
   EXPECT_EQ(level1->gameObject()->name().rfind("LevelBrain_1", 0), 0u) << level1->gameObject()->name();
   EXPECT_EQ(QuestionTerm(gm), "Txt_BrainLevel_1");
   Frames(60);  // the transition uncovers the level
   gametest::Shot("brain_e2e_2_level1");
-  const int bonus = level1->CoinBonus();
-  ASSERT_TRUE(PlayToWin(level1)) << Errors();
+  ASSERT_NE(first.get(), nullptr);
+  const int bonus = first->CoinBonus();
+  ASSERT_TRUE(PlayToWin(first.get())) << Errors();
   EXPECT_EQ(GameData::LevelBrainCurrent(), 1) << "the win moves the brain level on";
   EXPECT_EQ(GameData::LevelBrainClear(), 0);
 
@@ -195,6 +201,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
   EXPECT_EQ(StoredInt(Key(DataKey::KEY_COIN_CURRENT), 0), coinsBefore) << "nothing is paid before Next";
   Frames(30);
   gametest::Shot("brain_e2e_3_win");
+  ASSERT_NE(win = Open<PopupWinBrain>(), nullptr);
   win->btnNextLevel->Press();
 
   // Next: the coins land, the popup closes and brain level 2 is shown.
@@ -203,7 +210,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
       [&] {
         gm = PlayingBrain();
         level2 = gm ? gm->LevelMapCurrent() : nullptr;
-        return level2 && level2 != level1;
+        return level2 && level2 != first.get();
       },
       20 * 60))
       << Errors();
@@ -215,6 +222,7 @@ TEST_F(BrainEndToEndTest, BrainLevelOneIsChosenWonAndPaidNextShowsLevelTwoAndARe
 
   // Home on the HUD: back to the menu scene.
   Frames(60);
+  ASSERT_NE(gm = PlayingBrain(), nullptr);
   ButtonBase* home = gm->gameUi ? gm->gameUi->btnHome.get() : nullptr;
   ASSERT_TRUE(Pressable(home));
   home->Press();
