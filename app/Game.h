@@ -12,6 +12,10 @@ class AssetDatabase;
 
 namespace app {
 
+// The installed game's version, in the "major.minor" form the update notice compares with the
+// published one (a third part would not read as a number, and the notice would show to everyone).
+inline constexpr const char* kGameVersion = "1.0";
+
 // Registers the four scenes (0 loading, 1 menu, 2 gameplay, 3 brain teasers).
 // Also opens the asset database on assetsDir for the rest of the process.
 void RegisterGame(engine::Runtime& runtime, const std::string& assetsDir);

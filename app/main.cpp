@@ -77,6 +77,7 @@ int Run(const app::Options& o, const std::string& binary) {
   }
   engine::Runtime runtime(ro);
   engine::Application::SetPaths(dataDir, assetsDir);
+  engine::Application::SetIdentity(app::kGameVersion, engine::Application::identifier());
   engine::PlayerPrefs::OpenFile(fs::path(dataDir) / "prefs.db");
   // Sound goes to the device in a window; headless runs record it silently.
   if (headless) engine::Audio::UseNullOutput();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/SolutionPlayer.h"
 #include "brain/BrainGameUIHandle.h"
 #include "brain/BrainGamemanager.h"
@@ -53,10 +54,9 @@ class BrainEndToEndTest : public startup_test::StartUpRun {
     StartUpRun::SetUp();
     Installed();
   }
-  // The runner names no installed version, and an unnamed one reads as older than any published one
-  // (the menu would then ask every player past level 5 to update): here the installed game is the
-  // version the remote settings publish by default.
-  static void Installed() { engine::Application::SetIdentity("1.0", "test.nestwick"); }
+  // The installed game is the version the runner names (the remote settings publish the same by
+  // default, so the menu asks nobody to update).
+  static void Installed() { engine::Application::SetIdentity(app::kGameVersion, "test.nestwick"); }
 
   template <class P>
   static P* Open() {
