@@ -27,6 +27,7 @@
 #include "platform/engine/assets/Template.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/PlayerPrefs.h"
+#include "tests/support/LevelMapKind.h"
 
 using namespace Pellar_Tavlin::Data;
 using Pellar_Tavlin::Control::BridgeData;
@@ -179,8 +180,7 @@ TEST_F(BridgeDataTest, EveryFamilyLoadsItsKeyFromTheGamesAssets) {
     ASSERT_TRUE(tasks[i].IsCompletedSuccessfully()) << names[i];
     const engine::TemplateNode& root = tasks[i].Result()->Root();
     EXPECT_EQ(root.name, names[i]);
-    // Hero levels are played by the hero level map, the others by the classic one.
-    const std::string map = std::string(names[i]).rfind("LevelOther_", 0) == 0 ? "LevelMap2" : "LevelMap";
+    const std::string map = gametest::LevelMapOf(names[i]);
     bool hasMap = false;
     for (const engine::TemplateComponent& c : root.components)
       hasMap = hasMap || (c.type && c.type->Name() == map);

@@ -12,6 +12,7 @@
 #include "platform/engine/assets/AssetDatabase.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/object/LayerMask.h"
+#include "tests/support/LevelMapKind.h"
 
 using Pellar_Tavlin::Common::Constant;
 
@@ -27,11 +28,7 @@ TEST(LevelMapTest, EveryShippedLevelHasItsKindOfLevelMapAtItsRoot) {
     const std::string key = entry.path().stem().string();
     auto level = app::Assets().LoadLevel(key);
     ASSERT_TRUE(level) << key << ": " << level.error;
-    // Hero levels are played by the hero level map, brain levels by the riddle one, the others by
-    // the classic one.
-    const std::string map = key.rfind("LevelOther_", 0) == 0   ? "LevelMap2"
-                            : key.rfind("LevelBrain_", 0) == 0 ? "LevelMap3"
-                                                               : "LevelMap";
+    const std::string map = gametest::LevelMapOf(key);
     bool hasMap = false;
     for (const engine::TemplateComponent& c : level.value->Root().components)
       hasMap = hasMap || (c.type && c.type->Name() == map);
