@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "BrainSceneRun.h"
-#include "app/SolutionPlayer.h"
 #include "flow/LevelSolution.h"
 #include "tests/support/Shots.h"
 
 namespace {
 
 using namespace brain_test;
-using Pellar_Tavlin::Common::ELevelState;
 using Pellar_Tavlin::Control::LevelSolution;
 using Pellar_Tavlin::Control::SolutionStep;
 
@@ -46,22 +44,8 @@ int ActiveNamed(const std::string& name) {
   return n;
 }
 
-class BrainLevelsBTest : public BrainSceneRun, public ::testing::WithParamInterface<LevelCase> {
- public:
-  static void SetUpTestSuite() {
-    UseShippedLevels() = true;
-    BrainSceneRun::SetUpTestSuite();
-  }
-
+class BrainLevelsBTest : public ShippedLevelRun, public ::testing::WithParamInterface<LevelCase> {
  protected:
-  LevelMap3* Open(int n) {
-    Progress(ShippedBrainLevels().back(), n - 1, n - 1);
-    StartScene();
-    LevelMap3* map = gm ? gm->LevelMapCurrent() : nullptr;
-    EXPECT_NE(map, nullptr);
-    return map;
-  }
-
   struct Outcome {
     bool won = false;
     int mostCorrect = 0;  // the most right marks seen at once
@@ -69,20 +53,11 @@ class BrainLevelsBTest : public BrainSceneRun, public ::testing::WithParamInterf
   };
   // Plays steps, counting the marks each frame, until the level is won or `outcomeSeconds` after the
   // last move; `shot` is written 0.5 s after the first wrong mark shows (when named).
-  Outcome Play(LevelMap3* map, const std::vector<SolutionStep>& steps, const LevelCase& c, const std::string& shot) {
-    engine::Ref<LevelMap3> held(map);
-    auto* solution = map->GetComponent<LevelSolution>();
-    app::SolutionPlayer player(solution, steps);
-    const int afterBound = static_cast<int>(solution->outcomeSeconds * 60.0f);
+  Outcome PlayCounting(LevelMap3* map, const std::vector<SolutionStep>& steps, const LevelCase& c,
+                       const std::string& shot) {
     Outcome out;
-    int after = 0;
     int sinceWrong = -1;
-    for (int frame = 0; frame < 60 * 600; ++frame) {
-      LevelMap3* live = held.get();
-      if (!live || live->state == ELevelState::LEVEL_WIN) break;
-      if (player.Finished() && ++after > afterBound) break;
-      player.BeforeFrame(gametest::kFrame);
-      runtime.Frame(gametest::kFrame);
+    const Played played = Play(map, steps, {}, [&](int) {
       out.mostCorrect = std::max(out.mostCorrect, ActiveNamed(c.correctMark));
       if (c.wrongMark) {
         const int wrong = ActiveNamed(c.wrongMark);
@@ -90,10 +65,9 @@ class BrainLevelsBTest : public BrainSceneRun, public ::testing::WithParamInterf
         if (wrong > 0 && sinceWrong < 0) sinceWrong = 0;
       }
       if (sinceWrong >= 0 && ++sinceWrong == 30 && !shot.empty()) gametest::Shot(shot);
-    }
-    EXPECT_EQ(player.error(), "");
-    LevelMap3* live = held.get();
-    out.won = live && live->state == ELevelState::LEVEL_WIN;
+    });
+    EXPECT_EQ(played.error, "");
+    out.won = played.won;
     return out;
   }
 };
@@ -103,12 +77,11 @@ TEST_P(BrainLevelsBTest, TheSolutionShowsItsMarksAndTheWrongActionACross) {
   const std::string name = "brain_level_" + std::to_string(c.level);
   LevelMap3* map = Open(c.level);
   ASSERT_NE(map, nullptr);
-  ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(c.level));
   ASSERT_NE(map->GetComponent<LevelSolution>(), nullptr);
   Frames(60);  // the number panel opens 0.4 s in
   gametest::Shot(name);
 
-  Outcome solved = Play(map, map->GetComponent<LevelSolution>()->steps, c, "");
+  Outcome solved = PlayCounting(map, map->GetComponent<LevelSolution>()->steps, c, "");
   EXPECT_TRUE(solved.won);
   EXPECT_EQ(solved.mostCorrect, c.correctMarks);
   EXPECT_EQ(solved.mostWrong, 0) << "the solution made a wrong move";
@@ -117,7 +90,7 @@ TEST_P(BrainLevelsBTest, TheSolutionShowsItsMarksAndTheWrongActionACross) {
 
   map = Open(c.level);
   ASSERT_NE(map, nullptr);
-  Outcome wrong = Play(map, map->GetComponent<LevelSolution>()->wrongMove, c, name + "_wrong");
+  Outcome wrong = PlayCounting(map, map->GetComponent<LevelSolution>()->wrongMove, c, name + "_wrong");
   if (!c.wrongMark) gametest::Shot(name + "_wrong");
   EXPECT_FALSE(wrong.won);
   EXPECT_EQ(wrong.mostCorrect, 0);

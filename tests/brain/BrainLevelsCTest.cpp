@@ -8,7 +8,6 @@
 #include <string>
 
 #include "BrainSceneRun.h"
-#include "app/SolutionPlayer.h"
 #include "brain/BrainOutSideScreen.h"
 #include "brain/BrainSplitObject.h"
 #include "flow/LevelSolution.h"
@@ -19,60 +18,37 @@
 namespace {
 
 using namespace brain_test;
-using Pellar_Tavlin::Common::ELevelState;
 using Pellar_Tavlin::Control::BrainOutSideScreen;
 using Pellar_Tavlin::Control::BrainSplitObject;
 using Pellar_Tavlin::Control::LevelSolution;
 
-class BrainLevelsCTest : public BrainSceneRun {
+class BrainLevelsCTest : public ShippedLevelRun {
  public:
-  static void SetUpTestSuite() {
-    UseShippedLevels() = true;
-    BrainSceneRun::SetUpTestSuite();
-  }
-
   // Public: the cases' checks read them.
   engine::Ref<LevelMap3> map;
 
-  // Brain level n shown in the scene, for a player who has every level unlocked.
+  // Brain level n shown in the scene.
   void Open(int n) {
-    Progress(ShippedBrainLevels().back(), n - 1, n - 1);
-    StartScene();
-    map = gm ? gm->LevelMapCurrent() : nullptr;
+    map = ShippedLevelRun::Open(n);
     ASSERT_NE(map.get(), nullptr);
-    ASSERT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(n));
   }
-  // Plays the level's solution until the level is won and the solution's finger has lifted; false
-  // when it is not won in time.
+  // Plays the level's solution until the level is won; false when it is not won in time.
   bool Solve() {
-    app::SolutionPlayer player(map->GetComponent<LevelSolution>(), map->GetComponent<LevelSolution>()->steps);
-    bool won = false;
-    for (int frame = 0; frame < 60 * 120; ++frame) {
-      const LevelMap3* live = map.get();
-      if (!live) return false;
-      won = won || live->state == ELevelState::LEVEL_WIN;
-      if (won && player.Finished()) return player.error().empty();
-      player.BeforeFrame(gametest::kFrame);
-      runtime.Frame(gametest::kFrame);
-    }
-    return false;
+    const Played played = Play(map.get(), map->GetComponent<LevelSolution>()->steps);
+    return played.won && played.error.empty();
   }
   // Plays the level's wrong action to its end and three seconds on, noting how far `moved` got from
   // where it started; false when the level was won.
   bool PlayWrong(const std::string& moved, float& farthest) {
     const engine::Vector3 start = Where(moved);
     farthest = 0.0f;
-    app::SolutionPlayer player(map->GetComponent<LevelSolution>(), map->GetComponent<LevelSolution>()->wrongMove);
-    int after = 0;
-    for (int frame = 0; frame < 60 * 120 && after < 3 * 60; ++frame) {
-      const LevelMap3* live = map.get();
-      if (!live || live->state == ELevelState::LEVEL_WIN) return false;
-      if (player.Finished()) ++after;
-      player.BeforeFrame(gametest::kFrame);
-      runtime.Frame(gametest::kFrame);
-      if (map) farthest = std::max(farthest, (Where(moved) - start).magnitude());
-    }
-    return map && map->state != ELevelState::LEVEL_WIN && player.error().empty();
+    const Played played = Play(
+        map.get(), map->GetComponent<LevelSolution>()->wrongMove, {},
+        [&](int) {
+          if (map) farthest = std::max(farthest, (Where(moved) - start).magnitude());
+        },
+        3.0f);
+    return !played.won && played.error.empty();
   }
   engine::SceneObject* Obj(const std::string& path) const {
     engine::Transform* t = map ? map->transform()->Find(path) : nullptr;

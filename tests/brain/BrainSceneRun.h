@@ -16,10 +16,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <functional>
 #include <variant>
 #include <vector>
 
 #include "app/Components.h"
+#include "app/SolutionPlayer.h"
 #include "brain/BrainGameUIHandle.h"
 #include "brain/BrainGamemanager.h"
 #include "core/Catalogue.h"
@@ -27,6 +29,7 @@
 #include "data/DataController.h"
 #include "data/GameData.h"
 #include "flow/LevelMap3.h"
+#include "flow/LevelSolution.h"
 #include "live/RaceResource.h"
 #include "platform/clients/AnalyticsClient.h"
 #include "platform/engine/Engine.h"
@@ -287,6 +290,69 @@ class BrainSceneRun : public ::testing::Test, protected gametest::TemplateScene 
     std::string out;
     for (const auto& [level, line] : logged)
       if (level == engine::LogLevel::Error) out += line + "\n";
+    return out;
+  }
+};
+
+// The shipped brain levels, each opened as a player who has every level unlocked and played by
+// recorded steps through the input source.
+class ShippedLevelRun : public BrainSceneRun {
+ public:
+  static void SetUpTestSuite() {
+    UseShippedLevels() = true;
+    BrainSceneRun::SetUpTestSuite();
+  }
+
+ protected:
+  using BrainSceneRun::Open;
+  // Brain level n shown in the scene.
+  LevelMap3* Open(int n) {
+    Progress(ShippedBrainLevels().back(), n - 1, n - 1);
+    StartScene();
+    LevelMap3* map = gm ? gm->LevelMapCurrent() : nullptr;
+    EXPECT_NE(map, nullptr);
+    if (map) {
+      EXPECT_EQ(LiveLevel(), "LevelBrain_" + std::to_string(n));
+    }
+    return map;
+  }
+
+  struct Played {
+    bool won = false;      // the level was solved
+    bool stopped = false;  // `stop` held
+    std::string error;     // a move that could not be made
+  };
+  // Plays steps on the level frame by frame until it is solved or `stop()` holds, or the moves are
+  // made and `afterSeconds` (the solution's outcome time when negative) have passed; a frame bound
+  // ends a hang. `each(frame)` runs after every frame. A pointer a move still holds is lifted.
+  Played Play(LevelMap3* map, const std::vector<Pellar_Tavlin::Control::SolutionStep>& steps,
+              const std::function<bool()>& stop = {}, const std::function<void(int)>& each = {},
+              float afterSeconds = -1.0f) {
+    Played out;
+    engine::Ref<LevelMap3> held(map);
+    auto* solution = map->GetComponent<Pellar_Tavlin::Control::LevelSolution>();
+    app::SolutionPlayer player(solution, steps);
+    const float after = afterSeconds < 0.0f ? solution->outcomeSeconds : afterSeconds;
+    const int afterBound = static_cast<int>(after * 60.0f);
+    int waited = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+      const LevelMap3* live = held.get();
+      if (!live || live->state == Pellar_Tavlin::Common::ELevelState::LEVEL_WIN) break;
+      if (stop && stop()) {
+        out.stopped = true;
+        break;
+      }
+      if (player.Finished() && ++waited > afterBound) break;
+      player.BeforeFrame(gametest::kFrame);
+      runtime.Frame(gametest::kFrame);
+      if (each) each(frame);
+    }
+    out.error = player.error();
+    const LevelMap3* live = held.get();
+    out.won = live && live->state == Pellar_Tavlin::Common::ELevelState::LEVEL_WIN;
+    // A win in the middle of a drag leaves the pointer down: lifted before the next play.
+    player.Stop();
+    runtime.Frame(gametest::kFrame);
     return out;
   }
 };
