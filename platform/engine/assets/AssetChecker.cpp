@@ -134,6 +134,8 @@ AssetCheckResult CheckAssets(const std::string& assetsRoot, ComponentRegistry& r
     if (std::string error = check(); !error.empty()) return fail(error);
   }
   auto inFolder = [](const std::string& rel, const std::string& folder) { return StartsWith(rel, folder + "/"); };
+  // Sounds next, for the same reason: a level that names a broken sound reports the sound itself.
+  std::stable_partition(files.begin(), files.end(), [&](const std::string& rel) { return inFolder(rel, "sounds"); });
   for (const std::string& rel : files) {
     ++result.checked;
     const fs::path file = root / rel;
